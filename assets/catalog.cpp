@@ -1,0 +1,61 @@
+// The picture catalogue joined with the files the build embedded.
+#include "assets/catalog.h"
+
+#include <array>
+#include <string>
+
+#include "assets/embedded_file.h"
+
+namespace orbovarn_pictures {
+extern const orbovarn::EmbeddedFile kFiles[];
+extern const std::size_t kFileCount;
+}  // namespace orbovarn_pictures
+
+namespace assets {
+namespace {
+
+struct Row {
+  std::string_view name;
+  ui::ImageFormat format;
+  int width;
+  int height;
+};
+
+constexpr Row kRows[] = {
+#include "catalog_rows.inc"
+};
+
+std::span<const unsigned char> bytes_of(std::string_view name, ui::ImageFormat format) {
+  std::string file(name);
+  file += format == ui::ImageFormat::Jpeg ? ".jpg" : ".bmp";
+  for (std::size_t i = 0; i < orbovarn_pictures::kFileCount; ++i) {
+    if (orbovarn_pictures::kFiles[i].name == file) return orbovarn_pictures::kFiles[i].bytes;
+  }
+  return {};
+}
+
+// Built once, on first use; the build guarantees a file for every row.
+const std::array<ui::ImageAsset, std::size(kRows)>& table() {
+  static const auto assets = [] {
+    std::array<ui::ImageAsset, std::size(kRows)> out{};
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+      const Row& r = kRows[i];
+      out[i] = ui::ImageAsset{r.name, r.format, r.width, r.height, bytes_of(r.name, r.format)};
+    }
+    return out;
+  }();
+  return assets;
+}
+
+}  // namespace
+
+std::span<const ui::ImageAsset> all() { return table(); }
+
+const ui::ImageAsset* find(std::string_view name) {
+  for (const ui::ImageAsset& a : table()) {
+    if (a.name == name) return &a;
+  }
+  return nullptr;
+}
+
+}  // namespace assets

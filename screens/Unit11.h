@@ -1,0 +1,14 @@
+// Form11: the final boss arena: the winged demon on its throne.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/form_base.h"
+
+struct TForm11 : TFormBase {
+  using TFormBase::TFormBase;
+  void create() override;
+
+  std::int32_t BossHp = 0;
+  std::int32_t BossDamage = 0;
+};

@@ -1,0 +1,49 @@
+// Form2: the hero selection, three classes and the start button.
+#include "screens/Unit2.h"
+
+#include "screens/game.h"
+
+namespace {
+
+using namespace ui;
+
+constexpr Row kLayout[] = {
+    picture("Image1", 216, 104, 100, 100).shows("class_human").stretched().see_through(),
+    picture("Image2", 208, 288, 113, 100).shows("class_spirit").see_through(),
+    picture("Image3", 216, 448, 100, 100).shows("class_troll").stretched().see_through(),
+    picture("Image4", -506, -384, 1611, 1129).shows("selection_background"),
+    panel("Panel1", 136, 16, 425, 41, "выбери свою судьбу"),
+    panel("Panel2", 320, 134, 185, 41, "Agility"),
+    panel("Panel3", 320, 310, 185, 41, "Intelligence"),
+    panel("Panel4", 320, 478, 185, 41, "Strengh"),
+    panel("Panel5", 24, 136, 185, 41, "человек"),
+    panel("Panel6", 16, 312, 185, 41, "дух"),
+    panel("Panel7", 24, 480, 185, 41, "троль"),
+    button("Button1", 648, 176, 289, 321, "начать").disabled().in(Font{.family = "Tahoma", .height = 40}).on("Button1Click"),
+    radio("RadioButton1", 520, 144, 17, 17).on("RadioButton1Click"),
+    radio("RadioButton2", 512, 320, 17, 17).on("RadioButton2Click"),
+    radio("RadioButton3", 512, 488, 17, 17).on("RadioButton3Click"),
+};
+
+}  // namespace
+
+void TForm2::create() {
+  build({.name = "Form2", .color = colors::clBtnFace}, kLayout,
+        {{"Button1Click", [this] { Button1Click(); }},
+         {"RadioButton1Click", [this] { RadioButton1Click(); }},
+         {"RadioButton2Click", [this] { RadioButton2Click(); }},
+         {"RadioButton3Click", [this] { RadioButton3Click(); }}});
+}
+
+void TForm2::show_class_pictures() {
+  for (const char* name : {"Image1", "Image2", "Image3"}) screen->bring_to_front(screen->at(name));
+}
+
+void TForm2::RadioButton1Click() { screen->at("Button1").set_enabled(true); }
+void TForm2::RadioButton2Click() { screen->at("Button1").set_enabled(true); }
+void TForm2::RadioButton3Click() { screen->at("Button1").set_enabled(true); }
+
+void TForm2::Button1Click() {
+  // Filled in with the hub: the class's look, start values and spell icon.
+  g.ui.switch_screen(*screen, *g.Form3.screen);
+}

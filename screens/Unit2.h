@@ -1,0 +1,17 @@
+// Form2: the hero selection, three classes and the start button.
+#pragma once
+
+#include "screens/form_base.h"
+
+struct TForm2 : TFormBase {
+  using TFormBase::TFormBase;
+  void create() override;
+
+  // Brings the three class pictures above the background as the screen opens.
+  void show_class_pictures();
+
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void Button1Click();
+};

@@ -1,0 +1,17 @@
+// Form5: right path, first arena: three warriors.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/form_base.h"
+
+struct TForm5 : TFormBase {
+  using TFormBase::TFormBase;
+  void create() override;
+
+  std::int32_t EnemyHp1 = 0;
+  std::int32_t EnemyHp2 = 0;
+  std::int32_t EnemyHp3 = 0;
+  std::int32_t EnemyDamage = 0;
+  std::int32_t SpellArmed = 0;
+};

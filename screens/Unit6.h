@@ -1,0 +1,16 @@
+// Form6: left path, first arena: two scorpions.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/form_base.h"
+
+struct TForm6 : TFormBase {
+  using TFormBase::TFormBase;
+  void create() override;
+
+  std::int32_t EnemyHp1 = 0;
+  std::int32_t EnemyHp2 = 0;
+  std::int32_t EnemyDamage = 0;
+  std::int32_t SpellArmed = 0;
+};

@@ -1,0 +1,17 @@
+// Form7: right path, second arena: three block monsters.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/form_base.h"
+
+struct TForm7 : TFormBase {
+  using TFormBase::TFormBase;
+  void create() override;
+
+  std::int32_t EnemyHp1 = 0;
+  std::int32_t EnemyHp2 = 0;
+  std::int32_t EnemyHp3 = 0;
+  std::int32_t EnemyDamage = 0;
+  std::int32_t SpellArmed = 0;
+};

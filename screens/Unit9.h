@@ -1,0 +1,18 @@
+// Form9: left path, second arena: four slimes among bare trees.
+#pragma once
+
+#include <cstdint>
+
+#include "screens/form_base.h"
+
+struct TForm9 : TFormBase {
+  using TFormBase::TFormBase;
+  void create() override;
+
+  std::int32_t EnemyHp1 = 0;
+  std::int32_t EnemyHp2 = 0;
+  std::int32_t EnemyHp3 = 0;
+  std::int32_t EnemyHp4 = 0;
+  std::int32_t EnemyDamage = 0;
+  std::int32_t SpellArmed = 0;
+};

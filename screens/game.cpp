@@ -1,0 +1,41 @@
+// Creating the screens in order and wiring the status panels.
+#include "screens/game.h"
+
+#include <utility>
+
+namespace {
+
+ui::Component* panel(TFormBase& form, std::string_view name) { return &form.screen->at(name); }
+
+}  // namespace
+
+Game::Game(ui::Platform& platform) : ui(platform) {
+  TFormBase* forms[] = {&Form1, &Form2, &Form3,  &Form4,  &Form5,  &Form6, &Form7,
+                        &Form8, &Form9, &Form10, &Form11, &Form12, &Form13};
+  for (TFormBase* form : forms) form->create();
+
+  hero.gold_panels = {panel(Form3, "Panel2"), panel(Form5, "Panel2"), panel(Form6, "Panel2"),
+                      panel(Form7, "Panel2"), panel(Form8, "Panel2"), panel(Form9, "Panel2"),
+                      panel(Form10, "Panel2"), panel(Form4, "Panel2")};
+  hero.hp_panels = {panel(Form3, "Panel1"), panel(Form5, "Panel1"), panel(Form6, "Panel1"),
+                    panel(Form7, "Panel1"), panel(Form8, "Panel1"), panel(Form9, "Panel1"),
+                    panel(Form10, "Panel1"), panel(Form11, "Panel1")};
+
+  ui.show(*Form1.screen);
+}
+
+std::int32_t* Game::variable(std::string_view path) {
+  static constexpr std::pair<std::string_view, std::int32_t state::Hero::*> kHero[] = {
+      {"HeroClass", &state::Hero::HeroClass}, {"HeroSpeed", &state::Hero::HeroSpeed},
+      {"HeroAttack", &state::Hero::HeroAttack}, {"HeroHp", &state::Hero::HeroHp},
+      {"Gold", &state::Hero::Gold},           {"ChosenItem", &state::Hero::ChosenItem},
+      {"EnemyStep", &state::Hero::EnemyStep}, {"ChaseDir", &state::Hero::ChaseDir},
+  };
+  for (const auto& [name, member] : kHero) {
+    if (name == path) return &(hero.*member);
+  }
+  const auto dot = path.find('.');
+  if (dot == std::string_view::npos) return nullptr;
+  ui::Screen* s = ui.find_screen(path.substr(0, dot));
+  return s ? s->variable(path.substr(dot + 1)) : nullptr;
+}

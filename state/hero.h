@@ -1,0 +1,37 @@
+// The hero's program-wide variables and the status panels that show them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/component.h"
+
+namespace state {
+
+// A value as the panels write it: decimal digits, a leading minus when negative.
+std::string decimal(std::int32_t value);
+
+struct Hero {
+  std::int32_t HeroClass = 0;  // 1 human "Agility", 2 spirit "Intelligence", 3 troll "Strengh"
+  std::int32_t HeroSpeed = 0;
+  std::int32_t HeroAttack = 0;
+  std::int32_t HeroHp = 0;
+  std::int32_t Gold = 0;
+  std::int32_t ChosenItem = 0;
+  // Scratch values shared by every pursuit tick of every arena.
+  std::int32_t EnemyStep = 0;
+  std::int32_t ChaseDir = 0;
+
+  // The panels, in the order they are written: gold on the hub, the six
+  // arenas, then the characteristics screen; hit points on the hub, the six
+  // arenas, then the final boss.
+  std::vector<ui::Component*> gold_panels;
+  std::vector<ui::Component*> hp_panels;
+
+  void ShowGold() { write_all(gold_panels, decimal(Gold)); }
+  void ShowHp() { write_all(hp_panels, decimal(HeroHp)); }
+  static void write_all(const std::vector<ui::Component*>& panels, const std::string& text);
+};
+
+}  // namespace state

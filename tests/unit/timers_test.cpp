@@ -1,0 +1,109 @@
+// The timer service: periods, rhythm after switching, order of ties, late ticks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace {
+
+// One screen with three timers that log their ticks.
+struct TimerBench {
+  ui::VirtualClock clock;
+  ui::Platform ui{clock, nullptr};
+  std::vector<std::string> log;
+  ui::Screen* screen = nullptr;
+
+  explicit TimerBench(std::int32_t a = 10, std::int32_t b = 10, std::int32_t c = 10) {
+    const ui::Row rows[] = {ui::timer("A", a, false, "ATimer"), ui::timer("B", b, false, "BTimer"),
+                            ui::timer("C", c, false, "CTimer")};
+    screen = &ui.create_screen({.name = "S"}, rows,
+                               {{"ATimer", [this] { tick("A"); }},
+                                {"BTimer", [this] { tick("B"); }},
+                                {"CTimer", [this] { tick("C"); }}});
+  }
+  void tick(const std::string& name) { log.push_back(name + "@" + std::to_string(clock.now_ms())); }
+  ui::Component& t(const char* name) { return screen->at(name); }
+  void wait(std::int64_t ms) {
+    ui.timers().advance_to(clock, clock.now_ms() + ms, [] { return false; });
+  }
+};
+
+TEST(Timers, IntervalBelowTenTicksEveryTenMilliseconds) {
+  TimerBench bench(1, 10, 25);
+  bench.t("A").set_enabled(true);
+  bench.t("B").set_enabled(true);
+  bench.t("C").set_enabled(true);
+  bench.wait(50);
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"A@10", "B@10", "A@20", "B@20", "C@25", "A@30", "B@30", "A@40",
+                                                  "B@40", "A@50", "B@50", "C@50"}));
+}
+
+TEST(Timers, SwitchingOffAndOnRestartsTheRhythmButOnAgainChangesNothing) {
+  TimerBench bench(30);
+  bench.t("A").set_enabled(true);  // due at 30
+  bench.wait(20);
+  bench.t("A").set_enabled(true);  // already on: still due at 30
+  bench.wait(15);
+  ASSERT_EQ(bench.log, (std::vector<std::string>{"A@30"}));
+  bench.t("A").set_enabled(false);  // at 35
+  bench.t("A").set_enabled(true);   // next ticks at 65, 95
+  bench.wait(60);
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"A@30", "A@65", "A@95"}));
+}
+
+TEST(Timers, TiesGoInLayoutOrderAndAnEarlierHandlerCanStopOrRestartALaterOne) {
+  TimerBench bench;
+  bench.screen->at("A").on_event = [&] {
+    bench.tick("A");
+    if (bench.log.size() > 1) return;
+    bench.t("B").set_enabled(false);  // B does not tick at this moment
+    bench.t("C").set_enabled(false);  // C is restarted: first tick a period later
+    bench.t("C").set_enabled(true);
+  };
+  bench.t("C").set_enabled(true);
+  bench.t("B").set_enabled(true);
+  bench.t("A").set_enabled(true);
+  bench.wait(10);
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"A@10"}));
+  bench.wait(10);
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"A@10", "A@20", "C@20"}));
+}
+
+TEST(Timers, ATimerStartedInsideATickFirstTicksAPeriodLater) {
+  TimerBench bench;
+  bench.screen->at("B").on_event = [&] {
+    bench.tick("B");
+    bench.t("A").set_enabled(true);
+  };
+  bench.t("B").set_enabled(true);
+  bench.wait(20);
+  // A is created before B, so at 20 it ticks first.
+  EXPECT_EQ(bench.log, (std::vector<std::string>{"B@10", "A@20", "B@20"}));
+}
+
+// A clock the test moves by hand, as the desktop's real clock would move.
+struct HandClock final : ui::Clock {
+  std::int64_t now = 0;
+  std::int64_t now_ms() const override { return now; }
+};
+
+TEST(Timers, RealClockDeliversALateTickOnceAndOnlyWhenNoInputWaits) {
+  HandClock clock;
+  ui::Platform ui{clock, nullptr};
+  int ticks = 0;
+  const ui::Row rows[] = {ui::timer("T", 10, true, "TTimer")};
+  ui.create_screen({.name = "S"}, rows, {{"TTimer", [&] { ++ticks; }}});
+
+  clock.now = 95;  // nine periods late
+  ui.timers().deliver_due([] { return true; });
+  EXPECT_EQ(ticks, 0) << "input waiting: no tick";
+  ui.timers().deliver_due([] { return false; });
+  EXPECT_EQ(ticks, 1) << "missed ticks are dropped";
+  EXPECT_EQ(ui.timers().next_due(), 105);
+  ui.timers().deliver_due([] { return false; });
+  EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// Screens built from layouts, screen switching, input routing and the message box.
+#include "ui/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace ui {
+namespace {
+
+[[noreturn]] void broken_layout(std::string_view screen, std::string_view what, std::string_view name) {
+  std::fprintf(stderr, "orbovarn: broken layout of %.*s: %.*s %.*s\n", static_cast<int>(screen.size()), screen.data(),
+               static_cast<int>(what.size()), what.data(), static_cast<int>(name.size()), name.data());
+  std::exit(1);
+}
+
+}  // namespace
+
+Platform::Platform(Clock& clock, PictureSource pictures)
+    : clock_(clock), timers_(clock), pictures_(std::move(pictures)) {}
+
+Screen& Platform::create_screen(const ScreenSpec& spec, std::span<const Row> rows, const Handlers& handlers) {
+  auto owned = std::make_unique<Screen>(std::string(spec.name), spec.color, spec.has_menu);
+  Screen& s = *owned;
+  std::set<std::string_view> used;
+  for (const Row& row : rows) {
+    if (s.find(row.name)) broken_layout(spec.name, "two components named", row.name);
+    Component& c = s.add(std::string(row.name), row.kind);
+    c.left = row.left, c.top = row.top, c.width = row.width, c.height = row.height;
+    c.visible = row.visible;
+    c.caption = std::string(row.caption);
+    c.font = row.has_font ? row.font : spec.font;
+    c.color = row.color;
+    c.stretch = row.stretch;
+    c.transparent = row.transparent;
+    c.hint = std::string(row.hint);
+    c.show_hint = row.show_hint;
+    c.interval = row.interval;
+    c.tag = row.tag;
+    if (!row.picture.empty()) {
+      const ImageAsset* asset = pictures_ ? pictures_(row.picture) : nullptr;
+      if (!asset) broken_layout(spec.name, "no picture", row.picture);
+      c.picture = Picture(asset);
+    }
+    if (!row.handler.empty()) {
+      bool bound = false;
+      for (const auto& [name, fn] : handlers) {
+        if (name == row.handler) c.on_event = fn, bound = true;
+      }
+      if (!bound) broken_layout(spec.name, "no handler", row.handler);
+      used.insert(row.handler);
+    }
+    // Timers are registered in layout order, screen by screen; one that runs
+    // from the start begins its rhythm now.
+    c.set_enabled(false);
+    if (row.kind == Kind::Timer) timers_.add(c);
+    c.set_enabled(row.enabled);
+  }
+  for (const auto& [name, fn] : handlers) {
+    if (!used.contains(name)) broken_layout(spec.name, "handler bound to nothing", name);
+  }
+  screens_.push_back(std::move(owned));
+  return s;
+}
+
+Screen* Platform::find_screen(std::string_view name) const {
+  for (const auto& s : screens_) {
+    if (s->name() == name) return s.get();
+  }
+  return nullptr;
+}
+
+void Platform::show(Screen& s) {
+  s.visible = true;
+  active_ = &s;
+}
+
+void Platform::hide(Screen& s) {
+  s.visible = false;
+  if (active_ != &s) return;
+  active_ = nullptr;
+  for (const auto& other : screens_) {
+    if (other->visible) active_ = other.get();
+  }
+}
+
+void Platform::switch_screen(Screen& from, Screen& to) {
+  hide(from);
+  from.enabled = false;
+  show(to);
+  to.enabled = true;
+}
+
+void Platform::key_down(int virtual_key) {
+  if (message_open_ || !active_ || !active_->enabled) return;
+  if (active_->on_key) active_->on_key(virtual_key);
+}
+
+void Platform::raise_click(Component& c) {
+  if (c.kind == Kind::RadioButton) c.screen->check_radio(c);
+  if (c.on_event) c.on_event();
+}
+
+void Platform::click_at(std::int32_t x, std::int32_t y) {
+  if (message_open_ || !active_ || !active_->enabled) return;
+  if (Component* c = active_->clickable_at(x, y)) raise_click(*c);
+}
+
+bool Platform::menu(std::string_view item) {
+  if (!active_) return false;
+  Component* c = active_->find(item);
+  if (!c || c->kind != Kind::MenuItem) return false;
+  if (!message_open_ && active_->enabled && c->visible && c->enabled()) raise_click(*c);
+  return true;
+}
+
+std::string Platform::hint_at(std::int32_t x, std::int32_t y) const {
+  if (!active_) return {};
+  const Component* c = active_->visible_at(x, y);
+  if (!c || c->kind != Kind::Picture || !c->show_hint) return {};
+  return c->hint;
+}
+
+void Platform::message(std::string text) {
+  message_text_ = std::move(text);
+  message_open_ = true;
+  if (modal_host_) {
+    modal_host_->run_message_loop();
+  }
+  message_open_ = false;
+  message_text_.clear();
+}
+
+void Platform::close_screen(Screen& s) {
+  hide(s);
+  if (!active_) quit_ = true;
+}
+
+}  // namespace ui

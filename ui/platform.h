@@ -1,0 +1,93 @@
+// The game's desktop as its handlers see it: screens, switching, input, timers and the message box.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/clock.h"
+#include "ui/layout.h"
+#include "ui/picture.h"
+#include "ui/screen.h"
+#include "ui/timers.h"
+
+namespace ui {
+
+// Runs the nested event loop of an open message box until the player
+// dismisses it (Platform::dismiss_message) or the game ends. Timers keep
+// ticking inside it. The desktop frontend and the simulator each provide one.
+class ModalHost {
+ public:
+  virtual ~ModalHost() = default;
+  virtual void run_message_loop() = 0;
+};
+
+class Platform {
+ public:
+  using PictureSource = std::function<const ImageAsset*(std::string_view)>;
+
+  Platform(Clock& clock, PictureSource pictures);
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  Clock& clock() { return clock_; }
+  Timers& timers() { return timers_; }
+
+  // Builds a screen from its layout, hidden; handlers are bound by the names
+  // the rows give. A row naming a missing picture or handler, or a handler no
+  // row names, is a broken layout: the game stops at start with a message.
+  Screen& create_screen(const ScreenSpec& spec, std::span<const Row> rows, const Handlers& handlers);
+  const std::vector<std::unique_ptr<Screen>>& screens() const { return screens_; }
+  Screen* find_screen(std::string_view name) const;
+
+  // Shows a screen; it becomes the active screen that receives key presses.
+  void show(Screen& s);
+  void hide(Screen& s);
+  // Hide and disable `from`, then show and enable `to`.
+  void switch_screen(Screen& from, Screen& to);
+  // The screen that receives input, or nullptr when none is showing.
+  Screen* active() const { return active_; }
+
+  // Gives `to` the picture `from` holds now; blank if it holds none.
+  static void copy_picture(Component& to, const Component& from) { to.picture = from.picture; }
+
+  // Input, all on the active screen; ignored while a message box is open or
+  // the active screen is disabled.
+  void key_down(int virtual_key);
+  void click_at(std::int32_t x, std::int32_t y);
+  bool menu(std::string_view item);
+  // The hint shown where the pointer rests, or an empty text.
+  std::string hint_at(std::int32_t x, std::int32_t y) const;
+
+  // A modal message with an OK button; returns once it is dismissed.
+  void message(std::string text);
+  bool message_open() const { return message_open_; }
+  const std::string& message_text() const { return message_text_; }
+  void dismiss_message() { message_open_ = false; }
+  void set_modal_host(ModalHost* host) { modal_host_ = host; }
+
+  // The window's close control: the game ends, whichever screen shows.
+  void close_window() { quit_ = true; }
+  // Closes a screen: hides it; the game ends when no screen is left showing.
+  void close_screen(Screen& s);
+  bool quit_requested() const { return quit_; }
+
+ private:
+  void raise_click(Component& c);
+
+  Clock& clock_;
+  Timers timers_;
+  PictureSource pictures_;
+  std::vector<std::unique_ptr<Screen>> screens_;
+  Screen* active_ = nullptr;
+  ModalHost* modal_host_ = nullptr;
+  bool message_open_ = false;
+  std::string message_text_;
+  bool quit_ = false;
+};
+
+}  // namespace ui
