@@ -19,3 +19,7 @@ void TForm11::create() {
   screen->expose("BossHp", &BossHp);
   screen->expose("BossDamage", &BossDamage);
 }
+
+void TForm11::enter_from_hub() {
+  g.ui.switch_screen(*g.Form3.screen, *screen);
+}

@@ -9,6 +9,9 @@ struct TForm11 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
 
+  // Entry through the hub's portal.
+  void enter_from_hub();
+
   std::int32_t BossHp = 0;
   std::int32_t BossDamage = 0;
 };

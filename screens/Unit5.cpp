@@ -8,6 +8,8 @@ namespace {
 using namespace ui;
 
 constexpr Row kLayout[] = {
+    picture("Image42", 8, 8, 65, 65).hidden().disabled().shows("spell_skull"),
+    picture("Image43", 104, 8, 65, 65).hidden().disabled().shows("spell_orb"),
     label("Label1", 761, 8, 15, 13, "HP"),
     label("Label2", 576, 8, 20, 13, "gold"),
     panel("Panel1", 793, 0, 97, 25),
@@ -23,4 +25,8 @@ void TForm5::create() {
   screen->expose("EnemyHp3", &EnemyHp3);
   screen->expose("EnemyDamage", &EnemyDamage);
   screen->expose("SpellArmed", &SpellArmed);
+}
+
+void TForm5::enter_from_hub() {
+  g.ui.switch_screen(*g.Form3.screen, *screen);
 }

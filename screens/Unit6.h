@@ -9,6 +9,9 @@ struct TForm6 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
 
+  // Entry through the hub's portal.
+  void enter_from_hub();
+
   std::int32_t EnemyHp1 = 0;
   std::int32_t EnemyHp2 = 0;
   std::int32_t EnemyDamage = 0;

@@ -8,6 +8,8 @@ namespace {
 using namespace ui;
 
 constexpr Row kLayout[] = {
+    picture("Image42", 248, 8, 65, 65).hidden().disabled().shows("spell_skull"),
+    picture("Image43", 344, 8, 65, 65).hidden().disabled().shows("spell_orb"),
     label("Label1", 616, 16, 15, 13, "HP"),
     label("Label2", 440, 8, 20, 13, "gold"),
     panel("Panel1", 641, 8, 97, 25),
