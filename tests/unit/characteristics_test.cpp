@@ -37,7 +37,7 @@ TEST(Characteristics, PlacingChargesAndRaisesAndTheClearGivesHalfBack) {
   EXPECT_EQ(f.var("HeroSpeed"), 5);
   EXPECT_EQ(f.var("Form4.ItemSpend"), 15000);
   EXPECT_EQ(f.var("ChosenItem"), 0);
-  for (const ui::Component* p : f.game.hero.gold_panels) EXPECT_EQ(p->caption, "0") << p->screen->name();
+  EXPECT_EQ(f.texts(f.game.hero.gold_panels), std::vector<std::string>(8, "0"));
   EXPECT_EQ(f.slot(2).picture.name(), "item_04");
   for (int n = 1; n <= 6; ++n) EXPECT_EQ(f.slot(n).enabled(), n != 2) << "slot " << n;
 
@@ -120,7 +120,7 @@ TEST(Characteristics, PlacingChargesTheFullPriceEvenIntoNegativeGold) {
   f.click("Image6");
   EXPECT_EQ(f.var("Gold"), -300);
   EXPECT_EQ(f.var("HeroAttack"), 30);
-  for (const ui::Component* p : f.game.hero.gold_panels) EXPECT_EQ(p->caption, "-300") << p->screen->name();
+  EXPECT_EQ(f.texts(f.game.hero.gold_panels), std::vector<std::string>(8, "-300"));
 }
 
 TEST(Characteristics, SpeedsAddUpAndRefreshShowsValuesOnlyWhenClicked) {

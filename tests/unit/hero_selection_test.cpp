@@ -30,8 +30,8 @@ TEST_P(ClassChoice, GivesLookValuesPanelsAndSpellIcon) {
   EXPECT_EQ(var("HeroAttack"), c.attack);
   EXPECT_EQ(var("HeroHp"), c.hp);
   EXPECT_EQ(var("Gold"), 1000);
-  for (const ui::Component* p : game.hero.hp_panels) EXPECT_EQ(p->caption, std::to_string(c.hp)) << p->screen->name();
-  for (const ui::Component* p : game.hero.gold_panels) EXPECT_EQ(p->caption, "1000") << p->screen->name();
+  EXPECT_EQ(texts(game.hero.hp_panels), std::vector<std::string>(8, std::to_string(c.hp)));
+  EXPECT_EQ(texts(game.hero.gold_panels), std::vector<std::string>(8, "1000"));
 
   for (const char* arena : {"Form5", "Form6", "Form7", "Form9"}) {
     for (const char* icon : {"Image42", "Image43"}) {
@@ -55,7 +55,7 @@ TEST(HeroSelection, StartButtonWaitsForARadioClickAndTheLastClickWins) {
   f.click("Button1");  // disabled: nothing starts
   EXPECT_EQ(f.showing(), "Form2");
   EXPECT_EQ(f.var("HeroClass"), 0);
-  for (const ui::Component* p : f.game.hero.hp_panels) EXPECT_EQ(p->caption, "");
+  EXPECT_EQ(f.texts(f.game.hero.hp_panels), std::vector<std::string>(8, ""));
 
   f.click("RadioButton2");
   EXPECT_TRUE(f.at("Form2", "Button1").enabled());

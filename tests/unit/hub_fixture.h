@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game_fixture.h"
 
@@ -18,6 +19,12 @@ struct HubFixture : GameFixture {
     hub("Image1").left = left;
     hub("Image1").top = top;
     ui.key_down(key);
+  }
+  // The texts of a set of status panels, in the order they are written.
+  static std::vector<std::string> texts(const std::vector<ui::Component*>& panels) {
+    std::vector<std::string> out;
+    for (const ui::Component* p : panels) out.push_back(p->caption);
+    return out;
   }
   std::string showing() const { return ui.active() ? ui.active()->name() : "none"; }
 };

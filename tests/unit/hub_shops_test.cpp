@@ -148,25 +148,27 @@ TEST(Potion, OfferedByTheTreeAndWithdrawnByItsBackButton) {
   EXPECT_TRUE(f.hub("BitBtn1").enabled());
 }
 
+// A human on the hub, offered the potion with `gold` in the purse, clicks it.
+struct PotionBuyer : HubFixture {
+  explicit PotionBuyer(std::int32_t gold) {
+    start_as(1);
+    click("Image38");
+    var("Gold") = gold;
+    click("Image42");
+  }
+};
+
 TEST(Potion, At300GoldHealsForAllOfIt) {
-  HubFixture f;
-  f.start_as(1);
-  f.click("Image38");
-  f.var("Gold") = 300;
-  f.click("Image42");
+  PotionBuyer f(300);
   EXPECT_EQ(f.var("Gold"), 0);
   EXPECT_EQ(f.var("HeroHp"), 800);
-  for (const ui::Component* p : f.game.hero.gold_panels) EXPECT_EQ(p->caption, "0") << p->screen->name();
-  for (const ui::Component* p : f.game.hero.hp_panels) EXPECT_EQ(p->caption, "800") << p->screen->name();
+  EXPECT_EQ(f.texts(f.game.hero.gold_panels), std::vector<std::string>(8, "0"));
+  EXPECT_EQ(f.texts(f.game.hero.hp_panels), std::vector<std::string>(8, "800"));
   EXPECT_TRUE(f.hub("Image42").enabled()) << "it can be bought again";
 }
 
 TEST(Potion, At299GoldLocksUntilTheTreeIsClickedAgain) {
-  HubFixture f;
-  f.start_as(1);
-  f.click("Image38");
-  f.var("Gold") = 299;
-  f.click("Image42");
+  PotionBuyer f(299);
   EXPECT_EQ(f.var("Gold"), 299);
   EXPECT_EQ(f.var("HeroHp"), 500);
   EXPECT_EQ(f.hub("Panel2").caption, "1000") << "no panel written";
