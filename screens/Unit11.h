@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "screens/arena.h"
 #include "screens/form_base.h"
 
 struct TForm11 : TFormBase {
@@ -12,6 +13,11 @@ struct TForm11 : TFormBase {
   // Entry through the hub's portal.
   void enter_from_hub();
 
+  void FormCreate();
+  void FormKeyDown(int key);
+
   std::int32_t BossHp = 0;
   std::int32_t BossDamage = 0;
+
+  rules::Arena arena;
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "screens/arena.h"
 #include "screens/form_base.h"
 
 struct TForm5 : TFormBase {
@@ -12,9 +13,18 @@ struct TForm5 : TFormBase {
   // Entry through the hub's portal.
   void enter_from_hub();
 
+  void FormCreate();
+  void FormKeyDown(int key);
+
   std::int32_t EnemyHp1 = 0;
   std::int32_t EnemyHp2 = 0;
   std::int32_t EnemyHp3 = 0;
   std::int32_t EnemyDamage = 0;
   std::int32_t SpellArmed = 0;
+
+  rules::Arena arena;
+
+ private:
+  ui::Component* exit_portal_ = nullptr;     // Image2
+  ui::Component* portal_picture_ = nullptr;  // Image11
 };

@@ -3,12 +3,18 @@
 
 #include <cstdint>
 
+#include "screens/arena.h"
 #include "screens/form_base.h"
 
 struct TForm8 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
 
+  void FormCreate();
+  void FormKeyDown(int key);
+
   std::int32_t BossHp = 0;
   std::int32_t BossDamage = 0;
+
+  rules::Arena arena;
 };

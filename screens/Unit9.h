@@ -3,11 +3,14 @@
 
 #include <cstdint>
 
+#include "screens/arena.h"
 #include "screens/form_base.h"
 
 struct TForm9 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
+
+  void FormKeyDown(int key);
 
   std::int32_t EnemyHp1 = 0;
   std::int32_t EnemyHp2 = 0;
@@ -15,4 +18,6 @@ struct TForm9 : TFormBase {
   std::int32_t EnemyHp4 = 0;
   std::int32_t EnemyDamage = 0;
   std::int32_t SpellArmed = 0;
+
+  rules::Arena arena;
 };

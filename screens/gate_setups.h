@@ -1,0 +1,99 @@
+// What each portal entry and each gate does, step by step, in the order the game does it.
+#pragma once
+
+#include "screens/setup_steps.h"
+
+namespace rules::setups {
+
+using enum Place;
+using namespace steps;
+
+// Entering forwards puts the hero near the way it came in; coming back puts it
+// short of the way on.
+inline constexpr Spot kForwardArrival{150, 300};
+inline constexpr Spot kBackArrival{700, 400};
+
+// The hub's right portal. Form5's unit then shows the hub exit's portal again.
+inline constexpr Step kHubToForm5[] = {
+    switch_screen(Hub, Form5),      hero_picture(Form5, Hub),  enable_hero(Form5),
+    fight_timers_on(Form5),         revive(Form5),             pursuit_timers_on(Form5),
+    place_hero(Form5, kForwardArrival),
+};
+
+// The hub's left portal.
+inline constexpr Step kHubToForm6[] = {
+    switch_screen(Hub, Form6), hero_picture(Form6, Hub), place_hero(Form6, kForwardArrival),
+    timers_on(Form6),          stand_enemies(Form6),     revive(Form6),
+};
+
+// The hub's centre portal: the demon gets its full hit points on every visit.
+inline constexpr Step kHubToForm11[] = {
+    switch_screen(Hub, Form11), hero_picture(Form11, Hub), timers_on(Form11),
+    revive(Form11),             place_hero(Form11, kForwardArrival),
+};
+
+// Form5's cave.
+inline constexpr Step kForm5ToForm7[] = {
+    switch_screen(Form5, Form7), hero_picture(Form7, Form5), place_hero(Form7, kForwardArrival),
+    stand_enemies(Form5),        enable_hero(Form7),         timers_on(Form7),
+    stand_enemies(Form7),        revive(Form7),              timers_off(Form5),
+};
+
+// Form5's portal home. The hub hero takes back the look Form5's hero has.
+inline constexpr Step kForm5ToHub[] = {
+    switch_screen(Form5, Hub), place_hero(Hub, kBackArrival), stand_enemies(Form5),
+    timers_off(Form5),         hero_picture(Hub, Form5),
+};
+
+// Form6's portal home.
+inline constexpr Step kForm6ToHub[] = {
+    switch_screen(Form6, Hub),
+    place_hero(Hub, kForwardArrival),
+    timers_off(Form6),
+};
+
+// Form6's far portal.
+inline constexpr Step kForm6ToForm9[] = {
+    switch_screen(Form6, Form9), hero_picture(Form9, Form6), enable_hero(Form9),
+    place_hero(Form9, kForwardArrival), timers_off(Form6),  timers_on(Form9),
+    revive(Form9),               stand_enemies(Form9),
+};
+
+// Form7's cave back.
+inline constexpr Step kForm7ToForm5[] = {
+    switch_screen(Form7, Form5), place_hero(Form5, kBackArrival), enable_hero(Form5),
+    timers_on(Form5),            revive(Form5),                   timers_off(Form7),
+    stand_enemies(Form5),
+};
+
+// Form7's cave on. The beast keeps its hit points, look and place.
+inline constexpr Step kForm7ToForm8[] = {
+    switch_screen(Form7, Form8), hero_picture(Form8, Form7), enable_hero(Form8),
+    place_hero(Form8, kForwardArrival), timers_off(Form7),  timers_on(Form8),
+};
+
+// Form8's cave back.
+inline constexpr Step kForm8ToForm7[] = {
+    switch_screen(Form8, Form7), place_hero(Form7, kBackArrival), timers_on(Form7),
+    stand_enemies(Form7),        revive(Form7),                   timers_off(Form8),
+};
+
+// Form9's portal back.
+inline constexpr Step kForm9ToForm6[] = {
+    switch_screen(Form9, Form6), place_hero(Form6, kBackArrival), timers_on(Form6),
+    stand_enemies(Form6),        revive(Form6),                   timers_off(Form9),
+};
+
+// Form9's portal on. The golem keeps its hit points, look and place.
+inline constexpr Step kForm9ToForm10[] = {
+    switch_screen(Form9, Form10), hero_picture(Form10, Form9), enable_hero(Form10),
+    place_hero(Form10, kForwardArrival), timers_off(Form9),   timers_on(Form10),
+};
+
+// Form10's portal back.
+inline constexpr Step kForm10ToForm9[] = {
+    switch_screen(Form10, Form9), place_hero(Form9, kBackArrival), timers_on(Form9),
+    revive(Form9),                stand_enemies(Form9),            timers_off(Form10),
+};
+
+}  // namespace rules::setups
