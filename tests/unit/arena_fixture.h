@@ -31,6 +31,15 @@ struct ArenaFixture : GameFixture {
     }
   }
 
+  // Shows an arena with every one of its timers on, as an entry leaves it.
+  void stand_in(std::string_view screen) {
+    ui::Screen& arena = *ui.find_screen(screen);
+    ui.switch_screen(*ui.active(), arena);
+    for (const auto& c : arena.components()) {
+      if (c->kind == ui::Kind::Timer) c->set_enabled(true);
+    }
+  }
+
   void place(ui::Component& c, std::int32_t left, std::int32_t top) {
     c.left = left;
     c.top = top;
