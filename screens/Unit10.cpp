@@ -3,7 +3,6 @@
 
 #include "screens/game.h"
 #include "screens/gate_setups.h"
-#include "screens/gates.h"
 
 namespace {
 
@@ -47,16 +46,11 @@ constexpr rules::ArenaSpec kArena{
 }  // namespace
 
 void TForm10::create() {
-  build({.name = "Form10", .color = colors::clOlive}, kLayout, rules::arena_handlers(arena, kArena, kLayout));
-  screen->expose("BossHp", &BossHp);
-  screen->expose("BossDamage", &BossDamage);
-  screen->expose("LeftBossMark", &LeftBossMark);
-  arena.resolve(g, *screen, kArena);
-  screen->on_key = [this](int key) { FormKeyDown(key); };
+  build_arena({.name = "Form10", .color = colors::clOlive}, kLayout, kArena,
+              {{"BossHp", &BossHp}, {"BossDamage", &BossDamage}, {"LeftBossMark", &LeftBossMark}});
   FormCreate();
 }
 
 // The golem's hit points are set here only: damage carries over between visits.
 void TForm10::FormCreate() { BossHp = 2500; }
 
-void TForm10::FormKeyDown(int key) { rules::arena_key(arena, key); }

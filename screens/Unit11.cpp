@@ -43,11 +43,8 @@ constexpr rules::ArenaSpec kArena{
 }  // namespace
 
 void TForm11::create() {
-  build({.name = "Form11", .color = colors::clMaroon}, kLayout, rules::arena_handlers(arena, kArena, kLayout));
-  screen->expose("BossHp", &BossHp);
-  screen->expose("BossDamage", &BossDamage);
-  arena.resolve(g, *screen, kArena);
-  screen->on_key = [this](int key) { FormKeyDown(key); };
+  build_arena({.name = "Form11", .color = colors::clMaroon}, kLayout, kArena,
+              {{"BossHp", &BossHp}, {"BossDamage", &BossDamage}});
   FormCreate();
 }
 
@@ -56,8 +53,5 @@ void TForm11::FormCreate() {
   // The throne stands behind the hero and the demon.
   screen->send_to_back(screen->at("Image4"));
 }
-
-// No gate here: the hero only walks.
-void TForm11::FormKeyDown(int key) { rules::arena_key(arena, key); }
 
 void TForm11::enter_from_hub() { rules::run_setup(arena, rules::setups::kHubToForm11); }

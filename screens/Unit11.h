@@ -3,21 +3,17 @@
 
 #include <cstdint>
 
-#include "screens/arena.h"
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm11 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm11 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
 
   // Entry through the hub's portal.
   void enter_from_hub();
 
   void FormCreate();
-  void FormKeyDown(int key);
 
   std::int32_t BossHp = 0;
   std::int32_t BossDamage = 0;
-
-  rules::Arena arena;
 };

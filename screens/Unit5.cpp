@@ -67,16 +67,11 @@ constexpr rules::ArenaSpec kArena{
 }  // namespace
 
 void TForm5::create() {
-  build({.name = "Form5", .color = colors::clTeal}, kLayout, rules::arena_handlers(arena, kArena, kLayout));
-  screen->expose("EnemyHp1", &EnemyHp1);
-  screen->expose("EnemyHp2", &EnemyHp2);
-  screen->expose("EnemyHp3", &EnemyHp3);
-  screen->expose("EnemyDamage", &EnemyDamage);
-  screen->expose("SpellArmed", &SpellArmed);
-  arena.resolve(g, *screen, kArena);
+  build_arena({.name = "Form5", .color = colors::clTeal}, kLayout, kArena,
+              {{"EnemyHp1", &EnemyHp1}, {"EnemyHp2", &EnemyHp2}, {"EnemyHp3", &EnemyHp3},
+               {"EnemyDamage", &EnemyDamage}, {"SpellArmed", &SpellArmed}});
   exit_portal_ = &screen->at("Image2");
   portal_picture_ = &screen->at("Image11");
-  screen->on_key = [this](int key) { FormKeyDown(key); };
   FormCreate();
 }
 
@@ -85,8 +80,6 @@ void TForm5::FormCreate() {
   EnemyHp2 = kWarriorHp;
   EnemyHp3 = kWarriorHp;
 }
-
-void TForm5::FormKeyDown(int key) { rules::arena_key(arena, key); }
 
 void TForm5::enter_from_hub() {
   rules::run_setup(arena, rules::setups::kHubToForm5);

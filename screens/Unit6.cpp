@@ -60,15 +60,9 @@ constexpr rules::ArenaSpec kArena{
 }  // namespace
 
 void TForm6::create() {
-  build({.name = "Form6", .color = colors::clInfoBk}, kLayout, rules::arena_handlers(arena, kArena, kLayout));
-  screen->expose("EnemyHp1", &EnemyHp1);
-  screen->expose("EnemyHp2", &EnemyHp2);
-  screen->expose("EnemyDamage", &EnemyDamage);
-  screen->expose("SpellArmed", &SpellArmed);
-  arena.resolve(g, *screen, kArena);
-  screen->on_key = [this](int key) { FormKeyDown(key); };
+  build_arena({.name = "Form6", .color = colors::clInfoBk}, kLayout, kArena,
+              {{"EnemyHp1", &EnemyHp1}, {"EnemyHp2", &EnemyHp2}, {"EnemyDamage", &EnemyDamage},
+               {"SpellArmed", &SpellArmed}});
 }
-
-void TForm6::FormKeyDown(int key) { rules::arena_key(arena, key); }
 
 void TForm6::enter_from_hub() { rules::run_setup(arena, rules::setups::kHubToForm6); }

@@ -3,7 +3,6 @@
 
 #include "screens/game.h"
 #include "screens/gate_setups.h"
-#include "screens/gates.h"
 
 namespace {
 
@@ -65,14 +64,9 @@ constexpr rules::ArenaSpec kArena{
 }  // namespace
 
 void TForm7::create() {
-  build({.name = "Form7", .color = colors::clGray}, kLayout, rules::arena_handlers(arena, kArena, kLayout));
-  screen->expose("EnemyHp1", &EnemyHp1);
-  screen->expose("EnemyHp2", &EnemyHp2);
-  screen->expose("EnemyHp3", &EnemyHp3);
-  screen->expose("EnemyDamage", &EnemyDamage);
-  screen->expose("SpellArmed", &SpellArmed);
-  arena.resolve(g, *screen, kArena);
-  screen->on_key = [this](int key) { FormKeyDown(key); };
+  build_arena({.name = "Form7", .color = colors::clGray}, kLayout, kArena,
+              {{"EnemyHp1", &EnemyHp1}, {"EnemyHp2", &EnemyHp2}, {"EnemyHp3", &EnemyHp3},
+               {"EnemyDamage", &EnemyDamage}, {"SpellArmed", &SpellArmed}});
   FormCreate();
 }
 
@@ -82,4 +76,3 @@ void TForm7::FormCreate() {
   EnemyHp3 = kMonsterHp;
 }
 
-void TForm7::FormKeyDown(int key) { rules::arena_key(arena, key); }

@@ -3,21 +3,17 @@
 
 #include <cstdint>
 
-#include "screens/arena.h"
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm7 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm7 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
 
   void FormCreate();
-  void FormKeyDown(int key);
 
   std::int32_t EnemyHp1 = 0;
   std::int32_t EnemyHp2 = 0;
   std::int32_t EnemyHp3 = 0;
   std::int32_t EnemyDamage = 0;
   std::int32_t SpellArmed = 0;
-
-  rules::Arena arena;
 };

@@ -3,7 +3,6 @@
 
 #include "screens/game.h"
 #include "screens/gate_setups.h"
-#include "screens/gates.h"
 
 namespace {
 
@@ -47,15 +46,11 @@ constexpr rules::ArenaSpec kArena{
 }  // namespace
 
 void TForm8::create() {
-  build({.name = "Form8", .color = colors::clGreen}, kLayout, rules::arena_handlers(arena, kArena, kLayout));
-  screen->expose("BossHp", &BossHp);
-  screen->expose("BossDamage", &BossDamage);
-  arena.resolve(g, *screen, kArena);
-  screen->on_key = [this](int key) { FormKeyDown(key); };
+  build_arena({.name = "Form8", .color = colors::clGreen}, kLayout, kArena,
+              {{"BossHp", &BossHp}, {"BossDamage", &BossDamage}});
   FormCreate();
 }
 
 // The beast's hit points are set here only: damage carries over between visits.
 void TForm8::FormCreate() { BossHp = 3000; }
 
-void TForm8::FormKeyDown(int key) { rules::arena_key(arena, key); }

@@ -3,18 +3,14 @@
 
 #include <cstdint>
 
-#include "screens/arena.h"
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm8 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm8 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
 
   void FormCreate();
-  void FormKeyDown(int key);
 
   std::int32_t BossHp = 0;
   std::int32_t BossDamage = 0;
-
-  rules::Arena arena;
 };

@@ -3,7 +3,6 @@
 
 #include "screens/game.h"
 #include "screens/gate_setups.h"
-#include "screens/gates.h"
 
 namespace {
 
@@ -71,19 +70,13 @@ constexpr rules::ArenaSpec kArena{
 }  // namespace
 
 void TForm9::create() {
-  build({.name = "Form9", .color = colors::clNavy}, kLayout, rules::arena_handlers(arena, kArena, kLayout));
-  screen->expose("EnemyHp1", &EnemyHp1);
-  screen->expose("EnemyHp2", &EnemyHp2);
-  screen->expose("EnemyHp3", &EnemyHp3);
-  screen->expose("EnemyHp4", &EnemyHp4);
-  screen->expose("EnemyDamage", &EnemyDamage);
-  screen->expose("SpellArmed", &SpellArmed);
-  arena.resolve(g, *screen, kArena);
-  screen->on_key = [this](int key) { FormKeyDown(key); };
+  build_arena({.name = "Form9", .color = colors::clNavy}, kLayout, kArena,
+              {{"EnemyHp1", &EnemyHp1}, {"EnemyHp2", &EnemyHp2}, {"EnemyHp3", &EnemyHp3},
+               {"EnemyHp4", &EnemyHp4}, {"EnemyDamage", &EnemyDamage}, {"SpellArmed", &SpellArmed}});
 }
 
 void TForm9::FormKeyDown(int key) {
-  rules::arena_key(arena, key);
+  TArenaForm::FormKeyDown(key);
   // A beaten golem stays still: its arena stops again as soon as it is entered.
   if (g.Form10.LeftBossMark == rules::kBossMark) rules::switch_timers(g.Form10.arena, false);
 }

@@ -3,14 +3,13 @@
 
 #include <cstdint>
 
-#include "screens/arena.h"
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm9 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm9 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
 
-  void FormKeyDown(int key);
+  void FormKeyDown(int key) override;
 
   std::int32_t EnemyHp1 = 0;
   std::int32_t EnemyHp2 = 0;
@@ -18,6 +17,4 @@ struct TForm9 : TFormBase {
   std::int32_t EnemyHp4 = 0;
   std::int32_t EnemyDamage = 0;
   std::int32_t SpellArmed = 0;
-
-  rules::Arena arena;
 };

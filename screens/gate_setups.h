@@ -1,6 +1,8 @@
 // What each portal entry and each gate does, step by step, in the order the game does it.
 #pragma once
 
+#include <array>
+
 #include "screens/setup_steps.h"
 
 namespace rules::setups {
@@ -12,6 +14,13 @@ using namespace steps;
 // short of the way on.
 inline constexpr Spot kForwardArrival{150, 300};
 inline constexpr Spot kBackArrival{700, 400};
+
+// Into a path's boss arena, the same on both paths. The boss keeps its hit
+// points, look and place.
+constexpr std::array<Step, 6> into_boss_arena(Place from, Place to) {
+  return {switch_screen(from, to), hero_picture(to, from),    enable_hero(to),
+          place_hero(to, kForwardArrival), timers_off(from), timers_on(to)};
+}
 
 // The hub's right portal. Form5's unit then shows the hub exit's portal again.
 inline constexpr Step kHubToForm5[] = {
@@ -66,11 +75,8 @@ inline constexpr Step kForm7ToForm5[] = {
     stand_enemies(Form5),
 };
 
-// Form7's cave on. The beast keeps its hit points, look and place.
-inline constexpr Step kForm7ToForm8[] = {
-    switch_screen(Form7, Form8), hero_picture(Form8, Form7), enable_hero(Form8),
-    place_hero(Form8, kForwardArrival), timers_off(Form7),  timers_on(Form8),
-};
+// Form7's cave on.
+inline constexpr auto kForm7ToForm8 = into_boss_arena(Form7, Form8);
 
 // Form8's cave back.
 inline constexpr Step kForm8ToForm7[] = {
@@ -84,11 +90,8 @@ inline constexpr Step kForm9ToForm6[] = {
     stand_enemies(Form6),        revive(Form6),                   timers_off(Form9),
 };
 
-// Form9's portal on. The golem keeps its hit points, look and place.
-inline constexpr Step kForm9ToForm10[] = {
-    switch_screen(Form9, Form10), hero_picture(Form10, Form9), enable_hero(Form10),
-    place_hero(Form10, kForwardArrival), timers_off(Form9),   timers_on(Form10),
-};
+// Form9's portal on.
+inline constexpr auto kForm9ToForm10 = into_boss_arena(Form9, Form10);
 
 // Form10's portal back.
 inline constexpr Step kForm10ToForm9[] = {
