@@ -24,16 +24,16 @@ constexpr Row kLayout[] = {
 };
 
 // The golem falls into a wide heap of rubble and leaves its mark for Form9.
-constexpr rules::EnemySpec kGolem[] = {
+constexpr rules::EnemyDesign kGolem[] = {
     {"Image3", "BossHp", "Timer1", "Timer2", 3, Chase::Four, true, {100, 200, 350}, FightEnd::ContactOnly, "Image4",
      {.gold = 3000, .hp = 10000, .beaten_width = 410, .beaten_height = 337, .mark = "LeftBossMark"}},
 };
 
-constexpr rules::GateSpec kGates[] = {
+constexpr rules::GateDesign kGates[] = {
     {"Image2", rules::setups::kForm10ToForm9},
 };
 
-constexpr rules::ArenaSpec kArena{
+constexpr rules::ArenaDesign kArena{
     .enemies = kGolem,
     .damage = "BossDamage",
     .damage_value = 29,

@@ -25,12 +25,12 @@ constexpr Row kLayout[] = {
 constexpr std::int32_t kDemonHp = 10000;
 
 // Beating the demon wins the game; it pays nothing.
-constexpr rules::EnemySpec kDemon[] = {
+constexpr rules::EnemyDesign kDemon[] = {
     {"Image2", "BossHp", "Timer1", "Timer2", 2, Chase::Four, true, {100, 320, 510}, FightEnd::ContactOnly, "Image3",
      {.wins_game = true}},
 };
 
-constexpr rules::ArenaSpec kArena{
+constexpr rules::ArenaDesign kArena{
     .enemies = kDemon,
     .damage = "BossDamage",
     .damage_value = 35,

@@ -43,18 +43,18 @@ constexpr rules::Reward kBounty{.gold = 150};
 
 // sprite, hit points, pursuit timer, fight timer, step, chase, keeps the damage,
 // reach, when its defeat is tested, beaten look, reward
-constexpr rules::EnemySpec kWarriors[] = {
+constexpr rules::EnemyDesign kWarriors[] = {
     {"Image3", "EnemyHp1", "Timer1", "Timer4", 4, Chase::EightRightFirst, true, kReach, FightEnd::EveryTick, "Image7", kBounty},
     {"Image4", "EnemyHp2", "Timer2", "Timer5", 3, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image7", kBounty},
     {"Image5", "EnemyHp3", "Timer3", "Timer6", 2, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image7", kBounty},
 };
 
-constexpr rules::GateSpec kGates[] = {
+constexpr rules::GateDesign kGates[] = {
     {"Image6", rules::setups::kForm5ToForm7},
     {"Image2", rules::setups::kForm5ToHub},
 };
 
-constexpr rules::ArenaSpec kArena{
+constexpr rules::ArenaDesign kArena{
     .enemies = kWarriors,
     .damage = "EnemyDamage",
     .damage_value = 3,

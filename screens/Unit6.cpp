@@ -37,17 +37,17 @@ constexpr rules::Reward kBounty{.gold = 300};
 
 // sprite, hit points, pursuit timer, fight timer, step, chase, keeps the damage,
 // reach, when its defeat is tested, beaten look, reward
-constexpr rules::EnemySpec kScorpions[] = {
+constexpr rules::EnemyDesign kScorpions[] = {
     {"Image3", "EnemyHp1", "Timer2", "Timer4", 3, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image5", kBounty},
     {"Image4", "EnemyHp2", "Timer1", "Timer3", 1, Chase::Eight, true, kReach, FightEnd::EveryTick, "Image5", kBounty},
 };
 
-constexpr rules::GateSpec kGates[] = {
+constexpr rules::GateDesign kGates[] = {
     {"Image2", rules::setups::kForm6ToHub},
     {"Image7", rules::setups::kForm6ToForm9},
 };
 
-constexpr rules::ArenaSpec kArena{
+constexpr rules::ArenaDesign kArena{
     .enemies = kScorpions,
     .damage = "EnemyDamage",
     .damage_value = 9,

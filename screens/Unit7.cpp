@@ -40,18 +40,18 @@ constexpr rules::Reward kBounty{.gold = 300};
 
 // sprite, hit points, pursuit timer, fight timer, step, chase, keeps the damage,
 // reach, when its defeat is tested, beaten look, reward
-constexpr rules::EnemySpec kMonsters[] = {
+constexpr rules::EnemyDesign kMonsters[] = {
     {"Image2", "EnemyHp1", "Timer1", "Timer2", 2, Chase::Eight, true, kReach, FightEnd::EveryTick, "Image7", kBounty},
     {"Image4", "EnemyHp2", "Timer3", "Timer5", 6, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image7", kBounty},
     {"Image5", "EnemyHp3", "Timer4", "Timer6", 2, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image7", kBounty},
 };
 
-constexpr rules::GateSpec kGates[] = {
+constexpr rules::GateDesign kGates[] = {
     {"Image6", rules::setups::kForm7ToForm5},
     {"Image3", rules::setups::kForm7ToForm8},
 };
 
-constexpr rules::ArenaSpec kArena{
+constexpr rules::ArenaDesign kArena{
     .enemies = kMonsters,
     .damage = "EnemyDamage",
     .damage_value = 8,

@@ -24,16 +24,16 @@ constexpr Row kLayout[] = {
 };
 
 // Beating the beast pays again on every visit: nothing keeps its timers off.
-constexpr rules::EnemySpec kBeast[] = {
+constexpr rules::EnemyDesign kBeast[] = {
     {"Image2", "BossHp", "Timer1", "Timer2", 1, Chase::Four, true, {100, 280, 280}, FightEnd::EveryTick, "Image3",
      {.gold = 5000, .attack = 20}},
 };
 
-constexpr rules::GateSpec kGates[] = {
+constexpr rules::GateDesign kGates[] = {
     {"Image6", rules::setups::kForm8ToForm7},
 };
 
-constexpr rules::ArenaSpec kArena{
+constexpr rules::ArenaDesign kArena{
     .enemies = kBeast,
     .damage = "BossDamage",
     .damage_value = 25,

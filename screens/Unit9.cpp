@@ -45,19 +45,19 @@ constexpr rules::Reward kBounty{.gold = 500};
 
 // sprite, hit points, pursuit timer, fight timer, step, chase, keeps the damage,
 // reach, when its defeat is tested, beaten look, reward
-constexpr rules::EnemySpec kSlimes[] = {
+constexpr rules::EnemyDesign kSlimes[] = {
     {"Image2", "EnemyHp1", "Timer1", "Timer7", 2, Chase::Eight, true, kReach, FightEnd::EveryTick, "Image8", kBounty},
     {"Image4", "EnemyHp2", "Timer2", "Timer8", 3, Chase::Eight, false, kReach, FightEnd::ContactOnly, "Image8", kBounty},
     {"Image5", "EnemyHp3", "Timer3", "Timer5", 5, Chase::Eight, false, kReach, FightEnd::ContactOnly, "Image8", kBounty},
     {"Image7", "EnemyHp4", "Timer4", "Timer6", 4, Chase::Eight, false, kReach, FightEnd::ContactOnly, "Image8", kBounty},
 };
 
-constexpr rules::GateSpec kGates[] = {
+constexpr rules::GateDesign kGates[] = {
     {"Image6", rules::setups::kForm9ToForm6},
     {"Image3", rules::setups::kForm9ToForm10},
 };
 
-constexpr rules::ArenaSpec kArena{
+constexpr rules::ArenaDesign kArena{
     .enemies = kSlimes,
     .damage = "EnemyDamage",
     .damage_value = 6,

@@ -54,17 +54,17 @@ std::string_view handler_of(std::span<const ui::Row> layout, std::string_view co
 
 }  // namespace
 
-void Arena::resolve(Game& g, ui::Screen& s, const ArenaSpec& arena_spec) {
+void Arena::resolve(Game& g, ui::Screen& s, const ArenaDesign& plan) {
   game = &g;
-  spec = &arena_spec;
+  design = &plan;
   screen = &s;
   hero = component_of(s, kHeroSprite);
-  damage = variable_of(s, arena_spec.damage);
+  damage = variable_of(s, plan.damage);
   enemies.clear();
   timers.clear();
-  for (const EnemySpec& e : arena_spec.enemies) {
+  for (const EnemyDesign& e : plan.enemies) {
     Enemy& enemy = enemies.emplace_back();
-    enemy.spec = &e;
+    enemy.design = &e;
     enemy.sprite = component_of(s, e.sprite);
     enemy.hp = variable_of(s, e.hp);
     enemy.pursuit_timer = component_of(s, e.pursuit_timer);
@@ -75,29 +75,29 @@ void Arena::resolve(Game& g, ui::Screen& s, const ArenaSpec& arena_spec) {
     timers.push_back(enemy.fight_timer);
   }
   std::sort(timers.begin(), timers.end(), by_number);
-  standing_picture = optional_component(s, arena_spec.standing_picture);
-  sheep = optional_component(s, arena_spec.sheep);
+  standing_picture = optional_component(s, plan.standing_picture);
+  sheep = optional_component(s, plan.sheep);
   spell_armed = sheep ? variable_of(s, "SpellArmed") : nullptr;
   gates.clear();
-  for (const GateSpec& gate : arena_spec.gates) gates.push_back({component_of(s, gate.sprite), gate.setup});
+  for (const GateDesign& gate : plan.gates) gates.push_back({component_of(s, gate.sprite), gate.setup});
   hub = g.Form3.screen;
   hub_hero = component_of(*hub, kHeroSprite);
 }
 
-ui::Handlers arena_handlers(Arena& arena, const ArenaSpec& spec, std::span<const ui::Row> layout) {
+ui::Handlers arena_handlers(Arena& arena, const ArenaDesign& design, std::span<const ui::Row> layout) {
   ui::Handlers handlers;
   auto bind = [&](std::string_view component, std::function<void()> fn) {
     const std::string_view name = handler_of(layout, component);
     if (!name.empty()) handlers.emplace_back(name, std::move(fn));
   };
-  for (std::size_t i = 0; i < spec.enemies.size(); ++i) {
-    const EnemySpec& e = spec.enemies[i];
+  for (std::size_t i = 0; i < design.enemies.size(); ++i) {
+    const EnemyDesign& e = design.enemies[i];
     bind(e.pursuit_timer, [&arena, i] { pursuit_tick(arena, arena.enemies[i]); });
     bind(e.fight_timer, [&arena, i] { fight_tick(arena, arena.enemies[i]); });
     // Bosses have no click handler in their layout.
     bind(e.sprite, [&arena, i] { cast(arena, arena.enemies[i]); });
   }
-  if (!spec.sheep.empty()) {
+  if (!design.sheep.empty()) {
     for (std::int32_t spell = 1; spell <= 2; ++spell) {
       bind(kSpellIcons[spell - 1], [&arena, spell] { arm(arena, spell); });
     }
@@ -115,7 +115,7 @@ void stand_enemies(Arena& arena) {
 }
 
 void revive(Arena& arena) {
-  for (const Enemy& e : arena.enemies) *e.hp = arena.spec->revive_hp;
+  for (const Enemy& e : arena.enemies) *e.hp = arena.design->revive_hp;
 }
 
 }  // namespace rules

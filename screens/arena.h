@@ -45,7 +45,7 @@ struct Reward {
 // The value a beaten left-path boss leaves in its mark.
 inline constexpr std::int32_t kBossMark = 3;
 
-struct EnemySpec {
+struct EnemyDesign {
   std::string_view sprite;
   std::string_view hp;  // the arena variable holding its hit points
   std::string_view pursuit_timer;
@@ -59,24 +59,24 @@ struct EnemySpec {
   Reward reward;
 };
 
-struct GateSpec {
+struct GateDesign {
   std::string_view sprite;
   std::span<const Step> setup;
 };
 
-struct ArenaSpec {
-  std::span<const EnemySpec> enemies;
+struct ArenaDesign {
+  std::span<const EnemyDesign> enemies;
   std::string_view damage;  // "EnemyDamage" or "BossDamage"
   std::int32_t damage_value;
   std::string_view standing_picture;  // holder of the living look; empty in boss arenas
   std::int32_t revive_hp;             // hit points every entry gives each enemy
   std::string_view sheep;             // holder of the sheep; empty where no spell reaches
-  std::span<const GateSpec> gates;    // tested in this order after every key
+  std::span<const GateDesign> gates;    // tested in this order after every key
 };
 
 // The same, with every name looked up once when the screen is created.
 struct Enemy {
-  const EnemySpec* spec = nullptr;
+  const EnemyDesign* design = nullptr;
   ui::Component* sprite = nullptr;
   std::int32_t* hp = nullptr;
   ui::Component* pursuit_timer = nullptr;
@@ -92,7 +92,7 @@ struct Gate {
 
 struct Arena {
   Game* game = nullptr;
-  const ArenaSpec* spec = nullptr;
+  const ArenaDesign* design = nullptr;
   ui::Screen* screen = nullptr;
   ui::Component* hero = nullptr;
   std::int32_t* damage = nullptr;
@@ -105,14 +105,14 @@ struct Arena {
   ui::Screen* hub = nullptr;
   ui::Component* hub_hero = nullptr;
 
-  // Looks every name of `spec` up on `screen`, whose variables are exposed
+  // Looks every name of `plan` up on `screen`, whose variables are exposed
   // already; the hub must exist. A name that is missing stops the game.
-  void resolve(Game& g, ui::Screen& screen, const ArenaSpec& spec);
+  void resolve(Game& g, ui::Screen& screen, const ArenaDesign& plan);
 };
 
 // The handlers of the arena's pursuit and fight timers, enemy clicks and spell
 // icons, under the names its layout rows give them.
-ui::Handlers arena_handlers(Arena& arena, const ArenaSpec& spec, std::span<const ui::Row> layout);
+ui::Handlers arena_handlers(Arena& arena, const ArenaDesign& design, std::span<const ui::Row> layout);
 
 void switch_timers(Arena& arena, bool on);
 void stand_enemies(Arena& arena);

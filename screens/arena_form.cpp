@@ -6,10 +6,10 @@
 
 void TArenaForm::FormKeyDown(int key) { rules::arena_key(arena, key); }
 
-void TArenaForm::build_arena(const ui::ScreenSpec& spec, std::span<const ui::Row> layout,
-                             const rules::ArenaSpec& arena_spec, Variables variables) {
-  build(spec, layout, rules::arena_handlers(arena, arena_spec, layout));
+void TArenaForm::build_arena(const ui::ScreenSpec& form, std::span<const ui::Row> layout,
+                             const rules::ArenaDesign& design, Variables variables) {
+  build(form, layout, rules::arena_handlers(arena, design, layout));
   for (const auto& [name, variable] : variables) screen->expose(std::string(name), variable);
-  arena.resolve(g, *screen, arena_spec);
+  arena.resolve(g, *screen, design);
   screen->on_key = [this](int key) { FormKeyDown(key); };
 }

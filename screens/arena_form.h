@@ -23,6 +23,6 @@ struct TArenaForm : TFormBase {
 
   // Builds the screen with the arena's handlers, exposes its variables by
   // name, looks the arena's names up and routes its keys to FormKeyDown.
-  void build_arena(const ui::ScreenSpec& spec, std::span<const ui::Row> layout, const rules::ArenaSpec& arena_spec,
+  void build_arena(const ui::ScreenSpec& form, std::span<const ui::Row> layout, const rules::ArenaDesign& design,
                    Variables variables);
 };

@@ -23,8 +23,8 @@ bool InContact(const ui::Component& enemy, const ui::Component& hero, const Marg
 
 void fight_tick(Arena& arena, const Enemy& enemy) {
   state::Hero& h = arena.game->hero;
-  const bool contact_only = enemy.spec->fight_end == FightEnd::ContactOnly;
-  if (InContact(*enemy.sprite, *arena.hero, enemy.spec->margins)) {
+  const bool contact_only = enemy.design->fight_end == FightEnd::ContactOnly;
+  if (InContact(*enemy.sprite, *arena.hero, enemy.design->margins)) {
     state::take_from(h.HeroHp, *arena.damage);
     state::take_from(*enemy.hp, h.HeroAttack);
     h.ShowHp();
@@ -56,7 +56,7 @@ void HeroDefeat(Arena& arena) {
 void EnemyDefeat(Arena& arena, const Enemy& enemy) {
   Game& g = *arena.game;
   state::Hero& h = g.hero;
-  const Reward& reward = enemy.spec->reward;
+  const Reward& reward = enemy.design->reward;
   ui::Platform::copy_picture(*enemy.sprite, *enemy.beaten_picture);
   if (reward.beaten_height != 0) {
     enemy.sprite->height = reward.beaten_height;

@@ -43,17 +43,17 @@ void step_along(std::int32_t& coordinate, std::int8_t sign, std::int32_t step) {
 
 void pursuit_tick(Arena& arena, const Enemy& enemy) {
   state::Hero& h = arena.game->hero;
-  const EnemySpec& spec = *enemy.spec;
-  h.EnemyStep = spec.step;
-  if (spec.keeps_damage) *arena.damage = arena.spec->damage_value;
-  h.ChaseDir = direction(*arena.hero, *enemy.sprite, spec.chase, h.ChaseDir);
+  const EnemyDesign& design = *enemy.design;
+  h.EnemyStep = design.step;
+  if (design.keeps_damage) *arena.damage = arena.design->damage_value;
+  h.ChaseDir = direction(*arena.hero, *enemy.sprite, design.chase, h.ChaseDir);
 
   const std::int32_t dir = h.ChaseDir;
-  const std::int32_t last = spec.chase == Chase::Four ? kLastDiagonal : kLastCase;
+  const std::int32_t last = design.chase == Chase::Four ? kLastDiagonal : kLastCase;
   if (dir < 1 || dir > last) return;
   Move move = kMoves[dir];
   // The first warrior goes right first and only then down.
-  if (spec.chase == Chase::EightRightFirst && dir == 4) move.dy = 0;
+  if (design.chase == Chase::EightRightFirst && dir == 4) move.dy = 0;
   step_along(enemy.sprite->left, move.dx, h.EnemyStep);
   step_along(enemy.sprite->top, move.dy, h.EnemyStep);
 }
