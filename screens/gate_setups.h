@@ -18,14 +18,21 @@ inline constexpr Spot kBackArrival{700, 400};
 // Into a path's boss arena, the same on both paths. The boss keeps its hit
 // points, look and place.
 constexpr std::array<Step, 6> into_boss_arena(Place from, Place to) {
-  return {switch_screen(from, to), hero_picture(to, from),    enable_hero(to),
-          place_hero(to, kForwardArrival), timers_off(from), timers_on(to)};
+  return {switch_screen(from, to),         hero_picture(to, from), enable_hero(to),
+          place_hero(to, kForwardArrival), timers_off(from),       timers_on(to)};
+}
+
+// Back from the boss arena on the right path and from the second arena on the
+// left, the same: the arena before comes back to life.
+constexpr std::array<Step, 6> back_to_revived_arena(Place from, Place to) {
+  return {switch_screen(from, to), place_hero(to, kBackArrival), timers_on(to),
+          stand_enemies(to),       revive(to),                   timers_off(from)};
 }
 
 // The hub's right portal. Form5's unit then shows the hub exit's portal again.
 inline constexpr Step kHubToForm5[] = {
-    switch_screen(Hub, Form5),      hero_picture(Form5, Hub),  enable_hero(Form5),
-    fight_timers_on(Form5),         revive(Form5),             pursuit_timers_on(Form5),
+    switch_screen(Hub, Form5), hero_picture(Form5, Hub), enable_hero(Form5),
+    fight_timers_on(Form5),    revive(Form5),            pursuit_timers_on(Form5),
     place_hero(Form5, kForwardArrival),
 };
 
@@ -56,16 +63,14 @@ inline constexpr Step kForm5ToHub[] = {
 
 // Form6's portal home.
 inline constexpr Step kForm6ToHub[] = {
-    switch_screen(Form6, Hub),
-    place_hero(Hub, kForwardArrival),
-    timers_off(Form6),
+    switch_screen(Form6, Hub), place_hero(Hub, kForwardArrival), timers_off(Form6),
 };
 
 // Form6's far portal.
 inline constexpr Step kForm6ToForm9[] = {
-    switch_screen(Form6, Form9), hero_picture(Form9, Form6), enable_hero(Form9),
-    place_hero(Form9, kForwardArrival), timers_off(Form6),  timers_on(Form9),
-    revive(Form9),               stand_enemies(Form9),
+    switch_screen(Form6, Form9),        hero_picture(Form9, Form6), enable_hero(Form9),
+    place_hero(Form9, kForwardArrival), timers_off(Form6),          timers_on(Form9),
+    revive(Form9),                      stand_enemies(Form9),
 };
 
 // Form7's cave back.
@@ -79,16 +84,10 @@ inline constexpr Step kForm7ToForm5[] = {
 inline constexpr auto kForm7ToForm8 = into_boss_arena(Form7, Form8);
 
 // Form8's cave back.
-inline constexpr Step kForm8ToForm7[] = {
-    switch_screen(Form8, Form7), place_hero(Form7, kBackArrival), timers_on(Form7),
-    stand_enemies(Form7),        revive(Form7),                   timers_off(Form8),
-};
+inline constexpr auto kForm8ToForm7 = back_to_revived_arena(Form8, Form7);
 
 // Form9's portal back.
-inline constexpr Step kForm9ToForm6[] = {
-    switch_screen(Form9, Form6), place_hero(Form6, kBackArrival), timers_on(Form6),
-    stand_enemies(Form6),        revive(Form6),                   timers_off(Form9),
-};
+inline constexpr auto kForm9ToForm6 = back_to_revived_arena(Form9, Form6);
 
 // Form9's portal on.
 inline constexpr auto kForm9ToForm10 = into_boss_arena(Form9, Form10);
