@@ -7,6 +7,8 @@
 namespace picture_test {
 namespace {
 
+static_assert(sizeof(Rgb) == 3, "JPEG rows are decoded straight into Rgb pixels");
+
 std::uint32_t u32(std::span<const unsigned char> f, std::size_t at) {
   return f[at] | f[at + 1] << 8 | f[at + 2] << 16 | static_cast<std::uint32_t>(f[at + 3]) << 24;
 }
@@ -23,7 +25,7 @@ void put16(std::vector<unsigned char>& out, std::uint16_t v) {
 
 }  // namespace
 
-BmpResult decode_bmp(std::span<const unsigned char> f) {
+DecodeResult decode_bmp(std::span<const unsigned char> f) {
   constexpr std::size_t kHeaders = 14 + 40;
   if (f.size() < kHeaders || f[0] != 'B' || f[1] != 'M') return {{}, "not a BMP file"};
   if (u32(f, 2) != f.size()) return {{}, "file size field does not match the file"};
@@ -57,7 +59,7 @@ BmpResult decode_bmp(std::span<const unsigned char> f) {
   return {std::move(d), {}};
 }
 
-JpegResult decode_jpeg(std::span<const unsigned char> f) {
+DecodeResult decode_jpeg(std::span<const unsigned char> f) {
   // The first start-of-frame marker tells baseline (SOF0) from the rest.
   bool baseline = false;
   for (std::size_t i = 2; i + 3 < f.size();) {
@@ -74,7 +76,7 @@ JpegResult decode_jpeg(std::span<const unsigned char> f) {
   tjhandle tj = tjInitDecompress();
   int width = 0, height = 0, subsampling = 0, colourspace = 0;
   auto* data = const_cast<unsigned char*>(f.data());  // TurboJPEG's API is not const-correct
-  JpegResult result;
+  DecodeResult result;
   if (tjDecompressHeader3(tj, data, static_cast<unsigned long>(f.size()), &width, &height, &subsampling,
                           &colourspace) != 0) {
     result.error = tjGetErrorStr2(tj);

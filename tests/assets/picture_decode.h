@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/color.h"
+
 namespace picture_test {
 
-struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+using Rgb = ui::Color;
 
 // A decoded picture, top row first.
 struct Decoded {
@@ -23,21 +22,18 @@ struct Decoded {
   Rgb at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// A BMP as the game ships them: BITMAPINFOHEADER, 4 or 8 bits per pixel with
-// a palette, no compression, stored bottom-up. Anything else is an error,
-// returned as its description.
-struct BmpResult {
+// The picture, or else what is wrong with the file.
+struct DecodeResult {
   std::optional<Decoded> picture;
   std::string error;
 };
-BmpResult decode_bmp(std::span<const unsigned char> file);
+
+// A BMP as the game ships them: BITMAPINFOHEADER, 4 or 8 bits per pixel with
+// a palette, no compression, stored bottom-up. Anything else is an error.
+DecodeResult decode_bmp(std::span<const unsigned char> file);
 
 // A baseline JPEG; progressive or broken files are errors.
-struct JpegResult {
-  std::optional<Decoded> picture;
-  std::string error;
-};
-JpegResult decode_jpeg(std::span<const unsigned char> file);
+DecodeResult decode_jpeg(std::span<const unsigned char> file);
 
 // Key-coloured pixels that cannot reach the picture's border through other
 // key-coloured pixels (4-neighbourhood): they would punch holes into the figure.
