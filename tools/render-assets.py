@@ -182,7 +182,7 @@ def keyed_indices(pixels, bits):
     lookup = {c: 1 + nearest_index(c, figure) for c in counts}
     indices = [[lookup[pixels[y][x][:3]] if opaque[y][x] else 0 for x in range(width)] for y in range(height)]
     if indices[height - 1][0] != 0:
-        sys.exit("the bottom-left pixel must be background")
+        raise ValueError("the bottom-left pixel must be background")
     palette = [key] + figure
     palette += [figure[-1] if figure else (0, 0, 0)] * ((1 << bits) - len(palette))
     return indices, palette
