@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm10 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm10 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
+
+  void FormCreate();
 
   std::int32_t BossHp = 0;
   std::int32_t BossDamage = 0;

@@ -3,14 +3,16 @@
 
 #include <cstdint>
 
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm11 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm11 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
 
   // Entry through the hub's portal.
   void enter_from_hub();
+
+  void FormCreate();
 
   std::int32_t BossHp = 0;
   std::int32_t BossDamage = 0;

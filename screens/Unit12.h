@@ -8,4 +8,10 @@
 struct TForm12 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
+
+  // The background was created over the warrior and the author line; each
+  // opening puts it behind everything again.
+  void put_background_behind();
+
+  void Button1Click();
 };

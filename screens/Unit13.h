@@ -8,4 +8,10 @@
 struct TForm13 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
+
+  // The background was created over half of the texts; each opening puts it
+  // behind everything again.
+  void put_background_behind();
+
+  void Button1Click();
 };

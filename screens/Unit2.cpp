@@ -1,7 +1,10 @@
 // Form2: the hero selection, three classes and the start button.
 #include "screens/Unit2.h"
 
+#include <string>
+
 #include "screens/game.h"
+#include "screens/hero_classes.h"
 
 namespace {
 
@@ -43,7 +46,35 @@ void TForm2::RadioButton1Click() { screen->at("Button1").set_enabled(true); }
 void TForm2::RadioButton2Click() { screen->at("Button1").set_enabled(true); }
 void TForm2::RadioButton3Click() { screen->at("Button1").set_enabled(true); }
 
+bool TForm2::chosen(const classes::HeroClassStart& c) const { return screen->at(c.radio).checked; }
+
 void TForm2::Button1Click() {
-  // Filled in with the hub: the class's look, start values and spell icon.
+  ui::Component& hero = g.Form3.screen->at("Image1");
+  for (const classes::HeroClassStart& c : classes::kClasses) {
+    if (chosen(c)) ui::Platform::copy_picture(hero, g.Form3.screen->at(c.look));
+  }
+  for (const classes::HeroClassStart& c : classes::kClasses) {
+    if (chosen(c)) start_as(c);
+  }
   g.ui.switch_screen(*screen, *g.Form3.screen);
+}
+
+void TForm2::start_as(const classes::HeroClassStart& c) {
+  state::Hero& h = g.hero;
+  h.HeroClass = c.hero_class;
+  h.HeroSpeed = c.speed;
+  h.HeroAttack = c.attack;
+  h.HeroHp = c.hp;
+  state::Hero::write_all(h.hp_panels, std::string(c.hp_text));
+  if (!c.spell_icon.empty()) {
+    // The spell can be cast in the four arenas that have common enemies.
+    TFormBase* const arenas[] = {&g.Form5, &g.Form6, &g.Form7, &g.Form9};
+    for (TFormBase* arena : arenas) {
+      ui::Component& icon = arena->screen->at(c.spell_icon);
+      icon.visible = true;
+      icon.set_enabled(true);
+    }
+  }
+  state::Hero::write_all(h.gold_panels, std::string(classes::kStartGoldText));
+  h.Gold = classes::kStartGold;
 }

@@ -3,6 +3,10 @@
 
 #include "screens/form_base.h"
 
+namespace classes {
+struct HeroClassStart;
+}
+
 struct TForm2 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
@@ -14,4 +18,9 @@ struct TForm2 : TFormBase {
   void RadioButton2Click();
   void RadioButton3Click();
   void Button1Click();
+
+ private:
+  bool chosen(const classes::HeroClassStart& c) const;
+  // The class's start values, its panels and its spell icon.
+  void start_as(const classes::HeroClassStart& c);
 };

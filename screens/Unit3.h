@@ -5,7 +5,30 @@
 
 #include "screens/form_base.h"
 
+namespace shop {
+struct Item;
+}
+
 struct TForm3 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
+
+  void FormCreate();
+  // An arrow walks the hero; every key then tests the three portals.
+  void FormKeyDown(int key);
+
+  // Merchants open their shops (0: Image7, 1: Image5, 2: Image6); the back
+  // buttons close them.
+  void open_shop(int shop);
+  void close_shop(int shop);
+  // An item click keeps the item as the choice if the purse holds its price.
+  void choose(const shop::Item& item);
+
+  void Image38Click();
+  void BitBtn1Click();
+  void Image42Click();
+
+  void N1Click();
+  void N2Click();
+  void Help1Click();
 };

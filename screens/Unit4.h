@@ -9,5 +9,12 @@ struct TForm4 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
 
+  // Equips the chosen item in slot 1..6 (Image1..Image6), charging its price.
+  void PlaceItem(int slot);
+  void Button1Click();  // back to the hub
+  void Button2Click();  // shows attack and speed
+  void Button3Click();  // empties the slots, back to the class's values, half the money back
+
+  // Gold paid for the items equipped since the last clear.
   std::int32_t ItemSpend = 0;
 };

@@ -3,14 +3,15 @@
 
 #include <cstdint>
 
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm6 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm6 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
 
   // Entry through the hub's portal.
   void enter_from_hub();
+
 
   std::int32_t EnemyHp1 = 0;
   std::int32_t EnemyHp2 = 0;

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm7 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm7 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
+
+  void FormCreate();
 
   std::int32_t EnemyHp1 = 0;
   std::int32_t EnemyHp2 = 0;

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
-#include "screens/form_base.h"
+#include "screens/arena_form.h"
 
-struct TForm9 : TFormBase {
-  using TFormBase::TFormBase;
+struct TForm9 : TArenaForm {
+  using TArenaForm::TArenaForm;
   void create() override;
+
+  void FormKeyDown(int key) override;
 
   std::int32_t EnemyHp1 = 0;
   std::int32_t EnemyHp2 = 0;
