@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -118,22 +120,23 @@ TEST(PictureChecks, RejectBitmapsTheGameDoesNotShip) {
 }
 
 // The layouts name pictures by catalogue name; whatever a screen shows must be
-// one of the catalogue's own entries, with its checked bytes.
-TEST(Pictures, EveryPictureOnEveryScreenIsACataloguePicture) {
+// one of the catalogue's own entries, with its checked bytes, and every
+// catalogue picture has a place on some screen.
+TEST(Pictures, TheScreensShowCataloguePicturesAndEveryOneOfThem) {
   GameFixture f;
   const auto all = assets::all();
-  int shown = 0;
+  std::set<std::string_view> unused;
+  for (const ui::ImageAsset& a : all) unused.insert(a.name);
   for (const auto& screen : f.ui.screens()) {
     for (const auto& c : screen->components()) {
       if (c->kind != ui::Kind::Picture || c->picture.empty()) continue;
       SCOPED_TRACE(screen->name() + "." + c->name);
       const ui::ImageAsset* asset = c->picture.asset();
-      EXPECT_TRUE(asset >= all.data() && asset < all.data() + all.size());
-      EXPECT_EQ(assets::find(asset->name), asset);
-      ++shown;
+      ASSERT_TRUE(asset >= all.data() && asset < all.data() + all.size());
+      unused.erase(asset->name);
     }
   }
-  EXPECT_GT(shown, 0);
+  EXPECT_TRUE(unused.empty()) << "no screen shows " << *unused.begin() << " (and " << unused.size() - 1 << " more)";
 }
 
 }  // namespace
