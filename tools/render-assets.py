@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+# Renders the game's pictures from assets/src/*.svg into the committed BMP and JPEG files.
+"""Render every picture of assets/catalog.txt from its SVG source.
+
+    tools/render-assets.py              render all pictures into assets/pictures/
+    tools/render-assets.py NAME...      render only the named pictures
+    tools/render-assets.py --check      render into a temporary folder and
+                                        compare byte for byte with the files
+                                        in assets/pictures/ (exit 1 on any
+                                        difference)
+    tools/render-assets.py --sheet OUT  also write a contact sheet PNG of all
+                                        pictures to OUT
+
+Needs rsvg-convert (librsvg2-bin) and /usr/bin/convert (imagemagick).
+
+BMP pictures are drawn with a colour key: the rendered alpha is cut at one
+half, so edges stay hard, every transparent pixel gets the key colour and the
+figure is quantised, without dithering, to a palette the key is not part of.
+Small transparent holes that the figure encloses are filled, because a key
+pixel must always be reachable from the border through other key pixels.
+"""
+
+import argparse
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+ASSETS = ROOT / "assets"
+SOURCES = ASSETS / "src"
+PICTURES = ASSETS / "pictures"
+CONVERT = "/usr/bin/convert"
+RSVG = "rsvg-convert"
+
+JPEG_QUALITY = 93
+# Transparent holes inside a figure up to this many pixels are filled in; a
+# larger one is a fault of the drawing and stops the render.
+MAX_FILLED_HOLE = 24
+# Key colours, tried in order until one is not among the figure's colours.
+KEY_CANDIDATES = [(255, 0, 255), (0, 255, 255), (255, 255, 0), (1, 2, 3)]
+
+
+# ---------------------------------------------------------------- catalogue
+
+def read_catalog():
+    rows = []
+    for line in (ASSETS / "catalog.txt").read_text().splitlines():
+        parts = line.split()
+        if not parts or line.startswith("#"):
+            continue
+        name, fmt, width, height = parts[0], parts[1], int(parts[2]), int(parts[3])
+        rows.append((name, fmt, width, height))
+    return rows
+
+
+def output_name(name, fmt):
+    return name + (".jpg" if fmt == "jpeg" else ".bmp")
+
+
+# ---------------------------------------------------------------- rendering
+
+def rasterise(svg, width, height):
+    """The SVG drawn at the given size, as PNG bytes."""
+    return subprocess.run([RSVG, "-w", str(width), "-h", str(height), "-f", "png", str(svg)],
+                          check=True, capture_output=True).stdout
+
+
+def render_rgba(svg, width, height):
+    """Rasterises an SVG at the given size; returns rows of (r, g, b, a)."""
+    w, h, pixels = decode_png(rasterise(svg, width, height))
+    if (w, h) != (width, height):
+        sys.exit(f"{svg}: rendered {w}x{h}, wanted {width}x{height}")
+    return pixels
+
+
+def decode_png(data):
+    """A small PNG reader for what rsvg-convert writes: 8-bit RGB or RGBA."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG")
+    pos, idat, width = 8, b"", 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or ctype not in (2, 6) or interlace:
+                raise ValueError("unexpected PNG kind")
+            channels = 4 if ctype == 6 else 3
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"IEND":
+            break
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        ftype, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = prev[i]
+            if ftype == 1:
+                line[i] = (line[i] + left) & 255
+            elif ftype == 2:
+                line[i] = (line[i] + up) & 255
+            elif ftype == 3:
+                line[i] = (line[i] + ((left + up) >> 1)) & 255
+            elif ftype == 4:
+                ul = prev[i - channels] if i >= channels else 0
+                p = left + up - ul
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - ul)
+                pred = left if pa <= pb and pa <= pc else (up if pb <= pc else ul)
+                line[i] = (line[i] + pred) & 255
+        rows.append([tuple(line[x * channels:x * channels + channels]) + ((255,) if channels == 3 else ())
+                     for x in range(width)])
+        prev = line
+    return width, height, rows
+
+
+# ---------------------------------------------------------------- palette
+
+def distance(a, b):
+    # Weighted RGB distance: the eye is most sensitive to green, least to blue.
+    dr, dg, db = a[0] - b[0], a[1] - b[1], a[2] - b[2]
+    return 2 * dr * dr + 4 * dg * dg + 3 * db * db
+
+
+def choose_palette(counts, size):
+    """Picks `size` colours: the most common first, then each time the colour
+    whose share of pixels times its distance to the palette is largest. The
+    drawings use few flat colours, so these survive exactly and the blended
+    edge colours fall to their nearest neighbours."""
+    colours = sorted(counts, key=lambda c: (-counts[c], c))
+    if len(colours) <= size:
+        return colours
+    palette = [colours[0]]
+    nearest = {c: distance(c, colours[0]) for c in colours}
+    while len(palette) < size:
+        best = max(colours, key=lambda c: (counts[c] * nearest[c], c))
+        if nearest[best] == 0:
+            break
+        palette.append(best)
+        for c in colours:
+            d = distance(c, best)
+            if d < nearest[c]:
+                nearest[c] = d
+    return palette
+
+
+def nearest_index(colour, palette):
+    best, best_d = 0, None
+    for i, p in enumerate(palette):
+        d = distance(colour, p)
+        if best_d is None or d < best_d:
+            best, best_d = i, d
+    return best
+
+
+# ---------------------------------------------------------------- BMP
+
+def keyed_indices(pixels, bits):
+    """Turns rendered pixels into palette indices; index 0 is the key."""
+    height, width = len(pixels), len(pixels[0])
+    opaque = [[p[3] >= 128 for p in row] for row in pixels]
+    fill_enclosed_holes(opaque, width, height)
+    counts = {}
+    for y in range(height):
+        for x in range(width):
+            if opaque[y][x]:
+                c = pixels[y][x][:3]
+                if pixels[y][x][3] < 128:  # a filled hole: take the darkest neighbour's colour
+                    c = hole_colour(pixels, opaque, x, y)
+                    pixels[y][x] = c + (255,)
+                counts[c] = counts.get(c, 0) + 1
+    figure = choose_palette(counts, (1 << bits) - 1)
+    key = next(k for k in KEY_CANDIDATES if k not in figure)
+    lookup = {c: 1 + nearest_index(c, figure) for c in counts}
+    indices = [[lookup[pixels[y][x][:3]] if opaque[y][x] else 0 for x in range(width)] for y in range(height)]
+    if indices[height - 1][0] != 0:
+        raise ValueError("the bottom-left pixel must be background")
+    palette = [key] + figure
+    palette += [figure[-1] if figure else (0, 0, 0)] * ((1 << bits) - len(palette))
+    return indices, palette
+
+
+def fill_enclosed_holes(opaque, width, height):
+    """Marks transparent regions that the border cannot reach as opaque."""
+    reach = [[False] * width for _ in range(height)]
+    stack = [(x, y) for x in range(width) for y in (0, height - 1)] + \
+            [(x, y) for y in range(height) for x in (0, width - 1)]
+    while stack:
+        x, y = stack.pop()
+        if 0 <= x < width and 0 <= y < height and not reach[y][x] and not opaque[y][x]:
+            reach[y][x] = True
+            stack += [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
+    seen = [[False] * width for _ in range(height)]
+    for y in range(height):
+        for x in range(width):
+            if opaque[y][x] or reach[y][x] or seen[y][x]:
+                continue
+            region, stack = [], [(x, y)]
+            seen[y][x] = True
+            while stack:
+                px, py = stack.pop()
+                region.append((px, py))
+                for nx, ny in ((px + 1, py), (px - 1, py), (px, py + 1), (px, py - 1)):
+                    if not opaque[ny][nx] and not seen[ny][nx]:
+                        seen[ny][nx] = True
+                        stack.append((nx, ny))
+            if len(region) > MAX_FILLED_HOLE:
+                raise ValueError(f"enclosed transparent hole of {len(region)} pixels at {region[0]}")
+            for px, py in region:
+                opaque[py][px] = True
+
+
+def hole_colour(pixels, opaque, x, y):
+    around = [pixels[ny][nx] for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+              if pixels[ny][nx][3] >= 128]
+    if not around:
+        return (0, 0, 0)
+    return min((p[:3] for p in around), key=lambda c: (sum(c), c))
+
+
+def bmp_bytes(indices, palette, bits):
+    height, width = len(indices), len(indices[0])
+    row_bytes = ((width * bits + 31) // 32) * 4
+    body = bytearray()
+    for row in reversed(indices):  # bottom-up
+        line = bytearray(row_bytes)
+        for x, i in enumerate(row):
+            if bits == 8:
+                line[x] = i
+            else:
+                line[x // 2] |= i << (4 if x % 2 == 0 else 0)
+        body += line
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    offset = 14 + 40 + len(table)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(body), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, len(body), 2835, 2835, len(palette), 0)
+    return header + info + table + bytes(body)
+
+
+# ---------------------------------------------------------------- JPEG
+
+def jpeg_bytes(png):
+    # Sources paint their whole canvas; anything left open shows black.
+    return subprocess.run([CONVERT, "png:-", "-background", "black", "-alpha", "remove", "-alpha", "off",
+                           "-strip", "-interlace", "none", "-sampling-factor", "1x1",
+                           "-quality", str(JPEG_QUALITY), "jpg:-"],
+                          input=png, check=True, capture_output=True).stdout
+
+
+# ---------------------------------------------------------------- main
+
+def render(row):
+    name, fmt, width, height = row
+    svg = SOURCES / f"{name}.svg"
+    if fmt == "jpeg":
+        return jpeg_bytes(rasterise(svg, width, height))
+    pixels = render_rgba(svg, width, height)
+    bits = 4 if fmt == "bmp4" else 8
+    try:
+        indices, palette = keyed_indices(pixels, bits)
+    except ValueError as e:
+        sys.exit(f"{name}: {e}")
+    return bmp_bytes(indices, palette, bits)
+
+
+def contact_sheet(folder, rows, out):
+    files = [str(Path(folder) / output_name(r[0], r[1])) for r in rows]
+    subprocess.run(["montage", "-background", "#208020", "-label", "%t", "-pointsize", "10",
+                    "-geometry", "160x160+4+4", "-tile", "8x"] + files + [str(out)], check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Render the game's pictures from their SVG sources.")
+    parser.add_argument("names", nargs="*", help="pictures to render (default: all)")
+    parser.add_argument("--check", action="store_true", help="compare a fresh render with the committed files")
+    parser.add_argument("--sheet", metavar="PNG", help="also write a contact sheet of the pictures")
+    args = parser.parse_args()
+
+    rows = read_catalog()
+    if args.names:
+        unknown = set(args.names) - {r[0] for r in rows}
+        if unknown:
+            sys.exit(f"not in the catalogue: {', '.join(sorted(unknown))}")
+        rows = [r for r in rows if r[0] in args.names]
+
+    with tempfile.TemporaryDirectory() as tmp:
+        target = Path(tmp) if args.check else PICTURES
+        differ = []
+        for row in rows:
+            data = render(row)
+            file = output_name(row[0], row[1])
+            (target / file).write_bytes(data)
+            if args.check:
+                committed = PICTURES / file
+                if not committed.exists() or committed.read_bytes() != data:
+                    differ.append(file)
+        if args.sheet:
+            contact_sheet(target, rows, args.sheet)
+    if args.check:
+        if differ:
+            print("differs from its source: " + " ".join(differ))
+            return 1
+        print(f"all {len(rows)} pictures match their sources")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
