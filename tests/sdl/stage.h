@@ -35,7 +35,7 @@ struct Stage {
   }
 
   // Builds a screen and shows it; handlers named in the rows log their names.
-  ui::Screen& show(std::span<const ui::Row> rows, ui::ScreenSpec spec = {.name = "Test", .color = {10, 20, 30}}) {
+  ui::Screen& show(std::span<const ui::Row> rows, ui::ScreenSpec about = {.name = "Test", .color = {10, 20, 30}}) {
     ui::Handlers handlers;
     for (const ui::Row& r : rows) {
       if (r.handler.empty()) continue;
@@ -43,7 +43,7 @@ struct Stage {
       for (const auto& h : handlers) bound = bound || h.first == r.handler;
       if (!bound) handlers.push_back({r.handler, [this, name = std::string(r.handler)] { log.push_back(name); }});
     }
-    ui::Screen& s = platform.create_screen(spec, rows, handlers);
+    ui::Screen& s = platform.create_screen(about, rows, handlers);
     platform.show(s);
     return s;
   }

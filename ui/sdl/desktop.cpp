@@ -17,8 +17,7 @@ Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fo
       platform_(platform),
       texts_(window.renderer(), fonts),
       input_(platform, [this](std::string_view s) { return texts_.measure(s, interface_face(), kChromeTextSize).x; }) {
-  const SDL_Point size = window_.output_size();
-  view_ = Viewport(size.x, size.y);
+  update_view();
   // Keys are game keys, not typing.
   SDL_StopTextInput();
 }
@@ -35,18 +34,22 @@ void Desktop::run_message_loop() {
 void Desktop::handle(const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT) {
     if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      const SDL_Point size = window_.output_size();
-      const Viewport resized(size.x, size.y);
-      // Texts are rendered at their pixel size, so a new scale needs new fonts.
-      if (resized.num() * view_.den() != view_.num() * resized.den()) fonts_.clear();
-      view_ = resized;
-    }
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_view();
   }
   if (input_.handle(event, view_) == InputRouter::Request::ToggleFullscreen) window_.toggle_fullscreen();
 }
 
+void Desktop::update_view() {
+  const SDL_Point size = window_.output_size();
+  if (size.x == view_.output_width() && size.y == view_.output_height()) return;
+  const Viewport resized(size.x, size.y);
+  // Texts are rendered at their pixel size, so a new scale needs new fonts.
+  if (resized.num() * view_.den() != view_.num() * resized.den()) fonts_.clear();
+  view_ = resized;
+}
+
 void Desktop::present_if_changed() {
+  update_view();
   input_.refresh(platform_.clock().now_ms(), view_);
   const ui::Screen* screen = platform_.active();
   window_.set_title(screen ? screen->caption() : "orbovarn");

@@ -28,6 +28,8 @@ class Desktop final : public ui::ModalHost {
  private:
   void run_until(const std::function<bool()>& done);
   void handle(const SDL_Event& event);
+  // Follows the window's size: a new size gives a new scale and new bars.
+  void update_view();
   void present_if_changed();
   // How long to sleep: until the next tick or hint change; -1 for no limit.
   int sleep_ms() const;
