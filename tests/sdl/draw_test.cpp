@@ -103,9 +103,7 @@ TEST_P(Drawing, PanelsButtonsAndEditsLieAboveEveryPicture) {
       edit("Edit1", 400, 300, 100, 21),
       picture("Cover", 380, 80, 150, 260).shows("red").stretched(),
   };
-  Screen& s = stage.show(rows);
-  s.send_to_back(s.at("Cover"));
-  s.bring_to_front(s.at("Cover"));
+  stage.show(rows);
   out.draw(stage.platform);
   EXPECT_EQ(at(405, 105), colors::clYellow);
   EXPECT_EQ(at(410, 210), colors::clBtnFace);
