@@ -1,6 +1,6 @@
 # Playing the real game on a virtual X display; sourced by the smoke test and tools/screenshots.sh.
 #
-#   xvfb_start WIDTH HEIGHT    starts Xvfb on a free display and exports DISPLAY
+#   xvfb_start WIDTH HEIGHT    starts Xvfb on a display it finds free and exports DISPLAY
 #   game_start GAME            starts the game and waits for its splash window
 #   game_to_hub ON_SCREEN      clicks from the splash through the hero selection to the
 #                              hub, running "ON_SCREEN splash|selection|hub" on each
@@ -20,7 +20,7 @@ game_window=""
 game_status=""
 
 fail() {
-  echo "FAILED: $*" >&2
+  echo "FAILED: $* (display ${DISPLAY:-none})" >&2
   exit 1
 }
 
@@ -36,20 +36,26 @@ wait_for() {
 }
 
 xvfb_start() {
-  local n
-  for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
-  done
-  Xvfb ":$n" -screen 0 "${1}x${2}x24" -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and writes its number to the given descriptor.
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=":$n"
-  wait_for 20 xdpyinfo || fail "Xvfb did not start on :$n"
+  wait_for 20 test -s "$number_file" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  rm -f "$number_file"
+  wait_for 20 xdpyinfo || fail "Xvfb did not answer on $DISPLAY"
 }
 
 game_start() {
   "$1" &
   game_pid=$!
-  wait_for 60 xdotool search --name '^Form1$' || fail "no splash window appeared"
+  local deadline=$((SECONDS + 60))
+  until xdotool search --name '^Form1$' >/dev/null 2>&1; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+    [ $SECONDS -lt $deadline ] || fail "no splash window appeared"
+    sleep 0.2
+  done
   game_window=$(xdotool search --name '^Form1$' | head -n 1)
 }
 
@@ -120,8 +126,10 @@ game_stop() {
 }
 
 xvfb_stop() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   game_pid="" xvfb_pid=""
-  return 0
 }
