@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev
-  fonts-dejavu-core fonts-urw-base35 fonts-liberation2 fonts-comic-neue
+  fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
 )
 

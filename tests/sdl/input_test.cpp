@@ -1,0 +1,359 @@
+// Input through the frontend: window pixels back to logical points, the click rule, the menu bar, keys, the message box, hints.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/sdl/stage.h"
+#include "ui/layout.h"
+#include "ui/sdl/input.h"
+#include "ui/sdl/keymap.h"
+#include "ui/sdl/message_box.h"
+
+namespace desktop_test {
+namespace {
+
+using namespace ui;
+using desktop::InputRouter;
+using desktop::Viewport;
+
+TEST(Viewport, EveryPixelMapsBackToTheLogicalPointCoveringIt) {
+  for (const SDL_Point size : {SDL_Point{1024, 744}, SDL_Point{1600, 900}, SDL_Point{1280, 1200},
+                               SDL_Point{1366, 768}, SDL_Point{333, 777}, SDL_Point{3840, 2160}}) {
+    const Viewport v(size.x, size.y);
+    const SDL_Rect content = v.content();
+    SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+    EXPECT_TRUE(content.w == size.x || content.h == size.y) << "the picture fills one side";
+    EXPECT_LE(std::abs((size.x - content.w) - 2 * content.x), 1) << "bars of equal width";
+    EXPECT_LE(std::abs((size.y - content.h) - 2 * content.y), 1);
+    for (int p = 0; p < size.x; ++p) {
+      const int x = v.to_logical(p, 0).x;
+      ASSERT_LE(v.x_px(x), p);
+      ASSERT_GT(v.x_px(x + 1), p);
+    }
+    for (int p = 0; p < size.y; ++p) {
+      const int y = v.to_logical(0, p).y;
+      ASSERT_LE(v.y_px(y), p);
+      ASSERT_GT(v.y_px(y + 1), p);
+    }
+    // Scaled up, the picture's corner pixels show its corner points.
+    if (v.num() >= v.den()) {
+      EXPECT_EQ(v.to_logical(content.x, content.y).x, 0);
+      EXPECT_EQ(v.to_logical(content.x, content.y).y, 0);
+      EXPECT_EQ(v.to_logical(content.x + content.w - 1, content.y + content.h - 1).x, kClientWidth - 1);
+      EXPECT_EQ(v.to_logical(content.x + content.w - 1, content.y + content.h - 1).y, kClientHeight - 1);
+    }
+  }
+}
+
+SDL_Event mouse(Uint32 type, SDL_Point px) {
+  SDL_Event e{};
+  e.type = type;
+  if (type == SDL_MOUSEMOTION) {
+    e.motion.x = px.x, e.motion.y = px.y;
+  } else {
+    e.button.button = SDL_BUTTON_LEFT, e.button.x = px.x, e.button.y = px.y;
+  }
+  return e;
+}
+
+SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false,
+              SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym, e.key.keysym.mod = mod, e.key.keysym.scancode = scancode;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+
+// Menu texts are 8 logical points a byte wide in these tests.
+int measure(std::string_view s) { return 8 * static_cast<int>(s.size()); }
+
+// A test screen seen through a window of a given size.
+struct Pointer {
+  Stage& stage;
+  Viewport view;
+  InputRouter router{stage.platform, measure};
+
+  // The middle pixel of the window that shows logical point (x, y).
+  SDL_Point pixel(int x, int y) const {
+    return {(view.x_px(x) + view.x_px(x + 1) - 1) / 2, (view.y_px(y) + view.y_px(y + 1) - 1) / 2};
+  }
+  void press(SDL_Point px) { router.handle(mouse(SDL_MOUSEBUTTONDOWN, px), view); }
+  void release(SDL_Point px) { router.handle(mouse(SDL_MOUSEBUTTONUP, px), view); }
+  void move(SDL_Point px) { router.handle(mouse(SDL_MOUSEMOTION, px), view); }
+  void click(SDL_Point px) { press(px), release(px); }
+  // Logical points of the whole picture, menu bar included.
+  void click(int x, int y) { click(pixel(x, y)); }
+  InputRouter::Request type(SDL_Event e) { return router.handle(e, view); }
+};
+
+class Clicks : public ::testing::TestWithParam<SDL_Point> {
+ protected:
+  Stage stage;
+  Pointer pointer{stage, Viewport(GetParam().x, GetParam().y)};
+};
+
+TEST_P(Clicks, GoToTheTopmostVisibleEnabledComponentUnderThePointer) {
+  constexpr Row rows[] = {
+      picture("Under", 100, 100, 100, 100).on("UnderClick"),
+      picture("Blocker", 150, 150, 100, 100).disabled().on("BlockerClick"),
+      picture("Ghost", 120, 120, 30, 30).hidden().on("GhostClick"),
+      button("Button1", 400, 100, 75, 25, "OK").on("Button1Click"),
+      radio("RadioButton1", 400, 200, 17, 17).on("RadioButton1Click"),
+  };
+  Screen& s = stage.show(rows);
+  pointer.click(160, 160);  // a disabled picture over an enabled one
+  pointer.click(125, 125);  // a hidden one
+  pointer.click(230, 230);  // only the disabled one: nothing
+  pointer.click(430, 110);
+  pointer.click(405, 205);
+  EXPECT_EQ(stage.log, (std::vector<std::string>{"UnderClick", "UnderClick", "Button1Click", "RadioButton1Click"}));
+  EXPECT_TRUE(s.at("RadioButton1").checked);
+}
+
+TEST_P(Clicks, LandExactlyOnTheComponentsPixels) {
+  constexpr Row rows[] = {picture("Under", 100, 100, 100, 100).on("UnderClick")};
+  stage.show(rows);
+  const Viewport& v = pointer.view;
+  pointer.click({v.x_px(100) - 1, v.y_px(150)});  // just left of it
+  pointer.click({v.x_px(150), v.y_px(200)});      // just below it
+  EXPECT_TRUE(stage.log.empty());
+  pointer.click({v.x_px(100), v.y_px(100)});          // its first pixel
+  pointer.click({v.x_px(200) - 1, v.y_px(200) - 1});  // its last
+  EXPECT_EQ(stage.log.size(), 2u);
+}
+
+TEST_P(Clicks, NeedPressAndReleaseOnTheSameComponent) {
+  constexpr Row rows[] = {
+      picture("A", 100, 100, 100, 100).on("AClick"),
+      picture("B", 300, 100, 100, 100).on("BClick"),
+  };
+  stage.show(rows);
+  pointer.press(pointer.pixel(150, 150));
+  pointer.release(pointer.pixel(350, 150));
+  pointer.press(pointer.pixel(150, 150));
+  pointer.move(pointer.pixel(350, 150));
+  pointer.move(pointer.pixel(160, 160));
+  pointer.release(pointer.pixel(160, 160));  // back on A before letting go
+  EXPECT_EQ(stage.log, (std::vector<std::string>{"AClick"}));
+}
+
+TEST_P(Clicks, InTheBlackBarsReachNothing) {
+  constexpr Row rows[] = {picture("All", 0, 0, kClientWidth, kClientHeight).on("AllClick")};
+  stage.show(rows);
+  const SDL_Rect content = pointer.view.content();
+  if (content.x > 0) pointer.click({content.x - 1, content.y + 10});
+  if (content.y > 0) pointer.click({content.x + 10, content.y - 1});
+  if (content.x + content.w < pointer.view.output_width()) pointer.click({content.x + content.w, content.y + 10});
+  if (content.y + content.h < pointer.view.output_height()) pointer.click({content.x + 10, content.y + content.h});
+  EXPECT_TRUE(stage.log.empty());
+  pointer.click({content.x, content.y});
+  EXPECT_EQ(stage.log.size(), 1u);
+}
+
+TEST_P(Clicks, OnTheMenuBarRunItsItemsAndBelowItReachTheClientArea) {
+  constexpr Row rows[] = {
+      main_menu("MainMenu1"),
+      menu_item("N1", "ABC", "N1Click"),     // 3 * 8 + padding
+      menu_item("N2", "DEFGH", "N2Click"),   // from there on
+      picture("Image1", 0, 0, 50, 50).on("Image1Click"),
+  };
+  stage.show(rows, {.name = "Hub", .color = colors::clGreen, .has_menu = true});
+  pointer.click(10, 10);
+  pointer.click(60, 10);
+  pointer.click(10, kMenuBarHeight + 10);
+  pointer.click(10, kMenuBarHeight + 55);  // below the picture
+  EXPECT_EQ(stage.log, (std::vector<std::string>{"N1Click", "N2Click", "Image1Click"}));
+
+  pointer.move(pointer.pixel(60, 10));
+  pointer.router.refresh(0, pointer.view);
+  ASSERT_NE(pointer.router.overlay().menu_hover, nullptr);
+  EXPECT_EQ(pointer.router.overlay().menu_hover->name, "N2");
+  pointer.move(pointer.pixel(600, 10));
+  pointer.router.refresh(0, pointer.view);
+  EXPECT_EQ(pointer.router.overlay().menu_hover, nullptr);
+}
+
+TEST_P(Clicks, HoldingAButtonPushesItInWhileThePointerIsOnIt) {
+  constexpr Row rows[] = {button("Button1", 400, 100, 75, 25, "OK").on("Button1Click")};
+  Screen& s = stage.show(rows);
+  auto pushed = [&] {
+    pointer.router.refresh(0, pointer.view);
+    return pointer.router.overlay().pushed;
+  };
+  pointer.press(pointer.pixel(420, 110));
+  EXPECT_EQ(pushed(), &s.at("Button1"));
+  pointer.move(pointer.pixel(300, 300));
+  EXPECT_EQ(pushed(), nullptr);
+  pointer.move(pointer.pixel(421, 111));
+  EXPECT_EQ(pushed(), &s.at("Button1"));
+  pointer.release(pointer.pixel(421, 111));
+  EXPECT_EQ(pushed(), nullptr);
+  EXPECT_EQ(stage.log, (std::vector<std::string>{"Button1Click"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Letterboxed, Clicks, ::testing::Values(SDL_Point{1600, 900}, SDL_Point{1280, 1200}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+TEST(Keys, MapToVirtualKeyCodes) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    SDL_Scancode scancode;
+    int vk;
+  };
+  const Case cases[] = {
+      {SDLK_LEFT, 0, {}, 37},      {SDLK_UP, 0, {}, 38},         {SDLK_RIGHT, 0, {}, 39},
+      {SDLK_DOWN, 0, {}, 40},      {SDLK_a, 0, {}, 65},          {SDLK_z, 0, {}, 90},
+      {SDLK_0, 0, {}, 48},         {SDLK_9, 0, {}, 57},          {SDLK_F1, 0, {}, 112},
+      {SDLK_F11, 0, {}, 122},      {SDLK_F12, 0, {}, 123},       {SDLK_RETURN, 0, {}, 13},
+      {SDLK_KP_ENTER, 0, {}, 13},  {SDLK_ESCAPE, 0, {}, 27},     {SDLK_SPACE, 0, {}, 32},
+      {SDLK_TAB, 0, {}, 9},        {SDLK_BACKSPACE, 0, {}, 8},   {SDLK_LSHIFT, 0, {}, 16},
+      {SDLK_RSHIFT, 0, {}, 16},    {SDLK_LCTRL, 0, {}, 17},      {SDLK_RALT, 0, {}, 18},
+      {SDLK_DELETE, 0, {}, 46},    {SDLK_INSERT, 0, {}, 45},     {SDLK_HOME, 0, {}, 36},
+      {SDLK_END, 0, {}, 35},       {SDLK_PAGEUP, 0, {}, 33},     {SDLK_PAGEDOWN, 0, {}, 34},
+      {SDLK_KP_4, 0, {}, 37},      {SDLK_KP_8, 0, {}, 38},       {SDLK_KP_4, KMOD_NUM, {}, 100},
+      {SDLK_KP_0, KMOD_NUM, {}, 96},
+      // A letter key of a Cyrillic layout is known by its place.
+      {0x0444, 0, SDL_SCANCODE_A, 65},
+      {SDLK_UNKNOWN, 0, SDL_SCANCODE_UNKNOWN, 0},
+  };
+  for (const Case& c : cases) {
+    SDL_Keysym k{};
+    k.sym = c.sym, k.mod = c.mod, k.scancode = c.scancode;
+    EXPECT_EQ(desktop::virtual_key(k), c.vk) << SDL_GetKeyName(c.sym);
+  }
+}
+
+struct KeyLog {
+  Stage stage;
+  Pointer pointer{stage, Viewport(1280, 1200)};
+  std::vector<int> keys;
+  Screen& screen;
+
+  KeyLog() : screen(make()) {}
+  Screen& make() {
+    static constexpr Row rows[] = {picture("Image1", 0, 0, 100, 100).on("Image1Click")};
+    Screen& s = stage.show(rows);
+    s.on_key = [this](int k) { keys.push_back(k); };
+    return s;
+  }
+};
+
+TEST(Keys, ReachTheShowingScreenRepeatsIncludedAndFullscreenKeysToo) {
+  KeyLog t;
+  using R = InputRouter::Request;
+  EXPECT_EQ(t.pointer.type(key(SDLK_RIGHT)), R::None);
+  EXPECT_EQ(t.pointer.type(key(SDLK_RIGHT, KMOD_NONE, true)), R::None);
+  EXPECT_EQ(t.pointer.type(key(SDLK_F11)), R::ToggleFullscreen);
+  EXPECT_EQ(t.pointer.type(key(SDLK_RETURN, KMOD_LALT)), R::ToggleFullscreen);
+  EXPECT_EQ(t.pointer.type(key(SDLK_RETURN)), R::None);
+  EXPECT_EQ(t.keys, (std::vector<int>{39, 39, 122, 13, 13}));
+}
+
+TEST(Keys, ADisabledScreenTakesNoInput) {
+  KeyLog t;
+  t.screen.enabled = false;
+  t.pointer.type(key(SDLK_LEFT));
+  t.pointer.click(50, 50);
+  EXPECT_TRUE(t.keys.empty());
+  EXPECT_TRUE(t.stage.log.empty());
+}
+
+// Runs a script of events inside the message box's nested loop.
+struct ScriptedMessageLoop : ModalHost {
+  std::function<void()> script;
+  void run_message_loop() override { script(); }
+};
+
+TEST(MessageBox, TakesAllInputWhileOpenAndClosesOnOkEnterSpaceOrEscape) {
+  struct Closer {
+    const char* what;
+    std::function<void(Pointer&)> act;
+  };
+  const Closer closers[] = {
+      {"Enter", [](Pointer& p) { p.type(key(SDLK_RETURN)); }},
+      {"keypad Enter", [](Pointer& p) { p.type(key(SDLK_KP_ENTER)); }},
+      {"Space", [](Pointer& p) { p.type(key(SDLK_SPACE)); }},
+      {"Escape", [](Pointer& p) { p.type(key(SDLK_ESCAPE)); }},
+      {"OK", [](Pointer& p) {
+         const SDL_Rect ok = desktop::layout_message_box("you are win", measure).ok;
+         p.click(ok.x + ok.w / 2, ok.y + ok.h / 2);
+       }},
+  };
+  for (const Closer& closer : closers) {
+    SCOPED_TRACE(closer.what);
+    KeyLog t;
+    ScriptedMessageLoop loop;
+    t.stage.platform.set_modal_host(&loop);
+    bool open_after_other_input = false;
+    loop.script = [&] {
+      t.pointer.type(key(SDLK_RIGHT));
+      t.pointer.type(key(SDLK_RETURN, KMOD_LALT));  // fullscreen, not an answer
+      t.pointer.click(50, 50);
+      open_after_other_input = t.stage.platform.message_open();
+      closer.act(t.pointer);
+      EXPECT_FALSE(t.stage.platform.message_open());
+    };
+    t.stage.platform.message("you are win");
+    EXPECT_TRUE(open_after_other_input);
+    EXPECT_TRUE(t.keys.empty()) << "no key reached the screen under the box";
+    EXPECT_TRUE(t.stage.log.empty()) << "no click either";
+    t.pointer.type(key(SDLK_LEFT));
+    EXPECT_EQ(t.keys, (std::vector<int>{37})) << "the screen has its keys back";
+  }
+}
+
+TEST(Hints, AppearAfterHalfASecondAndGoAfterAWhileOrWhenThePointerLeaves) {
+  desktop::HintTracker h;
+  h.update(1000, "Gold:300  hp+300", {10, 20});
+  EXPECT_FALSE(h.showing());
+  EXPECT_EQ(h.next_change_ms(), 1500);
+  h.update(1499, "Gold:300  hp+300", {12, 20});
+  EXPECT_FALSE(h.showing());
+  h.update(1500, "Gold:300  hp+300", {14, 20});
+  EXPECT_TRUE(h.showing());
+  EXPECT_EQ(h.anchor().x, 14);
+  EXPECT_EQ(h.next_change_ms(), 1500 + desktop::HintTracker::kShownMs);
+  h.update(1500 + desktop::HintTracker::kShownMs, "Gold:300  hp+300", {14, 20});
+  EXPECT_FALSE(h.showing()) << "gone after a while";
+  EXPECT_EQ(h.next_change_ms(), -1) << "and not back while the pointer stays";
+
+  h.update(9000, "", {300, 300});
+  h.update(9100, "gold:600 speed+7", {400, 300});
+  h.update(9600, "gold:600 speed+7", {400, 300});
+  EXPECT_TRUE(h.showing());
+  EXPECT_EQ(h.text(), "gold:600 speed+7");
+  h.update(9700, "", {500, 300});
+  EXPECT_FALSE(h.showing()) << "gone when the pointer leaves";
+  h.update(9800, "gold:600 speed+7", {400, 300});
+  h.dismiss();
+  h.update(20000, "gold:600 speed+7", {400, 300});
+  EXPECT_FALSE(h.showing()) << "a press puts it away";
+}
+
+TEST(Hints, ComeFromVisibleHintedPicturesUnderThePointer) {
+  Stage stage;
+  constexpr Row rows[] = {
+      picture("Image42", 100, 100, 64, 64).shows("meadow").hinted("Gold:300  hp+300"),
+      picture("Image43", 300, 100, 64, 64).shows("meadow").hinted("hidden").hidden(),
+  };
+  stage.show(rows);
+  Pointer p{stage, Viewport(1600, 900)};
+  p.move(p.pixel(120, 120));
+  p.router.refresh(0, p.view);
+  EXPECT_EQ(p.router.overlay().hint, "");
+  p.router.refresh(desktop::HintTracker::kDelayMs, p.view);
+  EXPECT_EQ(p.router.overlay().hint, "Gold:300  hp+300");
+  EXPECT_EQ(p.router.overlay().hint_anchor.x, 120);
+  p.move(p.pixel(320, 120));
+  p.router.refresh(5000, p.view);
+  p.router.refresh(6000, p.view);
+  EXPECT_EQ(p.router.overlay().hint, "") << "a hidden picture shows no hint";
+}
+
+}  // namespace
+}  // namespace desktop_test

@@ -1,0 +1,51 @@
+// Frames drawn by SDL's software renderer into a surface, with no display, for pixel tests.
+#pragma once
+
+#include <ostream>
+#include <span>
+
+#include "ui/platform.h"
+#include "ui/sdl/canvas.h"
+#include "ui/sdl/fonts.h"
+#include "ui/sdl/overlay.h"
+#include "ui/sdl/picture_cache.h"
+#include "ui/sdl/sdl_ptr.h"
+#include "ui/sdl/text_cache.h"
+#include "ui/sdl/viewport.h"
+
+namespace desktop_test {
+
+class Offscreen {
+ public:
+  Offscreen(int width, int height, std::span<const ui::ImageAsset> pictures);
+
+  desktop::Viewport view() const { return desktop::Viewport(surface_->w, surface_->h); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  const desktop::PictureCache& pictures() const { return *pictures_; }
+  desktop::TextCache& texts() { return texts_; }
+
+  void draw(const ui::Platform& platform, const desktop::Overlay& overlay = {});
+
+  ui::Color pixel(int px, int py) const;
+  // The colour shown at logical point (x, y) of the whole picture.
+  ui::Color at(int x, int y) const;
+
+ private:
+  desktop::SurfacePtr surface_;
+  desktop::RendererPtr renderer_;
+  std::unique_ptr<desktop::PictureCache> pictures_;
+  desktop::FontShelf fonts_;
+  desktop::TextCache texts_;
+};
+
+// Colours within `tolerance` in every channel (JPEG and smooth scaling shift a little).
+bool near(ui::Color a, ui::Color b, int tolerance = 6);
+
+}  // namespace desktop_test
+
+namespace ui {
+// Colours print as (r, g, b) in test failures.
+inline void PrintTo(const Color& c, std::ostream* os) {
+  *os << '(' << int{c.r} << ", " << int{c.g} << ", " << int{c.b} << ')';
+}
+}  // namespace ui

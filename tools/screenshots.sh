@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the game and saves screenshots of its screens under a virtual display:
+#   tools/screenshots.sh [WIDTHxHEIGHT] [FOLDER]    (default 1024x768 and shots/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+size=${1:-1024x768}
+folder=${2:-shots}
+tools/install-deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build/release -j"$(nproc)" --target orbovarn
+mkdir -p "$folder"
+
+source tools/xvfb-game.sh
+trap xvfb_stop EXIT
+xvfb_start "${size%x*}" "${size#*x}"
+game_start build/release/app/orbovarn
+
+save() {
+  sleep 0.5
+  shoot "$folder/$1.png"
+  echo "$folder/$1.png"
+}
+game_to_hub save
+game_stop
