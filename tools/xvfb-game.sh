@@ -39,7 +39,9 @@ xvfb_start() {
   # Xvfb picks a free display itself and writes its number to the given descriptor.
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  # -noreset: the server must not reset when a probe such as xdpyinfo disconnects,
+  # or the game may connect while it is resetting and find no display.
+  Xvfb -displayfd 3 -noreset -screen 0 "${1}x${2}x24" -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   xvfb_pid=$!
   wait_for 20 test -s "$number_file" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$number_file")"
