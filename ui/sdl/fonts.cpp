@@ -33,10 +33,11 @@ struct Family {
   const Styles* styles;
 };
 
-// Each family the screens name, by a free face of a similar kind that has
-// Cyrillic letters.
+// Each family the screens name, by a free face of a similar kind and width
+// that has Cyrillic letters: the narrow desktop faces by the narrower sans, so
+// captions fit their small buttons.
 constexpr Family kFamilies[] = {
-    {"MS Sans Serif", &kDejaVuSans},    {"Tahoma", &kDejaVuSans},        {"Verdana", &kDejaVuSans},
+    {"MS Sans Serif", &kLiberationSans}, {"Tahoma", &kLiberationSans},   {"Verdana", &kDejaVuSans},
     {"Arial", &kLiberationSans},        {"Vrinda", &kLiberationSans},    {"Sylfaen", &kLiberationSerif},
     {"Comic Sans MS", &kUrwGothic},     {"Monotype Corsiva", &kChancery},
 };
