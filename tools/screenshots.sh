@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the game and saves screenshots of its screens under a virtual display:
+# Builds the game and saves a screenshot of every screen, played under a virtual display:
 #   tools/screenshots.sh [WIDTHxHEIGHT] [FOLDER]    (default 1024x768 and shots/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,4 +21,5 @@ save() {
   echo "$folder/$1.png"
 }
 game_to_hub save
+game_tour save
 game_stop

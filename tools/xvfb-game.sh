@@ -4,6 +4,11 @@
 #   game_start GAME            starts the game and waits for its splash window
 #   game_to_hub ON_SCREEN      clicks from the splash through the hero selection to the
 #                              hub, running "ON_SCREEN splash|selection|hub" on each
+#   game_tour ON_SCREEN        from the hub (a human hero just chosen): the menu's three
+#                              screens, a shop, a hint, three potions, both paths of arenas
+#                              and the demon, until the demon sends the hero back to the hub;
+#                              runs "ON_SCREEN NAME" on each screen reached
+#   press KEY N                presses KEY N times
 #   click_at X Y               clicks the pixel that shows logical point X, Y
 #   colour_at X Y              the colour (rrggbb) at logical point X, Y, from a screenshot
 #   expect_colour X Y RRGGBB   waits until the point shows that colour, or fails
@@ -84,13 +89,16 @@ colour_at() {
   import -window root png:- | convert - -format "%[hex:u.p{$px,$py}]" info: | tr 'A-F' 'a-f'
 }
 
+# Both are run again on every try of wait_for, so they see the game change.
+colour_is() { test "$(colour_at "$1" "$2")" = "$3"; }
+title_is() { test "$(xdotool getwindowname "$game_window")" = "$1"; }
+
 expect_colour() {
-  wait_for 20 test "$(colour_at "$1" "$2")" = "$3" ||
-    fail "logical point $1,$2 shows $(colour_at "$1" "$2"), not $3"
+  wait_for 20 colour_is "$1" "$2" "$3" || fail "logical point $1,$2 shows $(colour_at "$1" "$2"), not $3"
 }
 
 expect_title() {
-  wait_for 20 test "$(xdotool getwindowname "$game_window")" = "$1" ||
+  wait_for 20 title_is "$1" ||
     fail "the window is titled \"$(xdotool getwindowname "$game_window")\", not \"$1\""
 }
 
@@ -112,6 +120,51 @@ game_to_hub() {
   click_at 792 336            # Button1 "начать"
   expect_title Form3
   "$on_screen" hub
+}
+
+press() {
+  local keys=() i
+  for ((i = 0; i < $2; i++)); do keys+=("$1"); done
+  # One quick burst: the arenas' enemies fight the hero while it walks.
+  xdotool key --delay 5 "${keys[@]}"
+  sleep 0.2
+}
+
+# The walks below use the human's step of 15 pixels; positions are those of
+# the hub's and the arenas' layouts.
+game_tour() {
+  local on_screen=$1
+  click_at 60 12 && expect_title Form4 && "$on_screen" characteristics
+  click_at 117 172 && expect_title Form3            # Form4 Button1 "Назад"
+  click_at 175 12 && expect_title Form12 && "$on_screen" credits
+  click_at 792 512 && expect_title Form3            # Form12 Button1 "НАЗАД"
+  click_at 246 12 && expect_title Form13 && "$on_screen" help
+  click_at 516 536 && expect_title Form3            # Form13 Button1 "Back"
+  click_at 89 73                                    # the first merchant opens his shop
+  click_at 580 384                                  # the tree offers the potion
+  to_pixel 216 88 && xdotool mousemove "$px" "$py"  # rest on the first item for its hint
+  sleep 1.2
+  "$on_screen" shops
+  # Three potions, 1400 hit points for the long walk.
+  click_at 651 530 && click_at 651 530 && click_at 651 530
+  click_at 253 292                                  # the shop's back button
+  click_at 644 602                                  # the potion's back button
+  press Right 34 && expect_title Form5 && "$on_screen" warriors
+  press Right 44 && expect_title Form7 && "$on_screen" blocks
+  press Right 45 && press Up 10 && expect_title Form8 && "$on_screen" beast
+  press Up 10 && expect_title Form7
+  press Left 37 && press Up 17 && expect_title Form5
+  press Left 43 && press Up 1 && expect_title Form3
+  press Left 43 && expect_title Form6 && "$on_screen" scorpions
+  press Right 51 && expect_title Form9 && "$on_screen" slimes
+  press Right 50 && expect_title Form10 && "$on_screen" golem
+  press Left 6 && expect_title Form9
+  press Up 3 && press Left 43 && expect_title Form6
+  press Left 43 && expect_title Form3
+  press Right 20 && press Up 11 && expect_title Form11 && "$on_screen" demon
+  # The demon is far too strong for a fresh hero: beaten, back to the hub.
+  expect_title Form3
+  "$on_screen" defeated
 }
 
 game_stop() {
