@@ -157,6 +157,8 @@ void TForm3::create() {
 
   build({.name = "Form3", .color = colors::clGreen, .has_menu = true, .font = kHubFont}, kLayout, handlers);
   screen->on_key = [this](int key) { FormKeyDown(key); };
+  hero_ = &screen->at("Image1");
+  for (std::size_t i = 0; i < std::size(kPortals); ++i) portals_[i] = &screen->at(kPortals[i].picture);
   FormCreate();
 }
 
@@ -165,10 +167,9 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::FormKeyDown(int key) {
-  Component& hero = screen->at("Image1");
-  rules::walk(hero, key, g.hero.HeroSpeed);
-  for (const Portal& portal : kPortals) {
-    if (rules::HeroInside(hero, screen->at(portal.picture))) portal.enter(g);
+  rules::walk(*hero_, key, g.hero.HeroSpeed);
+  for (std::size_t i = 0; i < std::size(kPortals); ++i) {
+    if (rules::HeroInside(*hero_, *portals_[i])) kPortals[i].enter(g);
   }
 }
 

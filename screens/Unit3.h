@@ -31,4 +31,9 @@ struct TForm3 : TFormBase {
   void N1Click();
   void N2Click();
   void Help1Click();
+
+ private:
+  // The hero sprite and the portals, looked up once: every key press uses them.
+  ui::Component* hero_ = nullptr;
+  ui::Component* portals_[3] = {};  // in the order they are tested
 };
