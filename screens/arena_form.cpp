@@ -2,7 +2,7 @@
 #include "screens/arena_form.h"
 
 #include "screens/game.h"
-#include "screens/gates.h"
+#include "rules/gates.h"
 
 void TArenaForm::FormKeyDown(int key) { rules::arena_key(arena, key); }
 

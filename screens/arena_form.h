@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "screens/arena.h"
+#include "rules/arena.h"
 #include "screens/form_base.h"
 
 struct TArenaForm : TFormBase {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hub_fixture.h"
-#include "screens/keys.h"
+#include "rules/keys.h"
 
 namespace {
 

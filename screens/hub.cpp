@@ -1,12 +1,12 @@
 // Form3: the hub: walking, merchants, the potion tree and three portals.
-#include "screens/Unit3.h"
+#include "screens/hub.h"
 
 #include <array>
 #include <string_view>
 
 #include "screens/game.h"
 #include "screens/shop_items.h"
-#include "screens/walking.h"
+#include "rules/walking.h"
 #include "state/saturating.h"
 
 namespace {

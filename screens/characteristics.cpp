@@ -1,5 +1,5 @@
 // Form4: the characteristics screen: six equipment slots.
-#include "screens/Unit4.h"
+#include "screens/characteristics.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Form9: left path, second arena: four slimes among bare trees.
-#include "screens/Unit9.h"
+#include "screens/slimes.h"
 
 #include "screens/game.h"
-#include "screens/gate_setups.h"
+#include "rules/gate_setups.h"
 
 namespace {
 

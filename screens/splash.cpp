@@ -1,5 +1,5 @@
 // Form1: the splash with the title and the continue button.
-#include "screens/Unit1.h"
+#include "screens/splash.h"
 
 #include "screens/game.h"
 

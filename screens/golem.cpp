@@ -1,8 +1,8 @@
 // Form10: left path, boss arena: the stone golem.
-#include "screens/Unit10.h"
+#include "screens/golem.h"
 
 #include "screens/game.h"
-#include "screens/gate_setups.h"
+#include "rules/gate_setups.h"
 
 namespace {
 

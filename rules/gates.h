@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "screens/arena.h"
-#include "screens/setup_steps.h"
+#include "rules/arena.h"
+#include "rules/setup_steps.h"
 
 namespace rules {
 

@@ -1,7 +1,7 @@
 // Contact fights: the contact test, the fight tick, the hero's defeat and an enemy's defeat.
 #pragma once
 
-#include "screens/arena.h"
+#include "rules/arena.h"
 #include "ui/component.h"
 
 namespace rules {

@@ -1,9 +1,9 @@
 // Form11: the final boss arena: the winged demon on its throne.
-#include "screens/Unit11.h"
+#include "screens/final_boss.h"
 
 #include "screens/game.h"
-#include "screens/gate_setups.h"
-#include "screens/gates.h"
+#include "rules/gate_setups.h"
+#include "rules/gates.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Arming and casting the two spells.
-#include "screens/spells.h"
+#include "rules/spells.h"
 
 #include "screens/game.h"
 #include "state/saturating.h"

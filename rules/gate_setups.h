@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "screens/setup_steps.h"
+#include "rules/setup_steps.h"
 
 namespace rules::setups {
 

@@ -1,8 +1,8 @@
 // Form7: right path, second arena: three block monsters.
-#include "screens/Unit7.h"
+#include "screens/block_monsters.h"
 
 #include "screens/game.h"
-#include "screens/gate_setups.h"
+#include "rules/gate_setups.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Form2: the hero selection, three classes and the start button.
-#include "screens/Unit2.h"
+#include "screens/selection.h"
 
 #include <string>
 

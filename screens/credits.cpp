@@ -1,5 +1,5 @@
 // Form12: the credits.
-#include "screens/Unit12.h"
+#include "screens/credits.h"
 
 #include "screens/game.h"
 

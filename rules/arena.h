@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/setup_steps.h"
+#include "rules/setup_steps.h"
 #include "ui/layout.h"
 #include "ui/screen.h"
 

@@ -1,5 +1,5 @@
 // Form13: the help screen.
-#include "screens/Unit13.h"
+#include "screens/help.h"
 
 #include "screens/game.h"
 

@@ -1,5 +1,5 @@
 // Fight ticks and their endings, shared by every arena and the final boss.
-#include "screens/combat.h"
+#include "rules/combat.h"
 
 #include "screens/game.h"
 #include "state/saturating.h"

@@ -1,11 +1,11 @@
 // Running set-up steps against the arenas and the hub, and the arenas' key handling.
-#include "screens/gates.h"
+#include "rules/gates.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "screens/game.h"
-#include "screens/walking.h"
+#include "rules/walking.h"
 
 namespace rules {
 namespace {

@@ -1,15 +1,15 @@
 // Looking an arena's names up once, binding its handlers, and the set-up helpers every arena shares.
-#include "screens/arena.h"
+#include "rules/arena.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "screens/combat.h"
+#include "rules/combat.h"
 #include "screens/game.h"
-#include "screens/pursuit.h"
-#include "screens/spells.h"
+#include "rules/pursuit.h"
+#include "rules/spells.h"
 
 namespace rules {
 namespace {

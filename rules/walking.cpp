@@ -1,7 +1,7 @@
 // Walking and the inside test, shared by the hub and every arena.
-#include "screens/walking.h"
+#include "rules/walking.h"
 
-#include "screens/keys.h"
+#include "rules/keys.h"
 #include "state/saturating.h"
 #include "ui/screen.h"
 

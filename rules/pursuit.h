@@ -1,7 +1,7 @@
 // Enemies chasing the hero: one step per pursuit tick towards the hero's top-left corner.
 #pragma once
 
-#include "screens/arena.h"
+#include "rules/arena.h"
 
 namespace rules {
 

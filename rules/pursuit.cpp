@@ -1,5 +1,5 @@
 // The pursuit tick shared by every enemy and boss.
-#include "screens/pursuit.h"
+#include "rules/pursuit.h"
 
 #include "screens/game.h"
 #include "state/saturating.h"

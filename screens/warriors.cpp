@@ -1,9 +1,9 @@
 // Form5: right path, first arena: three warriors.
-#include "screens/Unit5.h"
+#include "screens/warriors.h"
 
 #include "screens/game.h"
-#include "screens/gate_setups.h"
-#include "screens/gates.h"
+#include "rules/gate_setups.h"
+#include "rules/gates.h"
 
 namespace {
 

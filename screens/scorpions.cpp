@@ -1,9 +1,9 @@
 // Form6: left path, first arena: two scorpions.
-#include "screens/Unit6.h"
+#include "screens/scorpions.h"
 
 #include "screens/game.h"
-#include "screens/gate_setups.h"
-#include "screens/gates.h"
+#include "rules/gate_setups.h"
+#include "rules/gates.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screens/arena.h"
+#include "rules/arena.h"
 
 namespace rules {
 

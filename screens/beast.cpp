@@ -1,8 +1,8 @@
 // Form8: right path, boss arena: the many-legged beast.
-#include "screens/Unit8.h"
+#include "screens/beast.h"
 
 #include "screens/game.h"
-#include "screens/gate_setups.h"
+#include "rules/gate_setups.h"
 
 namespace {
 
