@@ -7,9 +7,9 @@
 #include <string>
 
 #include "rules/combat.h"
-#include "screens/game.h"
 #include "rules/pursuit.h"
 #include "rules/spells.h"
+#include "rules/world.h"
 
 namespace rules {
 namespace {
@@ -54,8 +54,8 @@ std::string_view handler_of(std::span<const ui::Row> layout, std::string_view co
 
 }  // namespace
 
-void Arena::resolve(Game& g, ui::Screen& s, const ArenaDesign& plan) {
-  game = &g;
+void Arena::resolve(World& w, ui::Screen& s, const ArenaDesign& plan) {
+  world = &w;
   design = &plan;
   screen = &s;
   hero = component_of(s, kHeroSprite);
@@ -80,8 +80,6 @@ void Arena::resolve(Game& g, ui::Screen& s, const ArenaDesign& plan) {
   spell_armed = sheep ? variable_of(s, "SpellArmed") : nullptr;
   gates.clear();
   for (const GateDesign& gate : plan.gates) gates.push_back({component_of(s, gate.sprite), gate.setup});
-  hub = g.Form3.screen;
-  hub_hero = component_of(*hub, kHeroSprite);
 }
 
 ui::Handlers arena_handlers(Arena& arena, const ArenaDesign& design, std::span<const ui::Row> layout) {

@@ -10,9 +10,9 @@
 #include "ui/layout.h"
 #include "ui/screen.h"
 
-struct Game;
-
 namespace rules {
+
+struct World;
 
 // How an enemy picks its way towards the hero: eight directions, the same
 // with a plain step right where it would step right and down, or a boss's
@@ -91,7 +91,7 @@ struct Gate {
 };
 
 struct Arena {
-  Game* game = nullptr;
+  World* world = nullptr;
   const ArenaDesign* design = nullptr;
   ui::Screen* screen = nullptr;
   ui::Component* hero = nullptr;
@@ -102,12 +102,10 @@ struct Arena {
   ui::Component* sheep = nullptr;
   std::int32_t* spell_armed = nullptr;
   std::vector<Gate> gates;
-  ui::Screen* hub = nullptr;
-  ui::Component* hub_hero = nullptr;
 
   // Looks every name of `plan` up on `screen`, whose variables are exposed
-  // already; the hub must exist. A name that is missing stops the game.
-  void resolve(Game& g, ui::Screen& screen, const ArenaDesign& plan);
+  // already. A name that is missing stops the game.
+  void resolve(World& w, ui::Screen& screen, const ArenaDesign& plan);
 };
 
 // The handlers of the arena's pursuit and fight timers, enemy clicks and spell

@@ -1,7 +1,7 @@
 // Fight ticks and their endings, shared by every arena and the final boss.
 #include "rules/combat.h"
 
-#include "screens/game.h"
+#include "rules/world.h"
 #include "state/saturating.h"
 
 namespace rules {
@@ -22,7 +22,7 @@ bool InContact(const ui::Component& enemy, const ui::Component& hero, const Marg
 }
 
 void fight_tick(Arena& arena, const Enemy& enemy) {
-  state::Hero& h = arena.game->hero;
+  state::Hero& h = arena.world->hero;
   const bool contact_only = enemy.design->fight_end == FightEnd::ContactOnly;
   if (InContact(*enemy.sprite, *arena.hero, enemy.design->margins)) {
     state::take_from(h.HeroHp, *arena.damage);
@@ -38,23 +38,23 @@ void fight_tick(Arena& arena, const Enemy& enemy) {
 }
 
 void HeroDefeat(Arena& arena) {
-  Game& g = *arena.game;
+  World& g = *arena.world;
   state::Hero& h = g.hero;
-  g.ui.switch_screen(*arena.screen, *arena.hub);
+  g.ui.switch_screen(*arena.screen, *g.hub);
   state::take_from(h.Gold, kDefeatPenalty);
   if (h.Gold < 0) h.Gold = 0;
   h.ShowGold();
   state::add_to(h.HeroHp, kDefeatHeal);
   h.ShowHp();
-  arena.hub_hero->left = kHubReturnLeft;
-  arena.hub_hero->top = kHubReturnTop;
+  g.hub_hero->left = kHubReturnLeft;
+  g.hub_hero->top = kHubReturnTop;
   switch_timers(arena, false);
   // Enemies beaten on this visit look alive again on the next.
   stand_enemies(arena);
 }
 
 void EnemyDefeat(Arena& arena, const Enemy& enemy) {
-  Game& g = *arena.game;
+  World& g = *arena.world;
   state::Hero& h = g.hero;
   const Reward& reward = enemy.design->reward;
   ui::Platform::copy_picture(*enemy.sprite, *enemy.beaten_picture);

@@ -4,82 +4,74 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "screens/game.h"
+#include "rules/world.h"
 #include "rules/walking.h"
 
 namespace rules {
 namespace {
 
-Arena& arena_at(Game& g, Place place) {
-  switch (place) {
-    case Place::Form5: return g.Form5.arena;
-    case Place::Form6: return g.Form6.arena;
-    case Place::Form7: return g.Form7.arena;
-    case Place::Form8: return g.Form8.arena;
-    case Place::Form9: return g.Form9.arena;
-    case Place::Form10: return g.Form10.arena;
-    case Place::Form11: return g.Form11.arena;
-    case Place::Hub: break;
-  }
-  std::fprintf(stderr, "orbovarn: a set-up treats the hub as an arena\n");
-  std::abort();
-}
+ui::Screen& screen_at(const World& w, Place place) { return place == Place::Hub ? *w.hub : *w.arena(place).screen; }
 
-ui::Screen& screen_at(Arena& context, Place place) {
-  return place == Place::Hub ? *context.hub : *arena_at(*context.game, place).screen;
-}
-
-ui::Component& hero_at(Arena& context, Place place) {
-  return place == Place::Hub ? *context.hub_hero : *arena_at(*context.game, place).hero;
+ui::Component& hero_at(const World& w, Place place) {
+  return place == Place::Hub ? *w.hub_hero : *w.arena(place).hero;
 }
 
 void run_step(Arena& context, const Step& s) {
-  Game& g = *context.game;
+  const World& g = *context.world;
   switch (s.op) {
     case Op::SwitchScreen:
-      g.ui.switch_screen(screen_at(context, s.from), screen_at(context, s.at));
+      g.ui.switch_screen(screen_at(g, s.from), screen_at(g, s.at));
       break;
     case Op::CopyHeroPicture:
-      ui::Platform::copy_picture(hero_at(context, s.at), hero_at(context, s.from));
+      ui::Platform::copy_picture(hero_at(g, s.at), hero_at(g, s.from));
       break;
     case Op::EnableHero:
-      hero_at(context, s.at).set_enabled(true);
+      hero_at(g, s.at).set_enabled(true);
       break;
     case Op::PlaceHero: {
-      ui::Component& hero = hero_at(context, s.at);
+      ui::Component& hero = hero_at(g, s.at);
       hero.left = s.left;
       hero.top = s.top;
       break;
     }
     case Op::StandEnemies:
-      stand_enemies(arena_at(g, s.at));
+      stand_enemies(g.arena(s.at));
       break;
     case Op::Revive:
-      revive(arena_at(g, s.at));
+      revive(g.arena(s.at));
       break;
     case Op::TimersOn:
-      switch_timers(arena_at(g, s.at), true);
+      switch_timers(g.arena(s.at), true);
       break;
     case Op::PursuitTimersOn:
-      for (const Enemy& e : arena_at(g, s.at).enemies) e.pursuit_timer->set_enabled(true);
+      for (const Enemy& e : g.arena(s.at).enemies) e.pursuit_timer->set_enabled(true);
       break;
     case Op::FightTimersOn:
-      for (const Enemy& e : arena_at(g, s.at).enemies) e.fight_timer->set_enabled(true);
+      for (const Enemy& e : g.arena(s.at).enemies) e.fight_timer->set_enabled(true);
       break;
     case Op::TimersOff:
-      switch_timers(arena_at(g, s.at), false);
+      switch_timers(g.arena(s.at), false);
       break;
   }
 }
 
 }  // namespace
 
+Arena& World::arena(Place place) const {
+  Arena* a = arenas[static_cast<std::size_t>(place)];
+  if (!a) {
+    std::fprintf(stderr, "orbovarn: a set-up names a place that is no arena\n");
+    std::abort();
+  }
+  return *a;
+}
+
 void run_setup(Arena& context, std::span<const Step> steps) {
   for (const Step& s : steps) run_step(context, s);
 }
 
 void arena_key(Arena& arena, int key) {
-  walk(*arena.hero, key, arena.game->hero.HeroSpeed);
+  walk(*arena.hero, key, arena.world->hero.HeroSpeed);
   // Every gate is tested even after one has passed; none overlap.
   for (const Gate& gate : arena.gates) {
     if (HeroInside(*arena.hero, *gate.sprite)) run_setup(arena, gate.setup);

@@ -1,7 +1,7 @@
 // The pursuit tick shared by every enemy and boss.
 #include "rules/pursuit.h"
 
-#include "screens/game.h"
+#include "rules/world.h"
 #include "state/saturating.h"
 
 namespace rules {
@@ -42,7 +42,7 @@ void step_along(std::int32_t& coordinate, std::int8_t sign, std::int32_t step) {
 }  // namespace
 
 void pursuit_tick(Arena& arena, const Enemy& enemy) {
-  state::Hero& h = arena.game->hero;
+  state::Hero& h = arena.world->hero;
   const EnemyDesign& design = *enemy.design;
   h.EnemyStep = design.step;
   if (design.keeps_damage) *arena.damage = arena.design->damage_value;

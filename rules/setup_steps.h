@@ -1,12 +1,14 @@
 // The steps an arena entry or a gate performs, as data: one step a row, run in order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rules {
 
 // The screens a set-up touches: the hub and the seven arenas.
 enum class Place : std::uint8_t { Hub, Form5, Form6, Form7, Form8, Form9, Form10, Form11 };
+inline constexpr std::size_t kPlaceCount = 8;
 
 enum class Op : std::uint8_t {
   SwitchScreen,     // from `from` to `at`

@@ -1,7 +1,7 @@
 // Arming and casting the two spells.
 #include "rules/spells.h"
 
-#include "screens/game.h"
+#include "rules/world.h"
 #include "state/saturating.h"
 
 namespace rules {
@@ -15,11 +15,11 @@ constexpr std::int32_t kOrbHarm = 500;
 
 void arm(Arena& arena, std::int32_t spell) {
   *arena.spell_armed = spell;
-  if (arena.game->hero.Gold < kSpellPrice) *arena.spell_armed = 0;
+  if (arena.world->hero.Gold < kSpellPrice) *arena.spell_armed = 0;
 }
 
 void cast(Arena& arena, const Enemy& enemy) {
-  state::Hero& h = arena.game->hero;
+  state::Hero& h = arena.world->hero;
   std::int32_t& armed = *arena.spell_armed;
   // The first spell disarms before the second is looked at: one cast a click.
   // Neither looks at the gold left now nor at the enemy's hit points.

@@ -10,6 +10,6 @@ void TArenaForm::build_arena(const ui::ScreenSpec& form, std::span<const ui::Row
                              const rules::ArenaDesign& design, Variables variables) {
   build(form, layout, rules::arena_handlers(arena, design, layout));
   for (const auto& [name, variable] : variables) screen->expose(std::string(name), variable);
-  arena.resolve(g, *screen, design);
+  arena.resolve(g.world, *screen, design);
   screen->on_key = [this](int key) { FormKeyDown(key); };
 }

@@ -14,12 +14,14 @@
 #include "screens/block_monsters.h"
 #include "screens/beast.h"
 #include "screens/slimes.h"
+#include "rules/world.h"
 #include "state/hero.h"
 #include "ui/platform.h"
 
 struct Game {
   ui::Platform& ui;
   state::Hero hero;
+  rules::World world{ui, hero};
 
   TForm1 Form1{*this};
   TForm2 Form2{*this};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "headless/peer.h"
 #include "ui/platform.h"
 
 namespace {
@@ -14,16 +15,14 @@ using namespace ui;
 
 // Two screens; A holds overlapping pictures, a label, a panel and radios
 // that log their clicks.
-struct ModelBench {
-  VirtualClock clock;
-  Platform ui{clock, nullptr};
+struct ModelBench : headless::VirtualPlatform {
   std::vector<std::string> clicks;
   Screen* a = nullptr;
   Screen* b = nullptr;
   std::vector<int> keys_a, keys_b;
   std::deque<std::string> handler_names;  // the handlers' names, kept alive
 
-  ModelBench() {
+  ModelBench() : VirtualPlatform(nullptr) {
     const Row rows_a[] = {
         picture("Bottom", 0, 0, 100, 100).on("BottomClick"),
         picture("Hidden", 0, 0, 50, 50).hidden().on("HiddenClick"),
@@ -150,7 +149,7 @@ struct WaitingHost final : ModalHost {
   void run_message_loop() override {
     m.ui.key_down(40);  // input reaches only the box
     m.ui.click_at(10, 10);
-    m.ui.timers().advance_to(m.clock, m.clock.now_ms() + 35, [] { return false; });
+    m.wait(35);
     m.ui.dismiss_message();
   }
 };

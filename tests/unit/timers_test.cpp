@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "headless/peer.h"
 #include "ui/platform.h"
 
 namespace {
 
 // One screen with three timers that log their ticks.
-struct TimerBench {
-  ui::VirtualClock clock;
-  ui::Platform ui{clock, nullptr};
+struct TimerBench : headless::VirtualPlatform {
   std::vector<std::string> log;
   ui::Screen* screen = nullptr;
 
-  explicit TimerBench(std::int32_t a = 10, std::int32_t b = 10, std::int32_t c = 10) {
+  explicit TimerBench(std::int32_t a = 10, std::int32_t b = 10, std::int32_t c = 10) : VirtualPlatform(nullptr) {
     const ui::Row rows[] = {ui::timer("A", a, false, "ATimer"), ui::timer("B", b, false, "BTimer"),
                             ui::timer("C", c, false, "CTimer")};
     screen = &ui.create_screen({.name = "S"}, rows,
@@ -25,9 +24,6 @@ struct TimerBench {
   }
   void tick(const std::string& name) { log.push_back(name + "@" + std::to_string(clock.now_ms())); }
   ui::Component& t(const char* name) { return screen->at(name); }
-  void wait(std::int64_t ms) {
-    ui.timers().advance_to(clock, clock.now_ms() + ms, [] { return false; });
-  }
 };
 
 TEST(Timers, IntervalBelowTenTicksEveryTenMilliseconds) {

@@ -1,14 +1,15 @@
-// Reading commands, running them on the game and printing the answers.
-#include "tools/sim/simulator.h"
+// Running commands on the game and printing the answers.
+#include "tools/sim/interpreter.h"
 
 #include <charconv>
 #include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "assets/catalog.h"
 
 namespace sim {
 namespace {
@@ -42,6 +43,25 @@ std::optional<bool> parse_flag(std::string_view text) {
 
 const char* flag(bool b) { return b ? "true" : "false"; }
 
+// Bad input as an error line quotes it: the first 80 bytes, anything outside
+// printable ASCII (and the backslash) escaped, "..." where it was cut.
+std::string quoted(std::string_view text) {
+  constexpr std::size_t kLongest = 80;
+  std::string out;
+  for (unsigned char ch : text.substr(0, kLongest)) {
+    if (ch >= 0x20 && ch < 0x7f && ch != '\\') {
+      out += static_cast<char>(ch);
+    } else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[ch >> 4];
+      out += kHex[ch & 15];
+    }
+  }
+  if (text.size() > kLongest) out += "...";
+  return out;
+}
+
 std::int32_t* geometry(ui::Component& c, std::string_view prop) {
   if (prop == "Left") return &c.left;
   if (prop == "Top") return &c.top;
@@ -52,59 +72,51 @@ std::int32_t* geometry(ui::Component& c, std::string_view prop) {
 
 }  // namespace
 
-Simulator::Simulator(std::istream& in, std::ostream& out, std::ostream& err)
-    : in_(in), out_(out), err_(err), platform_(clock_, assets::find), game_(platform_) {
-  platform_.set_modal_host(this);
+Interpreter::Interpreter(std::ostream& out, std::ostream& err, MoreInput more_input)
+    : out_(out), err_(err), more_input_(std::move(more_input)) {
+  peer_.ui.set_modal_host(this);
 }
 
-int Simulator::run() {
-  while (!platform_.quit_requested() && step()) {
-  }
-  out_.flush();
-  return failed_ ? 1 : 0;
-}
-
-void Simulator::run_message_loop() {
-  while (platform_.message_open() && !platform_.quit_requested()) {
-    if (!step()) platform_.close_window();  // the input ended inside the box: the run ends
-  }
-}
-
-bool Simulator::step() {
+void Interpreter::run_message_loop() {
   std::string line;
-  if (!std::getline(in_, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  execute(line);
-  out_.flush();
-  return true;
+  while (peer_.ui.message_open() && !finished()) {
+    if (more_input_ && more_input_(line)) {
+      execute(line);
+    } else {
+      peer_.ui.close_window();  // the input ended inside the box: the run ends
+    }
+  }
 }
 
-void Simulator::fail(const std::string& reason) {
+void Interpreter::fail(const std::string& reason) {
   err_ << "error: " << reason << '\n';
   failed_ = true;
 }
 
-void Simulator::execute(std::string_view line) {
+void Interpreter::execute(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  struct Flush {
+    std::ostream& out;
+    ~Flush() { out.flush(); }
+  } flush_answers{out_};
   const auto words = split_words(line);
   if (words.empty() || words[0].front() == '#') return;
   const std::string_view cmd = words[0];
   auto want = [&](std::size_t n) {
     if (words.size() == n + 1) return true;
-    fail(std::string(cmd) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
+    fail(quoted(cmd) + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s"));
     return false;
   };
 
   if (cmd == "key") {
-    if (!want(1)) return;
-    auto code = parse_int<int>(words[1]);
-    if (!code) return fail("not a key code: " + std::string(words[1]));
-    platform_.key_down(*code);
+    if (words.size() != 2 && words.size() != 3) return fail("key takes a key code and a count of presses");
+    key(words[1], words.size() == 3 ? words[2] : "1");
   } else if (cmd == "click") {
     if (words.size() == 3) {
       auto x = parse_int<std::int32_t>(words[1]);
       auto y = parse_int<std::int32_t>(words[2]);
-      if (!x || !y) return fail("not a point: " + std::string(line.substr(6)));
-      platform_.click_at(*x, *y);
+      if (!x || !y) return fail("not a point: " + quoted(line.substr(6)));
+      peer_.ui.click_at(*x, *y);
     } else if (words.size() == 2) {
       click(words[1]);
     } else {
@@ -112,65 +124,74 @@ void Simulator::execute(std::string_view line) {
     }
   } else if (cmd == "menu") {
     if (!want(1)) return;
-    if (!platform_.menu(words[1])) fail("no menu item " + std::string(words[1]) + " on the showing screen");
+    if (!peer_.ui.menu(words[1])) fail("no menu item " + quoted(words[1]) + " on the showing screen");
   } else if (cmd == "hover") {
     if (!want(2)) return;
     auto x = parse_int<std::int32_t>(words[1]);
     auto y = parse_int<std::int32_t>(words[2]);
     if (!x || !y) return fail("not a point");
-    out_ << platform_.hint_at(*x, *y) << '\n';
+    out_ << peer_.ui.hint_at(*x, *y) << '\n';
   } else if (cmd == "wait") {
     if (!want(1)) return;
     auto ms = parse_int<std::int64_t>(words[1]);
-    if (!ms || *ms < 0 || *ms > (std::int64_t{1} << 40)) return fail("not a time in milliseconds: " + std::string(words[1]));
-    platform_.timers().advance_to(clock_, clock_.now_ms() + *ms, [this] { return platform_.quit_requested(); });
+    if (!ms || *ms < 0 || *ms > (std::int64_t{1} << 40)) return fail("not a time in milliseconds: " + quoted(words[1]));
+    peer_.wait(*ms);
   } else if (cmd == "get") {
     if (want(1)) get(words[1]);
   } else if (cmd == "set") {
     if (want(2)) set(words[1], words[2]);
   } else if (cmd == "screen") {
     if (!want(0)) return;
-    out_ << (platform_.active() ? platform_.active()->name() : "none") << '\n';
+    out_ << (peer_.ui.active() ? peer_.ui.active()->name() : "none") << '\n';
   } else if (cmd == "order") {
     if (!want(1)) return;
-    ui::Screen* s = platform_.find_screen(words[1]);
-    if (!s) return fail("no screen " + std::string(words[1]));
+    ui::Screen* s = peer_.ui.find_screen(words[1]);
+    if (!s) return fail("no screen " + quoted(words[1]));
     std::string names;
     for (const ui::Component* c : s->drawing_order()) names += (names.empty() ? "" : " ") + c->name;
     out_ << names << '\n';
   } else if (cmd == "message") {
     if (!want(0)) return;
-    out_ << platform_.message_text() << '\n';
+    out_ << peer_.ui.message_text() << '\n';
   } else if (cmd == "ok") {
     if (!want(0)) return;
-    if (!platform_.message_open()) return fail("no message box is open");
-    platform_.dismiss_message();
+    if (!peer_.ui.message_open()) return fail("no message box is open");
+    peer_.ui.dismiss_message();
   } else if (cmd == "close") {
-    if (want(0)) platform_.close_window();
+    if (want(0)) peer_.ui.close_window();
   } else {
-    fail("unknown command " + std::string(cmd));
+    fail("unknown command " + quoted(cmd));
   }
 }
 
-void Simulator::click(std::string_view name) {
-  ui::Screen* s = platform_.active();
+void Interpreter::key(std::string_view code_text, std::string_view count_text) {
+  auto code = parse_int<int>(code_text);
+  if (!code) return fail("not a key code: " + quoted(code_text));
+  auto count = parse_int<std::int64_t>(count_text);
+  if (!count || *count < 1) return fail("not a count of presses: " + quoted(count_text));
+  // As many key lines in a row: the presses stop where the game ends.
+  for (std::int64_t i = 0; i < *count && !finished(); ++i) peer_.ui.key_down(*code);
+}
+
+void Interpreter::click(std::string_view name) {
+  ui::Screen* s = peer_.ui.active();
   if (!s) return fail("no screen is showing");
   ui::Component* c = s->find(name);
-  if (!c) return fail("no component " + std::string(name) + " on " + s->name());
+  if (!c) return fail("no component " + quoted(name) + " on " + s->name());
   const std::int64_t x = std::int64_t{c->left} + c->width / 2;
   const std::int64_t y = std::int64_t{c->top} + c->height / 2;
   if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) return;  // off every screen
-  platform_.click_at(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+  peer_.ui.click_at(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
 }
 
-void Simulator::get(std::string_view path) {
-  if (std::int32_t* v = game_.variable(path)) {
+void Interpreter::get(std::string_view path) {
+  if (std::int32_t* v = peer_.game.variable(path)) {
     out_ << *v << '\n';
     return;
   }
   const auto dot = path.find('.');
-  ui::Screen* s = dot == std::string_view::npos ? nullptr : platform_.find_screen(path.substr(0, dot));
-  if (!s) return fail("unknown path " + std::string(path));
+  ui::Screen* s = dot == std::string_view::npos ? nullptr : peer_.ui.find_screen(path.substr(0, dot));
+  if (!s) return fail("unknown path " + quoted(path));
   const std::string_view rest = path.substr(dot + 1);
   if (rest == "Visible") return void(out_ << flag(s->visible) << '\n');
   if (rest == "Enabled") return void(out_ << flag(s->enabled) << '\n');
@@ -180,13 +201,13 @@ void Simulator::get(std::string_view path) {
 
   const auto dot2 = rest.find('.');
   ui::Component* c = dot2 == std::string_view::npos ? nullptr : s->find(rest.substr(0, dot2));
-  if (!c) return fail("unknown path " + std::string(path));
+  if (!c) return fail("unknown path " + quoted(path));
   const std::string_view prop = rest.substr(dot2 + 1);
   const bool is_timer = c->kind == ui::Kind::Timer;
   if (prop == "Enabled") return void(out_ << flag(c->enabled()) << '\n');
   if (is_timer) {
     if (prop == "Interval") return void(out_ << c->interval << '\n');
-    return fail("unknown path " + std::string(path));
+    return fail("unknown path " + quoted(path));
   }
   if (std::int32_t* g = geometry(*c, prop)) return void(out_ << *g << '\n');
   if (prop == "Visible") return void(out_ << flag(c->visible) << '\n');
@@ -194,42 +215,51 @@ void Simulator::get(std::string_view path) {
   if (prop == "Caption" || prop == "Text") return void(out_ << c->caption << '\n');
   if (prop == "Checked" && c->kind == ui::Kind::RadioButton) return void(out_ << flag(c->checked) << '\n');
   if (prop == "Hint" && c->kind == ui::Kind::Picture) return void(out_ << c->hint << '\n');
-  fail("unknown path " + std::string(path));
+  fail("unknown path " + quoted(path));
 }
 
-void Simulator::set(std::string_view path, std::string_view value) {
-  if (std::int32_t* v = game_.variable(path)) {
+void Interpreter::set(std::string_view path, std::string_view value) {
+  if (std::int32_t* v = peer_.game.variable(path)) {
     auto n = parse_int<std::int32_t>(value);
-    if (!n) return fail("not a 32-bit number: " + std::string(value));
+    if (!n) return fail("not a 32-bit number: " + quoted(value));
     *v = *n;
     return;
   }
   const auto dot = path.find('.');
-  ui::Screen* s = dot == std::string_view::npos ? nullptr : platform_.find_screen(path.substr(0, dot));
+  ui::Screen* s = dot == std::string_view::npos ? nullptr : peer_.ui.find_screen(path.substr(0, dot));
   const std::string_view rest = s ? path.substr(dot + 1) : std::string_view{};
   const auto dot2 = rest.find('.');
   ui::Component* c = (s && dot2 != std::string_view::npos) ? s->find(rest.substr(0, dot2)) : nullptr;
-  if (!c) return fail("cannot set " + std::string(path));
+  if (!c) return fail("cannot set " + quoted(path));
   const std::string_view prop = rest.substr(dot2 + 1);
   if (std::int32_t* g = c->kind == ui::Kind::Timer ? nullptr : geometry(*c, prop)) {
     auto n = parse_int<std::int32_t>(value);
-    if (!n) return fail("not a 32-bit number: " + std::string(value));
+    if (!n) return fail("not a 32-bit number: " + quoted(value));
     *g = *n;
     return;
   }
   if (prop == "Visible" || prop == "Enabled") {
     auto b = parse_flag(value);
-    if (!b) return fail("not true or false: " + std::string(value));
+    if (!b) return fail("not true or false: " + quoted(value));
     if (prop == "Enabled") {
       c->set_enabled(*b);
     } else if (c->kind != ui::Kind::Timer) {
       c->visible = *b;
     } else {
-      return fail("cannot set " + std::string(path));
+      return fail("cannot set " + quoted(path));
     }
     return;
   }
-  fail("cannot set " + std::string(path));
+  fail("cannot set " + quoted(path));
+}
+
+int run(std::istream& in, std::ostream& out, std::ostream& err) {
+  auto next_line = [&in](std::string& line) { return static_cast<bool>(std::getline(in, line)); };
+  Interpreter interpreter(out, err, next_line);
+  std::string line;
+  while (!interpreter.finished() && next_line(line)) interpreter.execute(line);
+  out.flush();
+  return interpreter.failed() ? 1 : 0;
 }
 
 }  // namespace sim
