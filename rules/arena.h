@@ -45,6 +45,11 @@ struct Reward {
 // The value a beaten left-path boss leaves in its mark.
 inline constexpr std::int32_t kBossMark = 3;
 
+// The arena variable that holds the spell armed, in arenas spells reach.
+inline constexpr std::string_view kSpellArmed = "SpellArmed";
+
+// An arena's variables are the ones its design names: they are declared on
+// its screen from here, and the simulator reaches them there.
 struct EnemyDesign {
   std::string_view sprite;
   std::string_view hp;  // the arena variable holding its hit points
@@ -68,10 +73,10 @@ struct ArenaDesign {
   std::span<const EnemyDesign> enemies;
   std::string_view damage;  // "EnemyDamage" or "BossDamage"
   std::int32_t damage_value;
-  std::string_view standing_picture;  // holder of the living look; empty in boss arenas
-  std::int32_t revive_hp;             // hit points every entry gives each enemy
-  std::string_view sheep;             // holder of the sheep; empty where no spell reaches
-  std::span<const GateDesign> gates;    // tested in this order after every key
+  std::string_view standing_picture{};  // holder of the living look; none in boss arenas
+  std::int32_t revive_hp = 0;           // hit points a revive step gives each enemy
+  std::string_view sheep{};             // holder of the sheep; none where no spell reaches
+  std::span<const GateDesign> gates{};  // tested in this order after every key
 };
 
 // The same, with every name looked up once when the screen is created.
@@ -103,14 +108,10 @@ struct Arena {
   std::int32_t* spell_armed = nullptr;
   std::vector<Gate> gates;
 
-  // Looks every name of `plan` up on `screen`, whose variables are exposed
-  // already. A name that is missing stops the game.
+  // Looks every component `plan` names up on `screen` and declares there
+  // every variable it names, at 0. A component that is missing stops the game.
   void resolve(World& w, ui::Screen& screen, const ArenaDesign& plan);
 };
-
-// The handlers of the arena's pursuit and fight timers, enemy clicks and spell
-// icons, under the names its layout rows give them.
-ui::Handlers arena_handlers(Arena& arena, const ArenaDesign& design, std::span<const ui::Row> layout);
 
 void switch_timers(Arena& arena, bool on);
 void stand_enemies(Arena& arena);

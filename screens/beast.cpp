@@ -37,20 +37,17 @@ constexpr rules::ArenaDesign kArena{
     .enemies = kBeast,
     .damage = "BossDamage",
     .damage_value = 25,
-    .standing_picture = {},
-    .revive_hp = 0,
-    .sheep = {},
     .gates = kGates,
 };
+constexpr auto kWiring = wire_arena(kLayout, kArena);
 
 }  // namespace
 
 void TForm8::create() {
-  build_arena({.name = "Form8", .color = colors::clGreen}, kLayout, kArena,
-              {{"BossHp", &BossHp}, {"BossDamage", &BossDamage}});
+  build_arena({.name = "Form8", .color = colors::clGreen}, kWiring, kArena);
   FormCreate();
 }
 
 // The beast's hit points are set here only: damage carries over between visits.
-void TForm8::FormCreate() { BossHp = 3000; }
+void TForm8::FormCreate() { *arena.enemies.front().hp = 3000; }
 

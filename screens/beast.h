@@ -10,7 +10,4 @@ struct TForm8 : TArenaForm {
   void create() override;
 
   void FormCreate();
-
-  std::int32_t BossHp = 0;
-  std::int32_t BossDamage = 0;
 };

@@ -60,19 +60,16 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image9",
     .gates = kGates,
 };
+constexpr auto kWiring = wire_arena(kLayout, kArena);
 
 }  // namespace
 
 void TForm7::create() {
-  build_arena({.name = "Form7", .color = colors::clGray}, kLayout, kArena,
-              {{"EnemyHp1", &EnemyHp1}, {"EnemyHp2", &EnemyHp2}, {"EnemyHp3", &EnemyHp3},
-               {"EnemyDamage", &EnemyDamage}, {"SpellArmed", &SpellArmed}});
+  build_arena({.name = "Form7", .color = colors::clGray}, kWiring, kArena);
   FormCreate();
 }
 
 void TForm7::FormCreate() {
-  EnemyHp1 = kMonsterHp;
-  EnemyHp2 = kMonsterHp;
-  EnemyHp3 = kMonsterHp;
+  for (const rules::Enemy& e : arena.enemies) *e.hp = kMonsterHp;
 }
 

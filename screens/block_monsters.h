@@ -10,10 +10,4 @@ struct TForm7 : TArenaForm {
   void create() override;
 
   void FormCreate();
-
-  std::int32_t EnemyHp1 = 0;
-  std::int32_t EnemyHp2 = 0;
-  std::int32_t EnemyHp3 = 0;
-  std::int32_t EnemyDamage = 0;
-  std::int32_t SpellArmed = 0;
 };

@@ -1,6 +1,7 @@
 // Form4: the characteristics screen: six equipment slots.
 #include "screens/characteristics.h"
 
+#include <array>
 #include <string>
 
 #include "screens/game.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kSlotClicks[kSlots] = {"Image1Click", "Image2Click", 
                                                   "Image4Click", "Image5Click", "Image6Click"};
 
 constexpr Row slot(int n, std::int32_t left, std::int32_t top, std::int32_t height) {
-  return picture(kSlotNames[n - 1], left, top, 209, height).stretched().tagged(n).on(kSlotClicks[n - 1]);
+  return picture(kSlotNames[n - 1], left, top, 209, height).stretched().on(kSlotClicks[n - 1]);
 }
 
 constexpr Row kLayout[] = {
@@ -45,29 +46,38 @@ constexpr Row kLayout[] = {
     button("Button3", 272, 208, 75, 25, "Отчистить").on("Button3Click"),
 };
 
+constexpr auto kHandlers = [] {
+  std::array<Binding<TForm4>, 3 + kSlots> b{{
+      {"Button1Click", &TForm4::Button1Click},
+      {"Button2Click", &TForm4::Button2Click},
+      {"Button3Click", &TForm4::Button3Click},
+  }};
+  for (int n = 1; n <= kSlots; ++n) b[2 + n] = {kSlotClicks[n - 1], &TForm4::PlaceItem, n};
+  return b;
+}();
+constexpr auto kWiring = wire<TForm4>(kLayout, kHandlers);
+
 }  // namespace
 
 void TForm4::create() {
-  Handlers handlers = {
-      {"Button1Click", [this] { Button1Click(); }},
-      {"Button2Click", [this] { Button2Click(); }},
-      {"Button3Click", [this] { Button3Click(); }},
-  };
-  for (int n = 1; n <= kSlots; ++n) handlers.emplace_back(kSlotClicks[n - 1], [this, n] { PlaceItem(n); });
-  build({.name = "Form4", .color = colors::clBtnFace}, kLayout, handlers);
-  screen->expose("ItemSpend", &ItemSpend);
+  build({.name = "Form4", .color = colors::clBtnFace}, kWiring);
+  ItemSpend = &screen->declare("ItemSpend");
+  for (int n = 1; n <= kSlots; ++n) slots_[n - 1] = &screen->at(kSlotNames[n - 1]);
+  blank_ = &screen->at("Image7");
+  attack_edit_ = &screen->at("Edit1");
+  speed_edit_ = &screen->at("Edit2");
 }
 
 void TForm4::PlaceItem(int n) {
   state::Hero& h = g.hero;
-  Component& slot = screen->at(kSlotNames[n - 1]);
+  Component& slot = *slots_[n - 1];
   if (const shop::Item* item = shop::find(h.ChosenItem)) {
     Platform::copy_picture(slot, g.Form3.screen->at(item->picture));
     state::add_to(h.HeroAttack, item->attack);
     state::add_to(h.HeroSpeed, item->speed);
     // Paid here, whatever the purse holds now: it may go below zero.
     state::take_from(h.Gold, item->price);
-    state::add_to(ItemSpend, item->price);
+    state::add_to(*ItemSpend, item->price);
     h.ShowGold();
     slot.set_enabled(false);
   }
@@ -79,20 +89,19 @@ void TForm4::PlaceItem(int n) {
 void TForm4::Button1Click() { g.ui.switch_screen(*screen, *g.Form3.screen); }
 
 void TForm4::Button2Click() {
-  screen->at("Edit1").caption = state::decimal(g.hero.HeroAttack);
-  screen->at("Edit2").caption = state::decimal(g.hero.HeroSpeed);
+  attack_edit_->caption = std::to_string(g.hero.HeroAttack);
+  speed_edit_->caption = std::to_string(g.hero.HeroSpeed);
 }
 
 void TForm4::Button3Click() {
   state::Hero& h = g.hero;
-  const Component& blank = screen->at("Image7");
-  for (std::string_view name : kSlotNames) Platform::copy_picture(screen->at(name), blank);
+  for (Component* slot : slots_) Platform::copy_picture(*slot, *blank_);
   if (const classes::HeroClassStart* c = classes::find(h.HeroClass)) {
     h.HeroAttack = c->attack;
     h.HeroSpeed = c->speed;
   }
-  state::add_to(h.Gold, ItemSpend / 2);
+  state::add_to(h.Gold, *ItemSpend / 2);
   h.ShowGold();
-  ItemSpend = 0;
-  for (std::string_view name : kSlotNames) screen->at(name).set_enabled(true);
+  *ItemSpend = 0;
+  for (Component* slot : slots_) slot->set_enabled(true);
 }

@@ -16,11 +16,12 @@ constexpr Row kLayout[] = {
     button("Button1", 680, 392, 225, 241, "НАЗАД").in(Font{.family = "Verdana", .height = 32}).on("Button1Click"),
 };
 
+constexpr Binding<TForm12> kHandlers[] = {{"Button1Click", &TForm12::Button1Click}};
+constexpr auto kWiring = wire<TForm12>(kLayout, kHandlers);
+
 }  // namespace
 
-void TForm12::create() {
-  build({.name = "Form12", .color = colors::clGray}, kLayout, {{"Button1Click", [this] { Button1Click(); }}});
-}
+void TForm12::create() { build({.name = "Form12", .color = colors::clGray}, kWiring); }
 
 void TForm12::put_background_behind() { screen->send_to_back(screen->at("Image2")); }
 

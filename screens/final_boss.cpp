@@ -34,22 +34,19 @@ constexpr rules::ArenaDesign kArena{
     .enemies = kDemon,
     .damage = "BossDamage",
     .damage_value = 35,
-    .standing_picture = {},
     .revive_hp = kDemonHp,
-    .sheep = {},
-    .gates = {},
 };
+constexpr auto kWiring = wire_arena(kLayout, kArena);
 
 }  // namespace
 
 void TForm11::create() {
-  build_arena({.name = "Form11", .color = colors::clMaroon}, kLayout, kArena,
-              {{"BossHp", &BossHp}, {"BossDamage", &BossDamage}});
+  build_arena({.name = "Form11", .color = colors::clMaroon}, kWiring, kArena);
   FormCreate();
 }
 
 void TForm11::FormCreate() {
-  BossHp = kDemonHp;
+  *arena.enemies.front().hp = kDemonHp;
   // The throne stands behind the hero and the demon.
   screen->send_to_back(screen->at("Image4"));
 }

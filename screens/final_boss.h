@@ -13,7 +13,4 @@ struct TForm11 : TArenaForm {
   void enter_from_hub();
 
   void FormCreate();
-
-  std::int32_t BossHp = 0;
-  std::int32_t BossDamage = 0;
 };

@@ -37,20 +37,17 @@ constexpr rules::ArenaDesign kArena{
     .enemies = kGolem,
     .damage = "BossDamage",
     .damage_value = 29,
-    .standing_picture = {},
-    .revive_hp = 0,
-    .sheep = {},
     .gates = kGates,
 };
+constexpr auto kWiring = wire_arena(kLayout, kArena);
 
 }  // namespace
 
 void TForm10::create() {
-  build_arena({.name = "Form10", .color = colors::clOlive}, kLayout, kArena,
-              {{"BossHp", &BossHp}, {"BossDamage", &BossDamage}, {"LeftBossMark", &LeftBossMark}});
+  build_arena({.name = "Form10", .color = colors::clOlive}, kWiring, kArena);
   FormCreate();
 }
 
 // The golem's hit points are set here only: damage carries over between visits.
-void TForm10::FormCreate() { BossHp = 2500; }
+void TForm10::FormCreate() { *arena.enemies.front().hp = 2500; }
 

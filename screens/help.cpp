@@ -41,11 +41,12 @@ constexpr Row kLayout[] = {
     button("Button1", 424, 488, 185, 97, "Back").on("Button1Click"),
 };
 
+constexpr Binding<TForm13> kHandlers[] = {{"Button1Click", &TForm13::Button1Click}};
+constexpr auto kWiring = wire<TForm13>(kLayout, kHandlers);
+
 }  // namespace
 
-void TForm13::create() {
-  build({.name = "Form13", .color = colors::clBtnFace}, kLayout, {{"Button1Click", [this] { Button1Click(); }}});
-}
+void TForm13::create() { build({.name = "Form13", .color = colors::clBtnFace}, kWiring); }
 
 void TForm13::put_background_behind() { screen->send_to_back(screen->at("Image1")); }
 

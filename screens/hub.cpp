@@ -15,13 +15,6 @@ using namespace ui;
 
 constexpr Font kHubFont{.family = "Arial", .height = 24};
 
-// The number at the end of a component's name.
-constexpr std::int32_t number_in(std::string_view name) {
-  std::int32_t n = 0;
-  for (char ch : name.substr(name.find_first_of("0123456789"))) n = n * 10 + (ch - '0');
-  return n;
-}
-
 // A shop item's picture, hidden until its merchant opens the shop.
 constexpr Row shop_item(std::int32_t id, std::int32_t left, std::int32_t top, std::int32_t size) {
   const shop::Item& item = *shop::find(id);
@@ -31,25 +24,24 @@ constexpr Row shop_item(std::int32_t id, std::int32_t left, std::int32_t top, st
       .shows(item.icon)
       .stretched()
       .hinted(item.hint)
-      .tagged(number_in(item.picture))
       .on(item.click);
 }
 
 constexpr Row tent(std::string_view name, std::int32_t left, std::int32_t top) {
-  return picture(name, left, top, 70, 70).shows("tent").see_through().tagged(number_in(name));
+  return picture(name, left, top, 70, 70).shows("tent").see_through();
 }
 
 constexpr Row kLayout[] = {
-    picture("Image1", 424, 312, 50, 50).see_through().tagged(1),
-    picture("Image2", 480, 176, 50, 50).hidden().disabled().shows("hero_spirit").see_through().tagged(2),
-    picture("Image3", 488, 232, 50, 50).hidden().disabled().shows("hero_troll").see_through().tagged(3),
-    picture("Image4", 312, 250, 50, 50).hidden().disabled().shows("hero_human").see_through().tagged(4),
-    picture("Image5", 632, 160, 50, 50).shows("merchant_tree").see_through().tagged(5).on("Image5Click"),
-    picture("Image6", 72, 656, 50, 50).shows("merchant_south").see_through().tagged(6).on("Image6Click"),
-    picture("Image7", 64, 24, 50, 50).shows("merchant_weapons").see_through().tagged(7).on("Image7Click"),
-    picture("Image10", 8, 64, 50, 30).shows("stall_weapons").see_through().tagged(10),
-    picture("Image8", 128, 680, 50, 30).shows("stall_south").see_through().tagged(8),
-    picture("Image9", 584, 208, 50, 30).shows("stall_tree").see_through().tagged(9),
+    picture("Image1", 424, 312, 50, 50).see_through(),
+    picture("Image2", 480, 176, 50, 50).hidden().disabled().shows("hero_spirit").see_through(),
+    picture("Image3", 488, 232, 50, 50).hidden().disabled().shows("hero_troll").see_through(),
+    picture("Image4", 312, 250, 50, 50).hidden().disabled().shows("hero_human").see_through(),
+    picture("Image5", 632, 160, 50, 50).shows("merchant_tree").see_through().on("Image5Click"),
+    picture("Image6", 72, 656, 50, 50).shows("merchant_south").see_through().on("Image6Click"),
+    picture("Image7", 64, 24, 50, 50).shows("merchant_weapons").see_through().on("Image7Click"),
+    picture("Image10", 8, 64, 50, 30).shows("stall_weapons").see_through(),
+    picture("Image8", 128, 680, 50, 30).shows("stall_south").see_through(),
+    picture("Image9", 584, 208, 50, 30).shows("stall_tree").see_through(),
     tent("Image11", 3, -8),
     tent("Image12", 3, 632),
     tent("Image13", 928, 632),
@@ -141,29 +133,51 @@ void show(Component& c, bool on) {
   c.set_enabled(on);
 }
 
+constexpr int kShopCount = static_cast<int>(std::size(kShops));
+constexpr int kItemCount = static_cast<int>(std::size(shop::kItems));
+
+// The menu, the potion tree, then each merchant and back button, then each item.
+constexpr auto kHandlers = [] {
+  std::array<Binding<TForm3>, 6 + 2 * kShopCount + kItemCount> b{{
+      {"Image38Click", &TForm3::Image38Click},
+      {"BitBtn1Click", &TForm3::BitBtn1Click},
+      {"Image42Click", &TForm3::Image42Click},
+      {"N1Click", &TForm3::N1Click},
+      {"N2Click", &TForm3::N2Click},
+      {"Help1Click", &TForm3::Help1Click},
+  }};
+  std::size_t n = 6;
+  for (int i = 0; i < kShopCount; ++i) {
+    b[n++] = {kShops[i].merchant_click, &TForm3::open_shop, i};
+    b[n++] = {kShops[i].back_click, &TForm3::close_shop, i};
+  }
+  for (int i = 0; i < kItemCount; ++i) b[n++] = {shop::kItems[i].click, &TForm3::choose, i};
+  return b;
+}();
+constexpr auto kWiring = wire<TForm3>(kLayout, kHandlers);
+
 }  // namespace
 
 void TForm3::create() {
-  Handlers handlers = {
-      {"Image38Click", [this] { Image38Click(); }}, {"BitBtn1Click", [this] { BitBtn1Click(); }},
-      {"Image42Click", [this] { Image42Click(); }}, {"N1Click", [this] { N1Click(); }},
-      {"N2Click", [this] { N2Click(); }},           {"Help1Click", [this] { Help1Click(); }},
-  };
-  for (int i = 0; i < static_cast<int>(std::size(kShops)); ++i) {
-    handlers.emplace_back(kShops[i].merchant_click, [this, i] { open_shop(i); });
-    handlers.emplace_back(kShops[i].back_click, [this, i] { close_shop(i); });
-  }
-  for (const shop::Item& item : shop::kItems) handlers.emplace_back(item.click, [this, &item] { choose(item); });
-
-  build({.name = "Form3", .color = colors::clGreen, .has_menu = true, .font = kHubFont}, kLayout, handlers);
+  build({.name = "Form3", .color = colors::clGreen, .has_menu = true, .font = kHubFont}, kWiring);
   screen->on_key = [this](int key) { FormKeyDown(key); };
   hero_ = &screen->at("Image1");
   for (std::size_t i = 0; i < std::size(kPortals); ++i) portals_[i] = &screen->at(kPortals[i].picture);
+  potion_ = &screen->at("Image42");
+  potion_back_ = &screen->at("BitBtn1");
+  for (int i = 0; i < kShopCount; ++i) {
+    const Shop& s = kShops[i];
+    for (std::size_t k = 0; k < s.items.size(); ++k) shops_[i].items[k] = &screen->at(s.items[k]);
+    shops_[i].back = &screen->at(s.back_button);
+    for (std::size_t k = 0; k < s.raised.size(); ++k) {
+      if (!s.raised[k].empty()) shops_[i].raised[k] = &screen->at(s.raised[k]);
+    }
+  }
   FormCreate();
 }
 
 void TForm3::FormCreate() {
-  if (g.hero.Gold <= kPotionPrice) screen->at("Image42").set_enabled(false);
+  if (g.hero.Gold <= kPotionPrice) potion_->set_enabled(false);
 }
 
 void TForm3::FormKeyDown(int key) {
@@ -174,41 +188,42 @@ void TForm3::FormKeyDown(int key) {
 }
 
 void TForm3::open_shop(int i) {
-  const Shop& s = kShops[i];
-  for (std::string_view item : s.items) show(screen->at(item), true);
-  show(screen->at(s.back_button), true);
-  for (std::string_view item : s.raised) {
-    if (!item.empty()) screen->bring_to_front(screen->at(item));
+  const OpenShop& s = shops_[i];
+  for (Component* item : s.items) show(*item, true);
+  show(*s.back, true);
+  for (Component* item : s.raised) {
+    if (item) screen->bring_to_front(*item);
   }
 }
 
 void TForm3::close_shop(int i) {
-  const Shop& s = kShops[i];
-  for (std::string_view item : s.items) show(screen->at(item), false);
-  show(screen->at(s.back_button), false);
+  const OpenShop& s = shops_[i];
+  for (Component* item : s.items) show(*item, false);
+  show(*s.back, false);
 }
 
-void TForm3::choose(const shop::Item& item) {
+void TForm3::choose(int index) {
+  const shop::Item& item = shop::kItems[index];
   g.hero.ChosenItem = item.id;
   // A short purse also drops whatever was chosen before.
   if (g.hero.Gold < item.price) g.hero.ChosenItem = 0;
 }
 
 void TForm3::Image38Click() {
-  show(screen->at("Image42"), true);
-  screen->at("BitBtn1").visible = true;
+  show(*potion_, true);
+  potion_back_->visible = true;
 }
 
 void TForm3::BitBtn1Click() {
-  show(screen->at("Image42"), false);
-  screen->at("BitBtn1").visible = false;
+  show(*potion_, false);
+  potion_back_->visible = false;
 }
 
 void TForm3::Image42Click() {
   state::Hero& h = g.hero;
   if (h.Gold < kPotionPrice) {
     // Stays in sight but takes no clicks until the tree offers it again.
-    screen->at("Image42").set_enabled(false);
+    potion_->set_enabled(false);
     return;
   }
   state::add_to(h.HeroHp, kPotionHeal);

@@ -5,10 +5,6 @@
 
 #include "screens/form_base.h"
 
-namespace shop {
-struct Item;
-}
-
 struct TForm3 : TFormBase {
   using TFormBase::TFormBase;
   void create() override;
@@ -21,8 +17,9 @@ struct TForm3 : TFormBase {
   // buttons close them.
   void open_shop(int shop);
   void close_shop(int shop);
-  // An item click keeps the item as the choice if the purse holds its price.
-  void choose(const shop::Item& item);
+  // An item click (its index in shop::kItems) keeps the item as the choice if
+  // the purse holds its price.
+  void choose(int item);
 
   void Image38Click();
   void BitBtn1Click();
@@ -36,4 +33,13 @@ struct TForm3 : TFormBase {
   // The hero sprite and the portals, looked up once: every key press uses them.
   ui::Component* hero_ = nullptr;
   ui::Component* portals_[3] = {};  // in the order they are tested
+  ui::Component* potion_ = nullptr;       // Image42
+  ui::Component* potion_back_ = nullptr;  // BitBtn1
+  // Each shop's items, back button and raised items, as open_shop uses them.
+  struct OpenShop {
+    ui::Component* items[6] = {};
+    ui::Component* back = nullptr;
+    ui::Component* raised[2] = {};
+  };
+  OpenShop shops_[3];
 };

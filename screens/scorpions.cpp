@@ -56,13 +56,12 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image8",
     .gates = kGates,
 };
+constexpr auto kWiring = wire_arena(kLayout, kArena);
 
 }  // namespace
 
 void TForm6::create() {
-  build_arena({.name = "Form6", .color = colors::clInfoBk}, kLayout, kArena,
-              {{"EnemyHp1", &EnemyHp1}, {"EnemyHp2", &EnemyHp2}, {"EnemyDamage", &EnemyDamage},
-               {"SpellArmed", &SpellArmed}});
+  build_arena({.name = "Form6", .color = colors::clInfoBk}, kWiring, kArena);
 }
 
 void TForm6::enter_from_hub() { rules::run_setup(arena, rules::setups::kHubToForm6); }

@@ -11,10 +11,4 @@ struct TForm6 : TArenaForm {
 
   // Entry through the hub's portal.
   void enter_from_hub();
-
-
-  std::int32_t EnemyHp1 = 0;
-  std::int32_t EnemyHp2 = 0;
-  std::int32_t EnemyDamage = 0;
-  std::int32_t SpellArmed = 0;
 };

@@ -28,23 +28,28 @@ constexpr Row kLayout[] = {
     radio("RadioButton3", 512, 488, 17, 17).on("RadioButton3Click"),
 };
 
+constexpr Binding<TForm2> kHandlers[] = {
+    {"Button1Click", &TForm2::Button1Click},
+    {"RadioButton1Click", &TForm2::RadioButton1Click},
+    {"RadioButton2Click", &TForm2::RadioButton2Click},
+    {"RadioButton3Click", &TForm2::RadioButton3Click},
+};
+constexpr auto kWiring = wire<TForm2>(kLayout, kHandlers);
+
 }  // namespace
 
 void TForm2::create() {
-  build({.name = "Form2", .color = colors::clBtnFace}, kLayout,
-        {{"Button1Click", [this] { Button1Click(); }},
-         {"RadioButton1Click", [this] { RadioButton1Click(); }},
-         {"RadioButton2Click", [this] { RadioButton2Click(); }},
-         {"RadioButton3Click", [this] { RadioButton3Click(); }}});
+  build({.name = "Form2", .color = colors::clBtnFace}, kWiring);
+  start_button_ = &screen->at("Button1");
 }
 
 void TForm2::show_class_pictures() {
   for (const char* name : {"Image1", "Image2", "Image3"}) screen->bring_to_front(screen->at(name));
 }
 
-void TForm2::RadioButton1Click() { screen->at("Button1").set_enabled(true); }
-void TForm2::RadioButton2Click() { screen->at("Button1").set_enabled(true); }
-void TForm2::RadioButton3Click() { screen->at("Button1").set_enabled(true); }
+void TForm2::RadioButton1Click() { start_button_->set_enabled(true); }
+void TForm2::RadioButton2Click() { start_button_->set_enabled(true); }
+void TForm2::RadioButton3Click() { start_button_->set_enabled(true); }
 
 bool TForm2::chosen(const classes::HeroClassStart& c) const { return screen->at(c.radio).checked; }
 

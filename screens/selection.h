@@ -23,4 +23,6 @@ struct TForm2 : TFormBase {
   bool chosen(const classes::HeroClassStart& c) const;
   // The class's start values, its panels and its spell icon.
   void start_as(const classes::HeroClassStart& c);
+
+  ui::Component* start_button_ = nullptr;  // Button1
 };

@@ -66,17 +66,16 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image10",
     .gates = kGates,
 };
+constexpr auto kWiring = wire_arena(kLayout, kArena);
 
 }  // namespace
 
 void TForm9::create() {
-  build_arena({.name = "Form9", .color = colors::clNavy}, kLayout, kArena,
-              {{"EnemyHp1", &EnemyHp1}, {"EnemyHp2", &EnemyHp2}, {"EnemyHp3", &EnemyHp3},
-               {"EnemyHp4", &EnemyHp4}, {"EnemyDamage", &EnemyDamage}, {"SpellArmed", &SpellArmed}});
+  build_arena({.name = "Form9", .color = colors::clNavy}, kWiring, kArena);
 }
 
 void TForm9::FormKeyDown(int key) {
   TArenaForm::FormKeyDown(key);
   // A beaten golem stays still: its arena stops again as soon as it is entered.
-  if (g.Form10.LeftBossMark == rules::kBossMark) rules::switch_timers(g.Form10.arena, false);
+  if (*g.Form10.arena.enemies.front().mark == rules::kBossMark) rules::switch_timers(g.Form10.arena, false);
 }

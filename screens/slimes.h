@@ -10,11 +10,4 @@ struct TForm9 : TArenaForm {
   void create() override;
 
   void FormKeyDown(int key) override;
-
-  std::int32_t EnemyHp1 = 0;
-  std::int32_t EnemyHp2 = 0;
-  std::int32_t EnemyHp3 = 0;
-  std::int32_t EnemyHp4 = 0;
-  std::int32_t EnemyDamage = 0;
-  std::int32_t SpellArmed = 0;
 };

@@ -17,11 +17,12 @@ constexpr Row kLayout[] = {
     button("Button1", 448, 384, 75, 25, "продолжить").on("Button1Click"),
 };
 
+constexpr Binding<TForm1> kHandlers[] = {{"Button1Click", &TForm1::Button1Click}};
+constexpr auto kWiring = wire<TForm1>(kLayout, kHandlers);
+
 }  // namespace
 
-void TForm1::create() {
-  build({.name = "Form1", .color = colors::clBlack}, kLayout, {{"Button1Click", [this] { Button1Click(); }}});
-}
+void TForm1::create() { build({.name = "Form1", .color = colors::clBlack}, kWiring); }
 
 void TForm1::Button1Click() {
   g.ui.switch_screen(*screen, *g.Form2.screen);

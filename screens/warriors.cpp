@@ -63,22 +63,19 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image10",
     .gates = kGates,
 };
+constexpr auto kWiring = wire_arena(kLayout, kArena);
 
 }  // namespace
 
 void TForm5::create() {
-  build_arena({.name = "Form5", .color = colors::clTeal}, kLayout, kArena,
-              {{"EnemyHp1", &EnemyHp1}, {"EnemyHp2", &EnemyHp2}, {"EnemyHp3", &EnemyHp3},
-               {"EnemyDamage", &EnemyDamage}, {"SpellArmed", &SpellArmed}});
+  build_arena({.name = "Form5", .color = colors::clTeal}, kWiring, kArena);
   exit_portal_ = &screen->at("Image2");
   portal_picture_ = &screen->at("Image11");
   FormCreate();
 }
 
 void TForm5::FormCreate() {
-  EnemyHp1 = kWarriorHp;
-  EnemyHp2 = kWarriorHp;
-  EnemyHp3 = kWarriorHp;
+  for (const rules::Enemy& e : arena.enemies) *e.hp = kWarriorHp;
 }
 
 void TForm5::enter_from_hub() {

@@ -14,12 +14,6 @@ struct TForm5 : TArenaForm {
 
   void FormCreate();
 
-  std::int32_t EnemyHp1 = 0;
-  std::int32_t EnemyHp2 = 0;
-  std::int32_t EnemyHp3 = 0;
-  std::int32_t EnemyDamage = 0;
-  std::int32_t SpellArmed = 0;
-
  private:
   ui::Component* exit_portal_ = nullptr;     // Image2
   ui::Component* portal_picture_ = nullptr;  // Image11

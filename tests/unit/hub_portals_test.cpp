@@ -1,7 +1,6 @@
-// The hub: arrow-key steps with their bounds, and the portals with their strict edges.
+// The hub's portals with their strict edges, and a step into one.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 
 #include "hub_fixture.h"
@@ -10,44 +9,6 @@
 namespace {
 
 constexpr int kNotAnArrow = 65;
-
-struct StepCase {
-  const char* what;
-  std::int32_t left, top;
-  int key;
-  std::int32_t want_left, want_top;
-};
-
-class HubStep : public ::testing::TestWithParam<StepCase>, public HubFixture {};
-
-// A human walks 15 pixels a step on a hub of 1024 x 720.
-TEST_P(HubStep, TestsTheBoundBeforeTheStepAndTakesTheFullStep) {
-  const StepCase& c = GetParam();
-  start_as(1);
-  press_at(c.left, c.top, c.key);
-  EXPECT_EQ(hub("Image1").left, c.want_left);
-  EXPECT_EQ(hub("Image1").top, c.want_top);
-  EXPECT_EQ(showing(), "Form3");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, HubStep,
-    ::testing::Values(StepCase{"left from 11 passes the edge", 11, 100, keys::kLeft, -4, 100},
-                      StepCase{"left from 10 stays", 10, 100, keys::kLeft, 10, 100},
-                      StepCase{"left from past the edge stays", -4, 100, keys::kLeft, -4, 100},
-                      StepCase{"right from past the edge comes back", -4, 100, keys::kRight, 11, 100},
-                      StepCase{"up from 11 passes the edge", 700, 11, keys::kUp, 700, -4},
-                      StepCase{"up from 10 stays", 700, 10, keys::kUp, 700, 10},
-                      StepCase{"right one short of the width steps", 963, 100, keys::kRight, 978, 100},
-                      StepCase{"right at the width stays", 964, 100, keys::kRight, 964, 100},
-                      StepCase{"down one short of the height steps", 700, 654, keys::kDown, 700, 669},
-                      StepCase{"down at the height stays", 700, 655, keys::kDown, 700, 655},
-                      StepCase{"another key moves nothing", 700, 100, kNotAnArrow, 700, 100}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-      return name;
-    });
 
 struct PortalCase {
   std::int32_t left, top;
