@@ -21,8 +21,11 @@ constexpr auto kWiring = wire<TForm12>(kLayout, kHandlers);
 
 }  // namespace
 
-void TForm12::create() { build({.name = "Form12", .color = colors::clGray}, kWiring); }
+void TForm12::create() {
+  build({.name = "Form12", .color = colors::clGray}, kWiring);
+  background_ = &screen->at("Image2");
+}
 
-void TForm12::put_background_behind() { screen->send_to_back(screen->at("Image2")); }
+void TForm12::put_background_behind() { screen->send_to_back(*background_); }
 
 void TForm12::Button1Click() { g.ui.switch_screen(*screen, *g.Form3.screen); }

@@ -14,4 +14,7 @@ struct TForm12 : TFormBase {
   void put_background_behind();
 
   void Button1Click();
+
+ private:
+  ui::Component* background_ = nullptr;  // Image2
 };

@@ -46,8 +46,11 @@ constexpr auto kWiring = wire<TForm13>(kLayout, kHandlers);
 
 }  // namespace
 
-void TForm13::create() { build({.name = "Form13", .color = colors::clBtnFace}, kWiring); }
+void TForm13::create() {
+  build({.name = "Form13", .color = colors::clBtnFace}, kWiring);
+  background_ = &screen->at("Image1");
+}
 
-void TForm13::put_background_behind() { screen->send_to_back(screen->at("Image1")); }
+void TForm13::put_background_behind() { screen->send_to_back(*background_); }
 
 void TForm13::Button1Click() { g.ui.switch_screen(*screen, *g.Form3.screen); }

@@ -14,4 +14,7 @@ struct TForm13 : TFormBase {
   void put_background_behind();
 
   void Button1Click();
+
+ private:
+  ui::Component* background_ = nullptr;  // Image1
 };

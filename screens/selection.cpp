@@ -41,17 +41,19 @@ constexpr auto kWiring = wire<TForm2>(kLayout, kHandlers);
 void TForm2::create() {
   build({.name = "Form2", .color = colors::clBtnFace}, kWiring);
   start_button_ = &screen->at("Button1");
+  for (const classes::HeroClassStart& c : classes::kClasses) radios_[c.hero_class - 1] = &screen->at(c.radio);
+  for (const char* name : {"Image1", "Image2", "Image3"}) class_pictures_.push_back(&screen->at(name));
 }
 
 void TForm2::show_class_pictures() {
-  for (const char* name : {"Image1", "Image2", "Image3"}) screen->bring_to_front(screen->at(name));
+  for (ui::Component* picture : class_pictures_) screen->bring_to_front(*picture);
 }
 
 void TForm2::RadioButton1Click() { start_button_->set_enabled(true); }
 void TForm2::RadioButton2Click() { start_button_->set_enabled(true); }
 void TForm2::RadioButton3Click() { start_button_->set_enabled(true); }
 
-bool TForm2::chosen(const classes::HeroClassStart& c) const { return screen->at(c.radio).checked; }
+bool TForm2::chosen(const classes::HeroClassStart& c) const { return radios_[c.hero_class - 1]->checked; }
 
 void TForm2::Button1Click() {
   ui::Component& hero = g.Form3.screen->at("Image1");

@@ -1,6 +1,8 @@
 // Form2: the hero selection, three classes and the start button.
 #pragma once
 
+#include <vector>
+
 #include "screens/form_base.h"
 
 namespace classes {
@@ -24,5 +26,7 @@ struct TForm2 : TFormBase {
   // The class's start values, its panels and its spell icon.
   void start_as(const classes::HeroClassStart& c);
 
-  ui::Component* start_button_ = nullptr;  // Button1
+  ui::Component* start_button_ = nullptr;        // Button1
+  ui::Component* radios_[3] = {};                 // by class, 1 to 3
+  std::vector<ui::Component*> class_pictures_;  // Image1 to Image3
 };
