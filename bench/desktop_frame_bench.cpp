@@ -10,10 +10,10 @@
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
-#include "ui/sdl/canvas.h"
-#include "ui/sdl/fingerprint.h"
-#include "ui/sdl/frame.h"
-#include "ui/sdl/picture_cache.h"
+#include "frontend/sdl/canvas.h"
+#include "frontend/sdl/fingerprint.h"
+#include "frontend/sdl/frame.h"
+#include "frontend/sdl/picture_cache.h"
 
 namespace {
 

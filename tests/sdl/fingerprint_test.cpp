@@ -5,7 +5,7 @@
 
 #include "tests/sdl/stage.h"
 #include "ui/layout.h"
-#include "ui/sdl/fingerprint.h"
+#include "frontend/sdl/fingerprint.h"
 
 namespace desktop_test {
 namespace {

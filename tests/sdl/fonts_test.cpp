@@ -5,7 +5,7 @@
 
 #include "tests/game_fixture.h"
 #include "tests/sdl/offscreen.h"
-#include "ui/sdl/fonts.h"
+#include "frontend/sdl/fonts.h"
 
 namespace desktop_test {
 namespace {

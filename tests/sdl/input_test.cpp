@@ -6,9 +6,9 @@
 
 #include "tests/sdl/stage.h"
 #include "ui/layout.h"
-#include "ui/sdl/input.h"
-#include "ui/sdl/keymap.h"
-#include "ui/sdl/message_box.h"
+#include "frontend/sdl/input.h"
+#include "frontend/sdl/keymap.h"
+#include "frontend/sdl/message_box.h"
 
 namespace desktop_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/sdl/frame.h"
+#include "frontend/sdl/frame.h"
 
 namespace desktop_test {
 namespace {

@@ -5,13 +5,13 @@
 #include <span>
 
 #include "ui/platform.h"
-#include "ui/sdl/canvas.h"
-#include "ui/sdl/fonts.h"
-#include "ui/sdl/overlay.h"
-#include "ui/sdl/picture_cache.h"
-#include "ui/sdl/sdl_ptr.h"
-#include "ui/sdl/text_cache.h"
-#include "ui/sdl/viewport.h"
+#include "frontend/sdl/canvas.h"
+#include "frontend/sdl/fonts.h"
+#include "frontend/sdl/overlay.h"
+#include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/sdl_ptr.h"
+#include "frontend/sdl/text_cache.h"
+#include "frontend/sdl/viewport.h"
 
 namespace desktop_test {
 

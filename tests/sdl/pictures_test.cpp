@@ -4,7 +4,7 @@
 #include "assets/catalog.h"
 #include "tests/sdl/offscreen.h"
 #include "tests/sdl/stage.h"
-#include "ui/sdl/picture_decoder.h"
+#include "frontend/sdl/picture_decoder.h"
 
 namespace desktop_test {
 namespace {
