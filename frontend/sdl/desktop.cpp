@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "frontend/sdl/canvas.h"
-#include "frontend/sdl/fingerprint.h"
-#include "frontend/sdl/frame.h"
+#include "frontend/frame.h"
+#include "frontend/sdl/events.h"
+#include "frontend/sdl/replay.h"
 
 namespace desktop {
 
@@ -16,7 +16,7 @@ Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fo
       fonts_(fonts),
       platform_(platform),
       texts_(window.renderer(), fonts),
-      input_(platform, [this](std::string_view s) { return texts_.measure(s, interface_face(), kChromeTextSize).x; }) {
+      input_(platform, texts_) {
   update_view();
   // Keys are game keys, not typing.
   SDL_StopTextInput();
@@ -36,13 +36,16 @@ void Desktop::handle(const SDL_Event& event) {
     if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_view();
   }
-  if (input_.handle(event, view_) == InputRouter::Request::ToggleFullscreen) window_.toggle_fullscreen();
+  const std::optional<frontend::InputEvent> input = input_event(event);
+  if (input && input_.handle(*input, view_) == frontend::InputRouter::Request::ToggleFullscreen) {
+    window_.toggle_fullscreen();
+  }
 }
 
 void Desktop::update_view() {
   const SDL_Point size = window_.output_size();
   if (size.x == view_.output_width() && size.y == view_.output_height()) return;
-  const Viewport resized(size.x, size.y);
+  const frontend::Viewport resized(size.x, size.y);
   // Texts are rendered at their pixel size, so a new scale needs new fonts.
   if (resized.num() * view_.den() != view_.num() * resized.den()) fonts_.clear();
   view_ = resized;
@@ -53,13 +56,11 @@ void Desktop::present_if_changed() {
   input_.refresh(platform_.clock().now_ms(), view_);
   const ui::Screen* screen = platform_.active();
   window_.set_title(screen ? screen->caption() : "orbovarn");
-  const std::uint64_t fingerprint =
-      frame_fingerprint(platform_, input_.overlay(), view_.output_width(), view_.output_height());
-  if (fingerprint == shown_ && !exposed_) return;
-  Canvas canvas{window_.renderer(), view_, pictures_, texts_};
-  draw_frame(canvas, platform_, input_.overlay());
+  frontend::DrawList frame = frontend::build_frame(platform_, input_.overlay(), view_, texts_);
+  if (frame == shown_ && !exposed_) return;
+  replay(frame, window_.renderer(), pictures_, texts_);
   SDL_RenderPresent(window_.renderer());
-  shown_ = fingerprint;
+  shown_ = std::move(frame);
   exposed_ = false;
 }
 

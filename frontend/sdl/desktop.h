@@ -5,14 +5,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-#include "ui/platform.h"
+#include "frontend/draw_list.h"
+#include "frontend/input.h"
 #include "frontend/sdl/fonts.h"
-#include "frontend/sdl/input.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/text_cache.h"
 #include "frontend/sdl/window.h"
+#include "frontend/viewport.h"
+#include "ui/platform.h"
 
 namespace desktop {
 
@@ -30,6 +31,7 @@ class Desktop final : public ui::ModalHost {
   void handle(const SDL_Event& event);
   // Follows the window's size: a new size gives a new scale and new bars.
   void update_view();
+  // Builds the frame and puts it on the screen unless it equals the one shown.
   void present_if_changed();
   // How long to sleep: until the next tick or hint change; -1 for no limit.
   int sleep_ms() const;
@@ -39,10 +41,10 @@ class Desktop final : public ui::ModalHost {
   FontShelf& fonts_;
   ui::Platform& platform_;
   TextCache texts_;
-  InputRouter input_;
-  Viewport view_{1, 1};
-  std::uint64_t shown_ = 0;  // fingerprint of the frame on screen
-  bool exposed_ = true;      // the window lost its pixels and must be drawn again
+  frontend::InputRouter input_;
+  frontend::Viewport view_{1, 1};
+  frontend::DrawList shown_;  // the frame on screen
+  bool exposed_ = true;       // the window lost its pixels and must be drawn again
 };
 
 }  // namespace desktop

@@ -50,10 +50,4 @@ const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) co
   return it == textures_.end() ? nullptr : &it->second;
 }
 
-SDL_Texture* PictureCache::texture(const ui::ImageAsset* asset, bool transparent) const {
-  const Textures* t = find(asset);
-  if (!t) return nullptr;
-  return transparent && t->keyed ? t->keyed.get() : t->opaque.get();
-}
-
 }  // namespace desktop

@@ -28,8 +28,6 @@ class PictureCache {
 
   // The textures of a picture, or nullptr for one that was never loaded.
   const Textures* find(const ui::ImageAsset* asset) const;
-  // The texture to draw: a transparent bitmap without its key colour.
-  SDL_Texture* texture(const ui::ImageAsset* asset, bool transparent) const;
 
  private:
   std::unordered_map<const ui::ImageAsset*, Textures> textures_;

@@ -3,7 +3,7 @@
 
 namespace desktop {
 
-TextCache::Image TextCache::get(std::string_view text, const FaceChoice& face, int pixel_size) {
+TextCache::Image TextCache::get(std::string_view text, const frontend::Face& face, int pixel_size) {
   if (text.empty()) return {};
   auto key = std::make_tuple(std::string(text), face, pixel_size);
   auto it = images_.find(key);
@@ -25,7 +25,7 @@ TextCache::Image TextCache::get(std::string_view text, const FaceChoice& face, i
   return {it->second.texture.get(), it->second.width, it->second.height};
 }
 
-SDL_Point TextCache::measure(std::string_view text, const FaceChoice& face, int pixel_size) {
+frontend::Point TextCache::measure(std::string_view text, const frontend::Face& face, int pixel_size) {
   TTF_Font* font = fonts_.open(face, pixel_size);
   if (!font) return {0, 0};
   int w = 0, h = 0;

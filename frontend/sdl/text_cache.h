@@ -11,10 +11,11 @@
 
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/sdl_ptr.h"
+#include "frontend/text_measure.h"
 
 namespace desktop {
 
-class TextCache {
+class TextCache final : public frontend::TextMeasure {
  public:
   TextCache(SDL_Renderer* renderer, FontShelf& fonts) : renderer_(renderer), fonts_(fonts) {}
 
@@ -24,9 +25,9 @@ class TextCache {
   };
 
   // The text in `face` at `pixel_size`; no texture for an empty text.
-  Image get(std::string_view text, const FaceChoice& face, int pixel_size);
+  Image get(std::string_view text, const frontend::Face& face, int pixel_size);
   // The width and line height of a text without rendering it.
-  SDL_Point measure(std::string_view text, const FaceChoice& face, int pixel_size);
+  frontend::Point measure(std::string_view text, const frontend::Face& face, int pixel_size) override;
 
   // Ends a frame: when many texts are kept, those the frame did not draw go.
   void end_frame();
@@ -42,7 +43,7 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   FontShelf& fonts_;
-  std::map<std::tuple<std::string, FaceChoice, int>, Entry, std::less<>> images_;
+  std::map<std::tuple<std::string, frontend::Face, int>, Entry, std::less<>> images_;
   std::uint64_t frame_ = 0;
 };
 

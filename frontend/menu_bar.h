@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "frontend/painter.h"
+#include "frontend/text_measure.h"
 #include "ui/screen.h"
-#include "frontend/sdl/canvas.h"
-#include "frontend/sdl/overlay.h"
 
-namespace desktop {
+namespace frontend {
 
 // One visible item's place in the bar, in logical points from the left.
 struct MenuSlot {
@@ -16,11 +16,11 @@ struct MenuSlot {
   int width;
 };
 
-std::vector<MenuSlot> layout_menu_bar(const ui::Screen& screen, const MeasureText& measure);
+std::vector<MenuSlot> layout_menu_bar(const ui::Screen& screen, TextMeasure& measure);
 // The item at logical x in the bar, or nullptr.
 const ui::Component* menu_item_at(const std::vector<MenuSlot>& slots, int x);
 
 // Draws the bar across the top of the logical picture.
-void draw_menu_bar(Canvas& canvas, const ui::Screen& screen, const ui::Component* hovered);
+void draw_menu_bar(Painter& painter, const ui::Screen& screen, const ui::Component* hovered);
 
-}  // namespace desktop
+}  // namespace frontend

@@ -1,27 +1,22 @@
 // What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint.
 #pragma once
 
-#include <SDL_rect.h>
-
-#include <functional>
 #include <string>
-#include <string_view>
 
+#include "frontend/geometry.h"
 #include "ui/component.h"
 
-namespace desktop {
+namespace frontend {
 
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
   const ui::Component* menu_hover = nullptr;  // the menu item under the pointer
   bool ok_pushed = false;                     // the message box's OK held down with the pointer on it
   std::string hint;                           // the hint shown, or empty
-  SDL_Point hint_anchor{};                    // logical point of the pointer when the hint appeared
+  Point hint_anchor{};                        // logical point of the pointer when the hint appeared
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.
 inline constexpr int kChromeTextSize = 12;
-// The logical width of a text in that face and size.
-using MeasureText = std::function<int(std::string_view)>;
 
-}  // namespace desktop
+}  // namespace frontend

@@ -1,14 +1,13 @@
 // Hints: when the pointer has rested on a hinted picture long enough, a small pop-up shows its text for a while.
 #pragma once
 
-#include <SDL_rect.h>
-
 #include <cstdint>
 #include <string>
 
-#include "frontend/sdl/canvas.h"
+#include "frontend/geometry.h"
+#include "frontend/painter.h"
 
-namespace desktop {
+namespace frontend {
 
 class HintTracker {
  public:
@@ -17,14 +16,14 @@ class HintTracker {
 
   // Told, whenever anything may have changed, which hint the pointer is on
   // now (empty for none) and where the pointer is.
-  void update(std::int64_t now_ms, const std::string& under_pointer, SDL_Point pointer);
+  void update(std::int64_t now_ms, const std::string& under_pointer, Point pointer);
   // A mouse press puts the hint away until the pointer reaches another one.
   void dismiss();
 
   bool showing() const { return shown_; }
   const std::string& text() const { return target_; }
   // Where the pointer was when the hint appeared.
-  SDL_Point anchor() const { return anchor_; }
+  Point anchor() const { return anchor_; }
   // When the hint next appears or goes, or -1 if it will not by itself.
   std::int64_t next_change_ms() const;
 
@@ -34,10 +33,10 @@ class HintTracker {
   std::int64_t shown_at_ms_ = 0;
   bool shown_ = false;
   bool done_ = false;
-  SDL_Point anchor_{};
+  Point anchor_{};
 };
 
 // Draws the pop-up just below the pointer, kept inside the picture.
-void draw_hint(Canvas& canvas, const std::string& text, SDL_Point anchor);
+void draw_hint(Painter& painter, const std::string& text, Point anchor);
 
-}  // namespace desktop
+}  // namespace frontend

@@ -1,14 +1,14 @@
 // The hint's timing and its pale pop-up.
-#include "frontend/sdl/hint_popup.h"
+#include "frontend/hint.h"
 
 #include <algorithm>
 
+#include "frontend/overlay.h"
 #include "ui/screen.h"
-#include "frontend/sdl/overlay.h"
 
-namespace desktop {
+namespace frontend {
 
-void HintTracker::update(std::int64_t now_ms, const std::string& under_pointer, SDL_Point pointer) {
+void HintTracker::update(std::int64_t now_ms, const std::string& under_pointer, Point pointer) {
   if (under_pointer != target_) {
     target_ = under_pointer;
     since_ms_ = now_ms;
@@ -34,20 +34,20 @@ std::int64_t HintTracker::next_change_ms() const {
   return shown_ ? shown_at_ms_ + kShownMs : since_ms_ + kDelayMs;
 }
 
-void draw_hint(Canvas& canvas, const std::string& text, SDL_Point anchor) {
-  const FaceChoice face = interface_face();
-  const SDL_Point size = canvas.measure(text, face, kChromeTextSize);
+void draw_hint(Painter& painter, const std::string& text, Point anchor) {
+  const Face face = interface_face();
+  const Point size = painter.measure(text, face, kChromeTextSize);
   const int w = size.x + 8, h = size.y + 4;
   // Below the pointer's arrow, moved back inside the picture near its edges.
   const int x = std::clamp(anchor.x, 0, std::max(0, ui::kClientWidth - w));
   const int y = anchor.y + 20 + h <= ui::kClientHeight ? anchor.y + 20 : std::max(0, anchor.y - h - 2);
-  canvas.bounds = canvas.view.content();
-  canvas.unclip();
-  const SDL_Rect box = canvas.window_px(x, y, w, h);
-  canvas.fill(box, ui::colors::clBlack);
-  const int line = canvas.line();
-  canvas.fill({box.x + line, box.y + line, box.w - 2 * line, box.h - 2 * line}, ui::colors::clInfoBk);
-  canvas.text(text, face, kChromeTextSize, ui::colors::clBlack, box, Align::Centre, Align::Centre);
+  painter.bounds = painter.view.content();
+  painter.unclip();
+  const Rect box = painter.window_px(x, y, w, h);
+  painter.fill(box, ui::colors::clBlack);
+  const int line = painter.line();
+  painter.fill({box.x + line, box.y + line, box.w - 2 * line, box.h - 2 * line}, ui::colors::clInfoBk);
+  painter.text(text, face, kChromeTextSize, ui::colors::clBlack, box, Align::Centre, Align::Centre);
 }
 
-}  // namespace desktop
+}  // namespace frontend

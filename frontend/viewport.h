@@ -1,11 +1,11 @@
 // Fitting the game's logical picture into the window: one scale, black bars, and mouse positions back.
 #pragma once
 
-#include <SDL_rect.h>
-
 #include <cstdint>
 
-namespace desktop {
+#include "frontend/geometry.h"
+
+namespace frontend {
 
 // The logical picture (ui::kClientWidth x ui::kClientHeight) scaled by one
 // exact fraction to fill the window's pixels with its aspect kept, centred
@@ -19,17 +19,17 @@ class Viewport {
   int output_width() const { return out_w_; }
   int output_height() const { return out_h_; }
   // The part of the window the picture covers; black bars lie outside it.
-  SDL_Rect content() const { return {off_x_, off_y_, content_w_, content_h_}; }
+  Rect content() const { return {off_x_, off_y_, content_w_, content_h_}; }
 
   int x_px(std::int64_t logical_x) const;
   int y_px(std::int64_t logical_y) const;
-  SDL_Rect rect_px(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const;
+  Rect rect_px(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const;
   // A logical length (a font height, a border) in whole pixels, at least 1.
   int length_px(int logical) const;
 
   // The logical point a window pixel shows; outside the content it lies
   // outside the logical picture.
-  SDL_Point to_logical(int px, int py) const;
+  Point to_logical(int px, int py) const;
 
   // The scale as the fraction num / den.
   std::int64_t num() const { return num_; }
@@ -42,4 +42,4 @@ class Viewport {
   int off_x_ = 0, off_y_ = 0;
 };
 
-}  // namespace desktop
+}  // namespace frontend

@@ -1,11 +1,11 @@
 // Exact integer scaling between logical points and window pixels.
-#include "frontend/sdl/viewport.h"
+#include "frontend/viewport.h"
 
 #include <algorithm>
 
 #include "ui/screen.h"
 
-namespace desktop {
+namespace frontend {
 namespace {
 
 std::int64_t floor_div(std::int64_t a, std::int64_t b) {
@@ -42,7 +42,7 @@ int Viewport::x_px(std::int64_t logical_x) const { return clamp_px(off_x_ + floo
 
 int Viewport::y_px(std::int64_t logical_y) const { return clamp_px(off_y_ + floor_div(logical_y * num_, den_)); }
 
-SDL_Rect Viewport::rect_px(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const {
+Rect Viewport::rect_px(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const {
   const int left = x_px(x), top = y_px(y);
   return {left, top, x_px(x + w) - left, y_px(y + h) - top};
 }
@@ -51,10 +51,10 @@ int Viewport::length_px(int logical) const {
   return static_cast<int>(std::max<std::int64_t>(1, floor_div(2 * logical * num_ + den_, 2 * den_)));
 }
 
-SDL_Point Viewport::to_logical(int px, int py) const {
+Point Viewport::to_logical(int px, int py) const {
   // The largest x with x_px(x) <= px: floor(x * num / den) <= p  <=>  x < (p + 1) * den / num.
   auto back = [this](std::int64_t p) { return static_cast<int>(floor_div((p + 1) * den_ - 1, num_)); };
   return {back(std::int64_t{px} - off_x_), back(std::int64_t{py} - off_y_)};
 }
 
-}  // namespace desktop
+}  // namespace frontend

@@ -1,5 +1,5 @@
-// The one table from SDL keys to virtual-key codes.
-#include "frontend/sdl/keymap.h"
+// The one table from SDL keys to virtual-key codes, and SDL events by type.
+#include "frontend/sdl/events.h"
 
 namespace desktop {
 namespace {
@@ -54,6 +54,38 @@ int virtual_key(const SDL_Keysym& key) {
   if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_9) return '1' + (s - SDL_SCANCODE_1);
   if (s == SDL_SCANCODE_0) return '0';
   return 0;
+}
+
+std::optional<frontend::InputEvent> input_event(const SDL_Event& event) {
+  using Type = frontend::InputEvent::Type;
+  frontend::InputEvent e;
+  switch (event.type) {
+    case SDL_QUIT:
+      e.type = Type::Close;
+      return e;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) e.type = Type::Close;
+      else if (event.window.event == SDL_WINDOWEVENT_LEAVE) e.type = Type::PointerLeave;
+      else return std::nullopt;
+      return e;
+    case SDL_KEYDOWN:
+      e.type = Type::KeyDown;
+      e.key = virtual_key(event.key.keysym);
+      e.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+      return e;
+    case SDL_MOUSEMOTION:
+      e.type = Type::PointerMove;
+      e.pixel = {event.motion.x, event.motion.y};
+      return e;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      e.type = event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp;
+      e.pixel = {event.button.x, event.button.y};
+      e.primary = event.button.button == SDL_BUTTON_LEFT;
+      return e;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace desktop

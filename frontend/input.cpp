@@ -1,35 +1,32 @@
-// Routing window events to the showing screen, the menu bar or the message box.
-#include "frontend/sdl/input.h"
+// Routing input events to the showing screen, the menu bar or the message box.
+#include "frontend/input.h"
 
-#include "frontend/sdl/keymap.h"
-#include "frontend/sdl/menu_bar.h"
-#include "frontend/sdl/message_box.h"
+#include "frontend/menu_bar.h"
+#include "frontend/message_box.h"
 
-namespace desktop {
+namespace frontend {
 namespace {
 
-constexpr int kVkEnter = 13, kVkEscape = 27, kVkSpace = 32;
+constexpr int kVkEnter = 13, kVkEscape = 27, kVkSpace = 32, kVkF11 = 122;
 
-bool inside(const SDL_Rect& r, SDL_Point p) { return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h; }
-
-bool in_picture(SDL_Point logical) {
+bool in_picture(Point logical) {
   return logical.x >= 0 && logical.y >= 0 && logical.x < ui::kClientWidth && logical.y < ui::kClientHeight;
 }
 
 }  // namespace
 
-SDL_Point InputRouter::client_point(SDL_Point pixel, const Viewport& view) const {
-  SDL_Point p = view.to_logical(pixel.x, pixel.y);
+Point InputRouter::client_point(Point pixel, const Viewport& view) const {
+  Point p = view.to_logical(pixel.x, pixel.y);
   const ui::Screen* s = platform_.active();
   if (s && s->has_menu()) p.y -= ui::kMenuBarHeight;
   return p;
 }
 
-InputRouter::Target InputRouter::target_at(SDL_Point pixel, const Viewport& view) const {
-  const SDL_Point logical = view.to_logical(pixel.x, pixel.y);
+InputRouter::Target InputRouter::target_at(Point pixel, const Viewport& view) const {
+  const Point logical = view.to_logical(pixel.x, pixel.y);
   if (!in_picture(logical)) return {};
   if (platform_.message_open()) {
-    if (inside(layout_message_box(platform_.message_text(), measure_).ok, logical)) {
+    if (layout_message_box(platform_.message_text(), measure_).ok.contains(logical)) {
       return {Target::Kind::OkButton, nullptr};
     }
     return {};
@@ -41,29 +38,28 @@ InputRouter::Target InputRouter::target_at(SDL_Point pixel, const Viewport& view
     if (item && item->enabled()) return {Target::Kind::MenuItem, item};
     return {};
   }
-  const SDL_Point p = client_point(pixel, view);
+  const Point p = client_point(pixel, view);
   if (const ui::Component* c = s->clickable_at(p.x, p.y)) return {Target::Kind::Component, c};
   return {};
 }
 
-void InputRouter::key_down(const SDL_Keysym& key) {
-  const int vk = virtual_key(key);
+void InputRouter::key_down(int vk, bool alt) {
   if (platform_.message_open()) {
-    const bool alt_enter = vk == kVkEnter && (key.mod & KMOD_ALT);
+    const bool alt_enter = vk == kVkEnter && alt;
     if (!alt_enter && (vk == kVkEnter || vk == kVkSpace || vk == kVkEscape)) platform_.dismiss_message();
     return;
   }
   if (vk != 0) platform_.key_down(vk);
 }
 
-void InputRouter::release(SDL_Point pixel, const Viewport& view) {
+void InputRouter::release(Point pixel, const Viewport& view) {
   const Target pressed = pressed_;
   pressed_ = {};
   // A click is a press and a release on the same thing.
   if (pressed.kind == Target::Kind::None || target_at(pixel, view) != pressed) return;
   switch (pressed.kind) {
     case Target::Kind::Component: {
-      const SDL_Point p = client_point(pixel, view);
+      const Point p = client_point(pixel, view);
       platform_.click_at(p.x, p.y);
       break;
     }
@@ -78,39 +74,35 @@ void InputRouter::release(SDL_Point pixel, const Viewport& view) {
   }
 }
 
-InputRouter::Request InputRouter::handle(const SDL_Event& event, const Viewport& view) {
+InputRouter::Request InputRouter::handle(const InputEvent& event, const Viewport& view) {
+  using Type = InputEvent::Type;
   switch (event.type) {
-    case SDL_QUIT:
+    case Type::Close:
       platform_.close_window();
       break;
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) platform_.close_window();
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointer_inside_ = false;
+    case Type::PointerLeave:
+      pointer_inside_ = false;
       break;
-    case SDL_KEYDOWN: {
-      const SDL_Keysym& key = event.key.keysym;
-      const bool toggle = key.sym == SDLK_F11 ||
-                          ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
-      key_down(key);
+    case Type::KeyDown: {
+      const bool toggle = event.key == kVkF11 || (event.key == kVkEnter && event.alt);
+      key_down(event.key, event.alt);
       return toggle ? Request::ToggleFullscreen : Request::None;
     }
-    case SDL_MOUSEMOTION:
-      pointer_ = {event.motion.x, event.motion.y};
+    case Type::PointerMove:
+      pointer_ = event.pixel;
       pointer_inside_ = true;
       break;
-    case SDL_MOUSEBUTTONDOWN:
-      pointer_ = {event.button.x, event.button.y};
+    case Type::PointerDown:
+      pointer_ = event.pixel;
       pointer_inside_ = true;
-      if (event.button.button == SDL_BUTTON_LEFT) {
+      if (event.primary) {
         pressed_ = target_at(pointer_, view);
         hint_.dismiss();
       }
       break;
-    case SDL_MOUSEBUTTONUP:
-      pointer_ = {event.button.x, event.button.y};
-      if (event.button.button == SDL_BUTTON_LEFT) release(pointer_, view);
-      break;
-    default:
+    case Type::PointerUp:
+      pointer_ = event.pixel;
+      if (event.primary) release(pointer_, view);
       break;
   }
   return Request::None;
@@ -127,8 +119,8 @@ void InputRouter::refresh(std::int64_t now_ms, const Viewport& view) {
 
   std::string hint;
   if (pointer_inside_ && !platform_.message_open() && pressed_.kind == Target::Kind::None) {
-    const SDL_Point logical = view.to_logical(pointer_.x, pointer_.y);
-    const SDL_Point p = client_point(pointer_, view);
+    const Point logical = view.to_logical(pointer_.x, pointer_.y);
+    const Point p = client_point(pointer_, view);
     if (in_picture(logical) && p.y >= 0) hint = platform_.hint_at(p.x, p.y);
   }
   hint_.update(now_ms, hint, view.to_logical(pointer_.x, pointer_.y));
@@ -136,4 +128,4 @@ void InputRouter::refresh(std::int64_t now_ms, const Viewport& view) {
   overlay_.hint_anchor = hint_.anchor();
 }
 
-}  // namespace desktop
+}  // namespace frontend
