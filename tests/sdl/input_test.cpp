@@ -237,6 +237,72 @@ TEST(Keys, MapToVirtualKeyCodes) {
   }
 }
 
+TEST(Events, SdlEventsBecomeTheFrontendsOwn) {
+  using Type = frontend::InputEvent::Type;
+  auto window = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT, e.window.event = what;
+    return e;
+  };
+  auto button = [](Uint32 type, Uint8 which, SDL_Point px) {
+    SDL_Event e = mouse(type, px);
+    e.button.button = which;
+    return e;
+  };
+  auto of_type = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    SDL_Event sdl;
+    std::optional<frontend::InputEvent> expected;
+  };
+  const Case cases[] = {
+      {"quit", of_type(SDL_QUIT), frontend::InputEvent{.type = Type::Close}},
+      {"close control", window(SDL_WINDOWEVENT_CLOSE), frontend::InputEvent{.type = Type::Close}},
+      {"pointer left", window(SDL_WINDOWEVENT_LEAVE), frontend::InputEvent{.type = Type::PointerLeave}},
+      {"exposed", window(SDL_WINDOWEVENT_EXPOSED), std::nullopt},
+      {"moved", mouse(SDL_MOUSEMOTION, {5, 6}), frontend::InputEvent{.type = Type::PointerMove, .pixel = {5, 6}}},
+      {"left down", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {7, 8}),
+       frontend::InputEvent{.type = Type::PointerDown, .pixel = {7, 8}}},
+      {"right up", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, {9, 1}),
+       frontend::InputEvent{.type = Type::PointerUp, .pixel = {9, 1}, .primary = false}},
+      {"Alt+Enter", key(SDLK_RETURN, KMOD_RALT), frontend::InputEvent{.type = Type::KeyDown, .key = 13, .alt = true}},
+      {"key up", of_type(SDL_KEYUP), std::nullopt},
+      {"typing", of_type(SDL_TEXTINPUT), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<frontend::InputEvent> got = desktop::input_event(c.sdl);
+    ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
+    if (!got) continue;
+    EXPECT_EQ(got->type, c.expected->type) << c.what;
+    EXPECT_EQ(got->pixel, c.expected->pixel) << c.what;
+    EXPECT_EQ(got->primary, c.expected->primary) << c.what;
+    EXPECT_EQ(got->key, c.expected->key) << c.what;
+    EXPECT_EQ(got->alt, c.expected->alt) << c.what;
+  }
+}
+
+TEST(Events, OnlyTheMainButtonClicksAndClosingTheWindowEndsTheGame) {
+  Stage stage;
+  constexpr Row rows[] = {picture("Image1", 0, 0, 100, 100).on("Image1Click")};
+  stage.show(rows);
+  Pointer p{stage, Viewport(1280, 1200)};
+  SDL_Event right_down = mouse(SDL_MOUSEBUTTONDOWN, p.pixel(50, 50));
+  SDL_Event right_up = mouse(SDL_MOUSEBUTTONUP, p.pixel(50, 50));
+  right_down.button.button = right_up.button.button = SDL_BUTTON_RIGHT;
+  p.send(right_down);
+  p.send(right_up);
+  EXPECT_TRUE(stage.log.empty());
+  EXPECT_FALSE(stage.platform.quit_requested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  p.send(quit);
+  EXPECT_TRUE(stage.platform.quit_requested());
+}
+
 struct KeyLog {
   Stage stage;
   Pointer pointer{stage, Viewport(1280, 1200)};
