@@ -60,6 +60,8 @@ for library in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libturbojpeg0 libstdc++6; d
 done
 grep -q "<release version=\"$version\"" "$share/metainfo/orbovarn.metainfo.xml" ||
   fail "the AppStream metadata names no release $version"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/orbovarn >"$work/orbovarn"
+! readelf -S --wide "$work/orbovarn" | grep -Eq '\.(symtab|debug_)' || fail "the packaged game is not stripped"
 # Warnings and notes are printed for the record; an error fails.
 lintian --fail-on error "$deb" || fail "lintian found errors"
 
