@@ -30,7 +30,9 @@ cleanup() {
 }
 trap cleanup EXIT
 # Two runs at once on one machine would install and remove the same package under each other.
-exec 9>/tmp/orbovarn-install-test.lock
+lock=/tmp/orbovarn-install-test.lock
+[ -e "$lock" ] || : >"$lock"
+exec 9<"$lock"
 flock 9
 
 # 1. Installed into a prefix
