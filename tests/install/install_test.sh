@@ -9,7 +9,8 @@
 #  3. apt-get installs it: the menu entry's Exec and Icon resolve as a desktop resolves them, the
 #     installed game reaches the hub under a virtual display with the menu's icon on its window,
 #     closing the window ends it with status 0; apt-get then removes it and no file is left.
-# Run as root, or as a user who may sudo, since it installs into the system.
+# Run as root, or as a user who may sudo, since it installs into the system; an orbovarn package
+# installed before is removed.
 set -euo pipefail
 build=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
