@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
+  dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
 )
 
 missing=()
