@@ -7,8 +7,13 @@ packages=(
   libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
+  fontconfig
   xvfb xauth xdotool x11-utils imagemagick
+  emscripten chromium
 )
+# The browser test's driver comes from npm; Debian's npm brings it where no
+# other Node.js install already does.
+if ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 
 missing=()
 for p in "${packages[@]}"; do
