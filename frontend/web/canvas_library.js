@@ -8,12 +8,14 @@ mergeInto(LibraryManager.library, {
     loading: [],      // promises still running from web_add_*
     failures: [],     // what could not be loaded, one line each
     frame: null,      // the newest list, waiting for the next animation frame
+    shown: null,      // the list on the canvas
     frameRequested: false,
     wake: null,       // resumes the sleeping game loop
     timer: 0,
     lines: [],        // test entry: command lines not yet read
     lineWaiter: null,
     answered: null,   // resolves the promise of the line being run
+    ended: false,     // the game is over
     measureContext: null,
 
     replay: function(list) {
@@ -47,10 +49,16 @@ mergeInto(LibraryManager.library, {
             ctx.drawImage(c[6] ? p.keyed : p.plain, c[1], c[2], c[3], c[4]);
             break;
           }
-          case 4:  // text at its baseline
+          case 4:  // text at its baseline, emboldened by an outline of c[6] pixels
             ctx.font = c[4];
             ctx.fillStyle = c[5];
             ctx.fillText(c[1], c[2], c[3]);
+            if (c[6] > 0) {
+              ctx.strokeStyle = c[5];
+              ctx.lineWidth = c[6];
+              ctx.lineJoin = 'round';
+              ctx.strokeText(c[1], c[2], c[3]);
+            }
             break;
         }
       }
@@ -58,7 +66,10 @@ mergeInto(LibraryManager.library, {
 
     draw: function() {
       Page.frameRequested = false;
-      if (Page.frame) Page.replay(Page.frame);
+      if (Page.frame) {
+        Page.replay(Page.frame);
+        Page.shown = Page.frame;
+      }
       Page.frame = null;
     },
 
@@ -66,8 +77,8 @@ mergeInto(LibraryManager.library, {
       return 'rgb(' + r + ',' + g + ',' + b + ')';
     },
 
-    font: function(file, bold, size) {
-      return (bold ? 'bold ' : '') + size + 'px ' + Page.fontNames[file];
+    font: function(file, size) {
+      return size + 'px ' + Page.fontNames[file];
     },
 
     // Every pixel of the key colour (the bottom-left pixel's) made clear, once, after decoding.
@@ -102,9 +113,14 @@ mergeInto(LibraryManager.library, {
       // Keys go to the canvas from the first click on.
       Page.canvas.addEventListener('mousedown', function() { Page.canvas.focus(); });
       Page.canvas.focus();
-      // Test entry: runs one command line; resolves with what it printed.
+      // Tests: where the texts of the frame shown lie, as [x, y, width, height] boxes.
+      Module['textBoxes'] = function() {
+        return (Page.shown || []).filter(function(c) { return c[0] === 4; }).map(function(c) { return c[7]; });
+      };
+      // Test entry: runs one command line; resolves with what it printed (null once the game has ended).
       Module['command'] = function(line) {
         return new Promise(function(resolve) {
+          if (Page.ended) return resolve(null);
           Page.lines.push({line: line, answered: resolve});
           if (Page.lineWaiter) {
             var give = Page.lineWaiter;
@@ -181,9 +197,9 @@ mergeInto(LibraryManager.library, {
   },
 
   web_text_width__deps: ['$Page'],
-  web_text_width: function(text, length, file, bold, size) {
+  web_text_width: function(text, length, file, size) {
     var ctx = Page.measureContext;
-    ctx.font = Page.font(file, bold, size);
+    ctx.font = Page.font(file, size);
     return ctx.measureText(UTF8ToString(text, length)).width;
   },
 
@@ -195,6 +211,10 @@ mergeInto(LibraryManager.library, {
   // The game is over: nothing more is drawn.
   web_ended__deps: ['$Page'],
   web_ended: function() {
+    // Lines sent to the test entry after the end are never run.
+    Page.ended = true;
+    Page.lines.forEach(function(l) { l.answered(null); });
+    Page.lines = [];
     document.title = 'orbovarn';
     var ctx = Page.context;
     ctx.restore();
@@ -226,8 +246,9 @@ mergeInto(LibraryManager.library, {
   web_picture__deps: ['$Page'],
   web_picture: function(x, y, w, h, index, keyed) { Page.building.push([3, x, y, w, h, index, keyed]); },
   web_text__deps: ['$Page'],
-  web_text: function(text, length, x, baseline, file, bold, size, r, g, b) {
-    Page.building.push([4, UTF8ToString(text, length), x, baseline, Page.font(file, bold, size), Page.colour(r, g, b)]);
+  web_text: function(text, length, x, baseline, file, size, embolden, r, g, b, top, width, height) {
+    Page.building.push([4, UTF8ToString(text, length), x, baseline, Page.font(file, size), Page.colour(r, g, b), embolden,
+                        [x, top, width, height]]);
   },
   web_end_frame__deps: ['$Page'],
   web_end_frame: function(now) {

@@ -22,7 +22,11 @@ int main() {
     std::fprintf(stderr, "orbovarn: the pictures and fonts could not all be loaded\n");
     return 1;
   }
-  if (web_command_entry()) return web::run_commands(page);
+  if (web_command_entry()) {
+    const int status = web::run_commands(page);
+    web_ended();
+    return status;
+  }
   ui::SteadyClock clock;  // the browser's clock
   ui::Platform platform(clock, assets::find);
   web::BrowserLoop loop(page, platform);

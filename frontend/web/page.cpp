@@ -10,7 +10,7 @@ void web_start();
 void web_add_picture(int index, int jpeg, const unsigned char* bytes, int length);
 void web_add_font(int index, const unsigned char* bytes, int length);
 int web_wait_loaded();
-double web_text_width(const char* text, int length, int file, int bold, int size);
+double web_text_width(const char* text, int length, int file, int size);
 int web_output_width();
 int web_output_height();
 void web_set_title(const char* text, int length);
@@ -19,11 +19,19 @@ void web_clear(int r, int g, int b);
 void web_clip(int x, int y, int w, int h);
 void web_fill(int x, int y, int w, int h, int r, int g, int b);
 void web_picture(int x, int y, int w, int h, int index, int keyed);
-void web_text(const char* text, int length, int x, int baseline, int file, int bold, int size, int r, int g, int b);
+void web_text(const char* text, int length, int x, int baseline, int file, int size, int embolden, int r, int g, int b,
+              int top, int width, int height);
 void web_end_frame(int now);
 }
 
 namespace web {
+namespace {
+
+// A face with no bold file is emboldened by a tenth of its size, as the
+// desktop's font engine does: that much wider in all, each glyph drawn fatter.
+int embolden_px(const frontend::Face& face, int size) { return face.synthetic_bold ? size / 10 : 0; }
+
+}  // namespace
 
 bool Page::load(std::span<const ui::ImageAsset> pictures) {
   web_start();
@@ -56,10 +64,9 @@ int Page::font_index(std::string_view file) const {
 
 frontend::Point Page::measure(std::string_view text, const frontend::Face& face, int size) {
   const int file = font_index(face.file);
-  const int width = text.empty() ? 0
-                                 : static_cast<int>(std::lround(web_text_width(
-                                       text.data(), static_cast<int>(text.size()), file, face.synthetic_bold, size)));
-  return {width, metrics_[file].line_height(size)};
+  if (text.empty()) return {0, metrics_[file].line_height(size)};
+  const double width = web_text_width(text.data(), static_cast<int>(text.size()), file, size);
+  return {static_cast<int>(std::lround(width)) + embolden_px(face, size), metrics_[file].line_height(size)};
 }
 
 void Page::replay(const frontend::DrawList& list, bool now) {
@@ -89,8 +96,8 @@ void Page::replay(const frontend::DrawList& list, bool now) {
         const frontend::Point size = measure(c.text, c.face, c.size);
         const int x = frontend::align_text(r.x, r.w, size.x, c.h) + c.shift.x;
         const int top = frontend::align_text(r.y, r.h, size.y, c.v) + c.shift.y;
-        web_text(c.text.data(), static_cast<int>(c.text.size()), x, top + metrics_[file].ascent(c.size), file,
-                 c.face.synthetic_bold, c.size, c.colour.r, c.colour.g, c.colour.b);
+        web_text(c.text.data(), static_cast<int>(c.text.size()), x, top + metrics_[file].ascent(c.size), file, c.size,
+                 embolden_px(c.face, c.size), c.colour.r, c.colour.g, c.colour.b, top, size.x, size.y);
         break;
       }
     }
