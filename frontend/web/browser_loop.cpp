@@ -3,11 +3,10 @@
 
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "frontend/frame.h"
+#include "frontend/wake.h"
 
 extern "C" {
 void web_sleep(int ms);
@@ -108,15 +107,6 @@ void BrowserLoop::present() {
   page_.present(frontend::build_frame(platform_, input_.overlay(), view_, page_), false);
 }
 
-int BrowserLoop::sleep_ms() const {
-  std::int64_t next = platform_.timers().next_due();
-  const std::int64_t hint = input_.next_change_ms();
-  if (hint >= 0 && (next < 0 || hint < next)) next = hint;
-  if (next < 0) return -1;
-  const std::int64_t wait = next - platform_.clock().now_ms();
-  return static_cast<int>(std::clamp<std::int64_t>(wait, 1, std::numeric_limits<int>::max()));
-}
-
 void BrowserLoop::run_until(const std::function<bool()>& done) {
   // Events come in only while the loop sleeps, so none waits during the ticks.
   const auto input_waiting = [this] { return !events_.empty(); };
@@ -131,7 +121,7 @@ void BrowserLoop::run_until(const std::function<bool()>& done) {
     platform_.timers().deliver_due(input_waiting);
     if (done()) break;
     present();
-    if (events_.empty()) web_sleep(sleep_ms());
+    if (events_.empty()) web_sleep(frontend::wake_in_ms(platform_, input_));
   }
 }
 

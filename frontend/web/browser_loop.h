@@ -29,8 +29,6 @@ class BrowserLoop final : public ui::ModalHost {
  private:
   void run_until(const std::function<bool()>& done);
   void present();
-  // Milliseconds until the next tick or hint change; -1 when nothing is due.
-  int sleep_ms() const;
 
   Page& page_;
   ui::Platform& platform_;
