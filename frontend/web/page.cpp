@@ -106,10 +106,9 @@ void Page::replay(const frontend::DrawList& list, bool now) {
 }
 
 void Page::present(const frontend::DrawList& list, bool now) {
-  if (shown_once_ && list == shown_) return;
+  if (list == shown_) return;
   replay(list, now);
   shown_ = list;
-  shown_once_ = true;
 }
 
 void Page::set_title(std::string_view title) { web_set_title(title.data(), static_cast<int>(title.size())); }

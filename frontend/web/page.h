@@ -37,8 +37,7 @@ class Page final : public frontend::TextMeasure {
 
   std::span<const ui::ImageAsset> pictures_;
   std::vector<FontMetrics> metrics_;  // by embedded font file
-  frontend::DrawList shown_;
-  bool shown_once_ = false;
+  frontend::DrawList shown_;  // none yet: no real frame is 0 x 0
 };
 
 }  // namespace web
