@@ -4,9 +4,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {launch, open, serve} from './harness.mjs';
+import {expectTitle, launch, open, serve} from './harness.mjs';
 import {playBoth} from './frames.mjs';
-import {colourAt, playTour} from './tour.mjs';
+import {colourAt, playTour, toPixel} from './tour.mjs';
 
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); };
@@ -71,7 +71,8 @@ try {
     console.log('tour: every screen reached, with its caption and colours');
   }
 
-  // A dense screen: the canvas has a pixel per device pixel and letterboxes the picture.
+  // A dense screen: the canvas has a pixel per device pixel, letterboxes the picture
+  // and takes clicks where the picture shows.
   {
     const {page, errors} = await open(browser, server.url, 1280, 1024, 2);
     await page.waitForFunction(() => document.title === 'Form1');
@@ -83,9 +84,12 @@ try {
       return [d[0], d[1], d[2]].join(',');
     });
     check(bar === '0,0,0', `the bar above the picture is ${bar}, not black`);
+    // The pointer lands where the picture shows the button.
+    await page.mouse.click(...toPixel(1280, 1024, 485, 396));
+    await expectTitle(page, 'Form2');
     check(errors.length === 0, `the dense page logged errors: ${errors.join(' | ')}`);
     await page.close();
-    console.log('dense screen: canvas in device pixels, picture letterboxed');
+    console.log('dense screen: canvas in device pixels, picture letterboxed, clicks where it shows');
   }
 
   // The frames, against the desktop's.
