@@ -31,6 +31,8 @@ namespace {
 // desktop's font engine does: that much wider in all, each glyph drawn fatter.
 int embolden_px(const frontend::Face& face, int size) { return face.synthetic_bold ? size / 10 : 0; }
 
+constexpr std::size_t kMostWidths = 4096;
+
 }  // namespace
 
 bool Page::load(std::span<const ui::ImageAsset> pictures) {
@@ -65,8 +67,15 @@ int Page::font_index(std::string_view file) const {
 frontend::Point Page::measure(std::string_view text, const frontend::Face& face, int size) {
   const int file = font_index(face.file);
   if (text.empty()) return {0, metrics_[file].line_height(size)};
-  const double width = web_text_width(text.data(), static_cast<int>(text.size()), file, size);
-  return {static_cast<int>(std::lround(width)) + embolden_px(face, size), metrics_[file].line_height(size)};
+  auto key = std::make_tuple(file, size, std::string(text));
+  auto known = widths_.find(key);
+  if (known == widths_.end()) {
+    // Numbers that keep changing must not grow the table without end.
+    if (widths_.size() > kMostWidths) widths_.clear();
+    const double width = web_text_width(text.data(), static_cast<int>(text.size()), file, size);
+    known = widths_.emplace(std::move(key), static_cast<int>(std::lround(width))).first;
+  }
+  return {known->second + embolden_px(face, size), metrics_[file].line_height(size)};
 }
 
 void Page::replay(const frontend::DrawList& list, bool now) {

@@ -1,8 +1,11 @@
 // The page as the game's C++ side sees it: pictures and fonts handed to the browser, text widths, frames, the title.
 #pragma once
 
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "frontend/draw_list.h"
@@ -37,6 +40,9 @@ class Page final : public frontend::TextMeasure {
 
   std::span<const ui::ImageAsset> pictures_;
   std::vector<FontMetrics> metrics_;  // by embedded font file
+  // Widths already asked of the browser, by face, size and text: a frame is
+  // built on every tick, mostly from the same texts.
+  std::map<std::tuple<int, int, std::string>, int, std::less<>> widths_;
   frontend::DrawList shown_;  // none yet: no real frame is 0 x 0
 };
 
