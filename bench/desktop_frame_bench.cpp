@@ -11,19 +11,13 @@
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/text_cache.h"
-#include "screens/game.h"
-#include "ui/clock.h"
-#include "ui/platform.h"
+#include "headless/peer.h"
 
 namespace {
 
-// The game on a virtual clock, at the hero selection (its large background,
-// three see-through pictures and eleven windowed components) or at the hub.
-struct Played {
-  ui::VirtualClock clock;
-  ui::Platform platform{clock, assets::find};
-  Game game{platform};
-
+// The game at the hero selection (its large background, three see-through
+// pictures and eleven windowed components) or at the hub.
+struct Played : headless::Peer {
   explicit Played(bool hub) {
     game.Form1.Button1Click();
     if (hub) {
@@ -55,7 +49,7 @@ void BM_DrawFrame(benchmark::State& state) {
     const frontend::Viewport view(width, height);
     const frontend::Overlay overlay;
     for (auto _ : state) {
-      desktop::replay(frontend::build_frame(played.platform, overlay, view, texts), renderer, *pictures, texts);
+      desktop::replay(frontend::build_frame(played.ui, overlay, view, texts), renderer, *pictures, texts);
       SDL_RenderFlush(renderer);
     }
   }
@@ -84,9 +78,9 @@ void BM_FrameUnchanged(benchmark::State& state) {
     desktop::TextCache texts(renderer, fonts);
     const frontend::Viewport view(1920, 1080);
     const frontend::Overlay overlay;
-    const frontend::DrawList shown = frontend::build_frame(played.platform, overlay, view, texts);
+    const frontend::DrawList shown = frontend::build_frame(played.ui, overlay, view, texts);
     for (auto _ : state) {
-      const bool same = frontend::build_frame(played.platform, overlay, view, texts) == shown;
+      const bool same = frontend::build_frame(played.ui, overlay, view, texts) == shown;
       benchmark::DoNotOptimize(same);
     }
     state.counters["commands"] = static_cast<double>(shown.commands.size());

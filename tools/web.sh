@@ -10,7 +10,7 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs="${JOBS:-2}"
 
 emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release -DORBOVARN_DESKTOP=OFF -DORBOVARN_BENCH=OFF >/dev/null
-cmake --build build/web-cmake -j"$jobs" --target orbovarn_web
+cmake --build build/web-cmake -j"$jobs" --target orbovarn_page
 rm -rf build/web
 mkdir -p build/web
 out=build/web-cmake/frontend/web

@@ -64,9 +64,13 @@ std::optional<frontend::InputEvent> input_event(const SDL_Event& event) {
       e.type = Type::Close;
       return e;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) e.type = Type::Close;
-      else if (event.window.event == SDL_WINDOWEVENT_LEAVE) e.type = Type::PointerLeave;
-      else return std::nullopt;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        e.type = Type::Close;
+      } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+        e.type = Type::PointerLeave;
+      } else {
+        return std::nullopt;
+      }
       return e;
     case SDL_KEYDOWN:
       e.type = Type::KeyDown;

@@ -1,17 +1,14 @@
-// The simulator fed line by line from the page, drawing the state each line leaves.
+// The simulator's interpreter fed line by line from the page, drawing the state each line leaves.
 #include "frontend/web/command_entry.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
-#include <istream>
 #include <sstream>
 #include <string>
 
 #include "frontend/frame.h"
 #include "frontend/viewport.h"
-#include "frontend/web/line_feed.h"
-#include "tools/sim/simulator.h"
+#include "tools/sim/interpreter.h"
 
 extern "C" {
 char* web_next_line();
@@ -36,22 +33,24 @@ void report(Page& page, const ui::Platform& platform, std::ostringstream& answer
 
 int run_commands(Page& page) {
   std::ostringstream answers;
-  sim::Simulator* running = nullptr;
-  // Each time the simulator wants a line, the last line's answers and frame
-  // go to the page first; then the loop sleeps until the page sends the next.
-  LineFeed lines([&]() -> std::optional<std::string> {
-    if (running) report(page, running->game().ui, answers);
+  sim::Interpreter* running = nullptr;
+  // Before each line the last one's answers and frame go to the page; then
+  // the page sleeps until the next line comes.
+  const auto next_line = [&] {
+    report(page, running->game().ui, answers);
     char* line = web_next_line();
     std::string text(line);
     std::free(line);
     return text;
+  };
+  sim::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
+    line = next_line();
+    return true;
   });
-  std::istream in(&lines);
-  sim::Simulator simulator(in, answers, std::cerr);
-  running = &simulator;
-  const int status = simulator.run();
-  report(page, simulator.game().ui, answers);  // the last line's, after the run ended
-  return status;
+  running = &interpreter;
+  while (!interpreter.finished()) interpreter.execute(next_line());
+  report(page, interpreter.game().ui, answers);  // the last line's, after the game ended
+  return interpreter.failed() ? 1 : 0;
 }
 
 }  // namespace web

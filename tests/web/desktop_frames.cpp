@@ -1,20 +1,18 @@
 // Plays a command script in the simulator and saves the frames it asks for, drawn by the desktop's software renderer.
 //   desktop_frames SCRIPT DIR
 // Lines "shot NAME" save the frame of the state reached as DIR/NAME.ppm; every
-// other line goes to the simulator. The page's test plays the same script.
+// other line goes to the simulator's interpreter. The page's test plays the same script.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include <SDL_ttf.h>
 
 #include "assets/catalog.h"
-#include "frontend/web/line_feed.h"
 #include "tests/sdl/offscreen.h"
-#include "tools/sim/simulator.h"
+#include "tools/sim/interpreter.h"
 
 namespace {
 
@@ -50,22 +48,22 @@ int main(int argc, char** argv) {
   }
   constexpr int kWidth = 1024, kHeight = 744;
   desktop_test::Offscreen screen(kWidth, kHeight, assets::all());
-  sim::Simulator* running = nullptr;
+  sim::Interpreter* running = nullptr;
   bool saved = true;
-  web::LineFeed feed([&]() -> std::optional<std::string> {
-    std::string line;
+  // The next line for the interpreter; "shot" lines are the tool's own.
+  const auto next_line = [&](std::string& line) {
     while (std::getline(script, line)) {
-      if (line.rfind("shot ", 0) != 0) return line;
+      if (line.rfind("shot ", 0) != 0) return true;
       screen.draw(running->game().ui);
       saved = save_ppm(screen, kWidth, kHeight, dir + "/" + line.substr(5) + ".ppm") && saved;
     }
-    return std::nullopt;
-  });
-  std::istream in(&feed);
+    return false;
+  };
   std::ostringstream answers;
-  sim::Simulator simulator(in, answers, std::cerr);
-  running = &simulator;
-  const int status = simulator.run();
+  sim::Interpreter interpreter(answers, std::cerr, next_line);
+  running = &interpreter;
+  std::string line;
+  while (!interpreter.finished() && next_line(line)) interpreter.execute(line);
   if (!saved) std::fprintf(stderr, "desktop_frames: a frame could not be saved in %s\n", dir.c_str());
-  return saved ? status : 1;
+  return saved && !interpreter.failed() ? 0 : 1;
 }
