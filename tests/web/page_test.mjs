@@ -34,7 +34,6 @@ function checkFrame(name, {text, outside, examples}) {
   check(text <= kMostDifferingInText, `frame ${name}: ${percent(text)} differ inside texts`);
 }
 
-const keys = (code, n) => Array(n).fill(`key ${code}`);
 // One state of each screen, reached by the same commands as the tour; the
 // arenas' enemies stand still, since the virtual clock moves only on "wait".
 const frameScript = [
@@ -45,15 +44,15 @@ const frameScript = [
   'menu N2', 'shot credits', 'click Button1',
   'menu Help1', 'shot help', 'click Button1',
   'click 89 49', 'click 580 360', 'shot shops', 'click 253 268', 'click 644 578',
-  ...keys(39, 34), 'shot warriors',
-  ...keys(39, 44), 'shot blocks',
-  ...keys(39, 45), ...keys(38, 10), 'shot beast',
-  ...keys(38, 10), ...keys(37, 37), ...keys(38, 17), ...keys(37, 43), ...keys(38, 1),
-  ...keys(37, 43), 'shot scorpions',
-  ...keys(39, 51), 'shot slimes',
-  ...keys(39, 50), 'shot golem',
-  ...keys(37, 6), ...keys(38, 3), ...keys(37, 43), ...keys(37, 43),
-  ...keys(39, 20), ...keys(38, 11), 'shot demon',
+  'key 39 34', 'shot warriors',
+  'key 39 44', 'shot blocks',
+  'key 39 45', 'key 38 10', 'shot beast',
+  'key 38 10', 'key 37 37', 'key 38 17', 'key 37 43', 'key 38 1',
+  'key 37 43', 'shot scorpions',
+  'key 39 51', 'shot slimes',
+  'key 39 50', 'shot golem',
+  'key 37 6', 'key 38 3', 'key 37 43', 'key 37 43',
+  'key 39 20', 'key 38 11', 'shot demon',
   'screen',
 ];
 
@@ -94,7 +93,8 @@ try {
 
   // The frames, against the desktop's.
   {
-    const {shares, errors} = await playBoth(browser, server.url, desktopTool, frameScript, shotsDir);
+    const {answers, shares, errors} = await playBoth(browser, server.url, desktopTool, frameScript, shotsDir);
+    check(answers === 'Form11\n', `the walk ends on ${JSON.stringify(answers)}, not on the demon's Form11`);
     for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
     check(Object.keys(shares).length === frameScript.filter((l) => l.startsWith('shot ')).length, 'a frame is missing');
     check(errors.length === 0, `the command entry logged errors: ${errors.join(' | ')}`);
