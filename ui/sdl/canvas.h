@@ -9,6 +9,7 @@
 #include "ui/font.h"
 #include "ui/sdl/fonts.h"
 #include "ui/sdl/picture_cache.h"
+#include "ui/sdl/sharp_pictures.h"
 #include "ui/sdl/text_cache.h"
 #include "ui/sdl/viewport.h"
 
@@ -26,6 +27,7 @@ struct Canvas {
   TextCache& texts;
   int client_top = 0;  // logical height of the menu bar above the client area
   SDL_Rect bounds{};   // pixels nothing may be drawn outside of: the area being drawn
+  SharpPictures* sharp = nullptr;  // where set, pictures shown enlarged come from their sharper versions
 
   SDL_Rect window_px(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h) const {
     return view.rect_px(x, y, w, h);

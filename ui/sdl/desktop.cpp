@@ -16,6 +16,7 @@ Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fo
       fonts_(fonts),
       platform_(platform),
       texts_(window.renderer(), fonts),
+      sharp_(window.renderer()),
       input_(platform, [this](std::string_view s) { return texts_.measure(s, interface_face(), kChromeTextSize).x; }) {
   update_view();
   // Keys are game keys, not typing.
@@ -57,6 +58,7 @@ void Desktop::present_if_changed() {
       frame_fingerprint(platform_, input_.overlay(), view_.output_width(), view_.output_height());
   if (fingerprint == shown_ && !exposed_) return;
   Canvas canvas{window_.renderer(), view_, pictures_, texts_};
+  canvas.sharp = &sharp_;
   draw_frame(canvas, platform_, input_.overlay());
   SDL_RenderPresent(window_.renderer());
   shown_ = fingerprint;

@@ -11,6 +11,7 @@
 #include "ui/sdl/fonts.h"
 #include "ui/sdl/input.h"
 #include "ui/sdl/picture_cache.h"
+#include "ui/sdl/sharp_pictures.h"
 #include "ui/sdl/text_cache.h"
 #include "ui/sdl/window.h"
 
@@ -39,6 +40,7 @@ class Desktop final : public ui::ModalHost {
   FontShelf& fonts_;
   ui::Platform& platform_;
   TextCache texts_;
+  SharpPictures sharp_;
   InputRouter input_;
   Viewport view_{1, 1};
   std::uint64_t shown_ = 0;  // fingerprint of the frame on screen

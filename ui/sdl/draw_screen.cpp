@@ -17,6 +17,7 @@ void draw_picture(const Canvas& canvas, const ui::Component& c) {
   // top-left corner, and only what falls inside the box shows.
   const SDL_Rect dst = c.stretch ? box : canvas.client_px(c.left, c.top, textures->width, textures->height);
   if (!canvas.clip(box)) return;
+  if (canvas.sharp && canvas.sharp->draw(*asset, dst, c.transparent)) return;
   SDL_RenderCopy(canvas.renderer, texture, nullptr, &dst);
 }
 

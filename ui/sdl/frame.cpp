@@ -21,6 +21,7 @@ void draw_frame(Canvas& canvas, const ui::Platform& platform, const Overlay& ove
   if (platform.message_open()) draw_message_box(canvas, platform.message_text(), overlay.ok_pushed);
   SDL_RenderSetClipRect(canvas.renderer, nullptr);
   canvas.texts.end_frame();
+  if (canvas.sharp) canvas.sharp->end_frame();
 }
 
 }  // namespace desktop
