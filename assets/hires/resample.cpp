@@ -49,36 +49,51 @@ Taps taps(int from, int to) {
 }  // namespace
 
 RgbaImage resample(const RgbaImage& source, int width, int height) {
+  return resample(source, width, height, Area{0, 0, width, height});
+}
+
+RgbaImage resample(const RgbaImage& source, int width, int height, const Area& part) {
   if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return RgbaImage{};
-  if (width == source.width && height == source.height) return source;
+  const int left = std::clamp(part.x, 0, width), top = std::clamp(part.y, 0, height);
+  const int w = std::clamp(part.x + part.w, left, width) - left, h = std::clamp(part.y + part.h, top, height) - top;
+  if (w == 0 || h == 0) return RgbaImage{};
+  if (width == source.width && height == source.height) {
+    RgbaImage copy{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
+    for (int y = 0; y < h; ++y) {
+      std::copy_n(source.at(left, top + y), std::size_t(w) * 4, &copy.bytes[std::size_t(y) * w * 4]);
+    }
+    return copy;
+  }
   const Taps across = taps(source.width, width), down = taps(source.height, height);
 
-  // Rows: every source row narrowed (or widened) to `width`.
-  std::vector<float> rows(std::size_t(source.height) * width * 4);
-  for (int y = 0; y < source.height; ++y) {
-    float* out = &rows[std::size_t(y) * width * 4];
-    for (int x = 0; x < width; ++x, out += 4) {
-      const float* w = &across.weights[std::size_t(x) * across.span];
+  // Rows: the source rows the part reads, narrowed (or widened) to its columns.
+  const int first_row = down.first[top];
+  const int end_row = down.first[top + h - 1] + down.count[top + h - 1];
+  std::vector<float> rows(std::size_t(end_row - first_row) * w * 4);
+  for (int y = first_row; y < end_row; ++y) {
+    float* out = &rows[std::size_t(y - first_row) * w * 4];
+    for (int x = left; x < left + w; ++x, out += 4) {
+      const float* weight = &across.weights[std::size_t(x) * across.span];
       const std::uint8_t* in = source.at(across.first[x], y);
       float r = 0, g = 0, b = 0, a = 0;
       for (int k = 0; k < across.count[x]; ++k, in += 4) {
-        r += w[k] * in[0], g += w[k] * in[1], b += w[k] * in[2], a += w[k] * in[3];
+        r += weight[k] * in[0], g += weight[k] * in[1], b += weight[k] * in[2], a += weight[k] * in[3];
       }
       out[0] = r, out[1] = g, out[2] = b, out[3] = a;
     }
   }
 
-  RgbaImage result{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
-  std::vector<float> line(std::size_t(width) * 4);
-  for (int y = 0; y < height; ++y) {
+  RgbaImage result{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
+  std::vector<float> line(std::size_t(w) * 4);
+  for (int y = 0; y < h; ++y) {
     std::fill(line.begin(), line.end(), 0.0f);
-    const float* w = &down.weights[std::size_t(y) * down.span];
-    for (int k = 0; k < down.count[y]; ++k) {
-      const float* in = &rows[std::size_t(down.first[y] + k) * width * 4];
-      for (std::size_t i = 0; i < line.size(); ++i) line[i] += w[k] * in[i];
+    const float* weight = &down.weights[std::size_t(top + y) * down.span];
+    for (int k = 0; k < down.count[top + y]; ++k) {
+      const float* in = &rows[std::size_t(down.first[top + y] + k - first_row) * w * 4];
+      for (std::size_t i = 0; i < line.size(); ++i) line[i] += weight[k] * in[i];
     }
-    std::uint8_t* out = &result.bytes[std::size_t(y) * width * 4];
-    for (int x = 0; x < width; ++x) {
+    std::uint8_t* out = &result.bytes[std::size_t(y) * w * 4];
+    for (int x = 0; x < w; ++x) {
       const float* p = &line[std::size_t(x) * 4];
       const auto a = static_cast<std::uint8_t>(std::clamp(std::lround(p[3]), 0L, 255L));
       out[x * 4 + 3] = a;

@@ -12,4 +12,13 @@ namespace hires {
 // transparent pixels from darkening the edges. At the same size it copies.
 RgbaImage resample(const RgbaImage& source, int width, int height);
 
+// Part of a picture, in its pixels.
+struct Area {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Only `part` of `source` resized to width x height (the same pixels as that
+// part of the whole result), for a large picture of which little shows.
+RgbaImage resample(const RgbaImage& source, int width, int height, const Area& part);
+
 }  // namespace hires

@@ -80,3 +80,34 @@ TEST(Resample, EdgesOfAFigureKeepItsColourAndOnlyFade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Resample, APartIsThatPartOfTheWhole) {
+  // Something in every pixel, so any shifted row or column shows.
+  hires::RgbaImage source{37, 23, {}};
+  for (int i = 0; i < 37 * 23; ++i) {
+    const auto v = static_cast<std::uint8_t>(i * 7);
+    source.bytes.insert(source.bytes.end(), {static_cast<std::uint8_t>(v / 2), v, v, 255});
+  }
+  const std::pair<int, int> sizes[] = {{37, 23}, {29, 17}, {53, 31}};
+  const hires::Area parts[] = {{0, 0, 5, 5}, {3, 4, 10, 7}, {20, 9, 100, 100}, {-2, -1, 6, 6}};
+  for (auto [w, h] : sizes) {
+    const hires::RgbaImage whole = hires::resample(source, w, h);
+    for (const hires::Area& part : parts) {
+      SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " from " + std::to_string(part.x) + ", " +
+                   std::to_string(part.y));
+      const hires::RgbaImage piece = hires::resample(source, w, h, part);
+      const int left = std::max(part.x, 0), top = std::max(part.y, 0);
+      ASSERT_EQ(piece.width, std::min(part.x + part.w, w) - left);
+      ASSERT_EQ(piece.height, std::min(part.y + part.h, h) - top);
+      for (int y = 0; y < piece.height; ++y) {
+        for (int x = 0; x < piece.width; ++x) {
+          ASSERT_TRUE(std::equal(piece.at(x, y), piece.at(x, y) + 4, whole.at(left + x, top + y))) << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -148,7 +148,9 @@ TEST_P(SharpDrawing, LooksLikeItsDrawingRenderedAtThatSize) {
   }
   const double pixels = double(dst.w) * dst.h;
   // At exactly twice its size the picture is its 2x version, pixel for pixel.
-  if (dst.w == asset->width * 2 && dst.h == asset->height * 2) EXPECT_LE(worst, 2);
+  if (dst.w == asset->width * 2 && dst.h == asset->height * 2) {
+    EXPECT_LE(worst, 2);
+  }
   EXPECT_LT(total / pixels, 4.5) << "mean difference";
   EXPECT_LT(far / pixels, 0.01) << "share of pixels far off";
 }
@@ -280,6 +282,38 @@ TEST(SharpPictures, OnlyWhatTheLastFrameDrewIsHeld) {
   EXPECT_LT(troll_only, both - std::size_t{300 * 500 * 4}) << "the tree's version is let go";
   sharp.end_frame();
   EXPECT_EQ(sharp.held_bytes(), 0u);
+}
+
+TEST(SharpPictures, AClippedPictureShowsTheSamePixelsInsideTheClipAndNoneOutside) {
+  Window window(1920, 1080);
+  const ui::ImageAsset& golem = *assets::find("golem");
+  const SDL_Rect dst{300, 100, 290, 580};
+  std::vector<Rgb> whole;
+  {
+    desktop::SharpPictures sharp(window.renderer());
+    ASSERT_TRUE(sharp.draw(golem, dst, true));
+    for (int y = dst.y; y < dst.y + dst.h; ++y) {
+      for (int x = dst.x; x < dst.x + dst.w; ++x) whole.push_back(window.pixel(x, y));
+    }
+  }
+  window.clear();
+  const SDL_Rect clip{400, 300, 120, 90};
+  SDL_RenderSetClipRect(window.renderer(), &clip);
+  desktop::SharpPictures sharp(window.renderer());
+  ASSERT_TRUE(sharp.draw(golem, dst, true));
+  SDL_RenderSetClipRect(window.renderer(), nullptr);
+  for (int y = dst.y - 1; y <= dst.y + dst.h; ++y) {
+    for (int x = dst.x - 1; x <= dst.x + dst.w; ++x) {
+      const Rgb p = window.pixel(x, y);
+      const bool inside = x >= clip.x && y >= clip.y && x < clip.x + clip.w && y < clip.y + clip.h;
+      const Rgb expected = inside ? whole[std::size_t(y - dst.y) * dst.w + (x - dst.x)]
+                                  : Rgb{kBackground.r, kBackground.g, kBackground.b};
+      ASSERT_EQ(channel_gap(p, expected), 0) << x << ", " << y;
+    }
+  }
+  // Only the part that shows was resized and kept.
+  sharp.end_frame();
+  EXPECT_EQ(sharp.held_bytes(), std::size_t(golem.width * 2 * golem.height * 2 * 4 + clip.w * clip.h * 4));
 }
 
 }  // namespace

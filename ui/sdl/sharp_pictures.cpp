@@ -87,8 +87,8 @@ const hires::RgbaImage* SharpPictures::version(const ui::ImageAsset& asset, int 
   return &versions_.emplace(key, Version{std::move(decoded.image), true}).first->second.pixels;
 }
 
-SDL_Texture* SharpPictures::texture(const ui::ImageAsset& asset, int scale, const SDL_Rect& dst, bool see_through) {
-  const Size key{&asset, dst.w, dst.h, see_through};
+SDL_Texture* SharpPictures::texture(const Size& key, int scale) {
+  const ui::ImageAsset& asset = *key.asset;
   if (auto it = resized_.find(key); it != resized_.end()) {
     it->second.drawn = true;
     // The version it came from is still wanted for the same picture at
@@ -98,15 +98,15 @@ SDL_Texture* SharpPictures::texture(const ui::ImageAsset& asset, int scale, cons
   }
   const hires::RgbaImage* source = version(asset, scale);
   if (!source) return nullptr;
-  hires::RgbaImage pixels = hires::resample(*source, dst.w, dst.h);
+  hires::RgbaImage pixels = hires::resample(*source, key.width, key.height, {key.x, key.y, key.w, key.h});
   // A large picture is a background that keeps its size: its decoded
   // version is not worth holding beside the resized one.
   if (source->bytes.size() > kKeepDecodedBytes) versions_.erase(std::make_pair(&asset, scale));
-  const bool opaque = asset.format == ui::ImageFormat::Jpeg || !see_through;
-  if (asset.format != ui::ImageFormat::Jpeg && !see_through) over(pixels, key_of(asset));
+  const bool opaque = asset.format == ui::ImageFormat::Jpeg || !key.see_through;
+  if (asset.format != ui::ImageFormat::Jpeg && !key.see_through) over(pixels, key_of(asset));
   if (!opaque && premultiplied_ == SDL_BLENDMODE_INVALID) unpremultiply(pixels);
-  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, dst.w, dst.h));
-  if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.bytes.data(), dst.w * 4) != 0) {
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, key.w, key.h));
+  if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.bytes.data(), key.w * 4) != 0) {
     failed_.insert(&asset);
     return nullptr;
   }
@@ -125,9 +125,17 @@ bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool 
   if (dst.w <= 0 || dst.h <= 0 || dst.w > max_side_ || dst.h > max_side_ || failed_.count(&asset)) return false;
   const int scale = hires::scale_for(asset, dst.w, dst.h);
   if (scale == 1) return false;
-  SDL_Texture* t = texture(asset, scale, dst, see_through);
+  // Only what shows is resized: the part inside the clip and the output.
+  SDL_Rect shows = dst, limit{0, 0, 0, 0};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_RenderGetClipRect(renderer_, &limit);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &limit.w, &limit.h);
+  }
+  if (!SDL_IntersectRect(&dst, &limit, &shows)) return true;
+  SDL_Texture* t = texture({&asset, dst.w, dst.h, shows.x - dst.x, shows.y - dst.y, shows.w, shows.h, see_through}, scale);
   if (!t) return false;
-  SDL_RenderCopy(renderer_, t, nullptr, &dst);
+  SDL_RenderCopy(renderer_, t, nullptr, &shows);
   return true;
 }
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <set>
-#include <tuple>
+#include <compare>
 #include <utility>
 
 #include "assets/hires/rgba_image.h"
@@ -17,7 +17,9 @@ namespace desktop {
 
 // A picture whose window rectangle is larger than the picture is drawn from
 // the smallest sharper version at least as large, resized on the CPU in
-// premultiplied colour to exactly that rectangle and copied 1:1: the same
+// premultiplied colour to exactly that rectangle (only the part inside the
+// renderer's clip, for a large background of which little shows) and copied
+// 1:1: the same
 // window pixels are covered as by the picture itself, edges blend smoothly
 // and no renderer's own filtering or blend modes are relied on. Versions are
 // decoded when first needed, and whatever a frame did not draw is let go at
@@ -42,7 +44,14 @@ class SharpPictures {
   std::size_t held_bytes() const;
 
  private:
-  using Size = std::tuple<const ui::ImageAsset*, int, int, bool>;  // asset, width, height, see-through
+  // A picture resized to `width` x `height`, of which the part from (x, y)
+  // of w x h pixels is kept.
+  struct Size {
+    const ui::ImageAsset* asset;
+    int width, height, x, y, w, h;
+    bool see_through;
+    auto operator<=>(const Size&) const = default;
+  };
   struct Resized {
     TexturePtr texture;
     std::size_t bytes = 0;
@@ -54,7 +63,7 @@ class SharpPictures {
   };
 
   const hires::RgbaImage* version(const ui::ImageAsset& asset, int scale);
-  SDL_Texture* texture(const ui::ImageAsset& asset, int scale, const SDL_Rect& dst, bool see_through);
+  SDL_Texture* texture(const Size& size, int scale);
   SDL_Renderer* renderer_;
   SDL_BlendMode premultiplied_;  // SDL_BLENDMODE_INVALID where the renderer cannot blend premultiplied colour
   int max_side_ = 0;             // the largest texture the renderer takes
