@@ -8,7 +8,7 @@
 #include "assets/catalog.h"
 #include "assets/hires/png_pixels.h"
 #include "assets/hires/resample.h"
-#include "tests/assets/picture_decode.h"
+#include "assets/picture_decode.h"  // the picture test's decoder, in tests/
 
 namespace {
 
