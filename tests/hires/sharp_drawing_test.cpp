@@ -11,9 +11,12 @@
 #include "assets/catalog.h"
 #include "assets/hires/png_pixels.h"
 #include "assets/hires/sharp_versions.h"
-#include "ui/sdl/picture_cache.h"
-#include "ui/sdl/sharp_pictures.h"
-#include "ui/sdl/viewport.h"
+#include "frontend/draw_list.h"
+#include "frontend/sdl/fonts.h"
+#include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/replay.h"
+#include "frontend/sdl/sharp_pictures.h"
+#include "frontend/viewport.h"
 
 namespace {
 
@@ -38,7 +41,22 @@ class Window {
     clear();
   }
   SDL_Renderer* renderer() const { return renderer_.get(); }
-  const desktop::Viewport& view() const { return view_; }
+  const frontend::Viewport& view() const { return view_; }
+
+  // One picture command, clipped to `clip` (the whole window when empty),
+  // replayed as the desktop does: from the picture itself, or from its
+  // sharper version where `sharp` is given.
+  void replay_picture(const ui::ImageAsset& asset, const SDL_Rect& dst, const desktop::PictureCache& own,
+                      desktop::SharpPictures* sharp, SDL_Rect clip = {}) {
+    if (clip.w == 0) clip = {0, 0, view_.output_width(), view_.output_height()};
+    frontend::DrawList list{view_.output_width(), view_.output_height(), {}};
+    frontend::DrawCommand cut, picture;
+    cut.op = frontend::Op::Clip, cut.rect = {clip.x, clip.y, clip.w, clip.h};
+    picture.op = frontend::Op::Picture, picture.rect = {dst.x, dst.y, dst.w, dst.h};
+    picture.picture = &asset, picture.keyed = true;
+    list.commands = {cut, picture};
+    desktop::replay(list, renderer_.get(), own, texts_, sharp);
+  }
 
   void clear() {
     SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, 255);
@@ -77,7 +95,9 @@ class Window {
  private:
   SurfacePtr surface_;
   desktop::RendererPtr renderer_;
-  desktop::Viewport view_;
+  frontend::Viewport view_;
+  desktop::FontShelf fonts_;
+  desktop::TextCache texts_{renderer_.get(), fonts_};
 };
 
 std::vector<unsigned char> read_file(const std::string& path) {
@@ -119,12 +139,23 @@ class SharpDrawing : public ::testing::TestWithParam<Case> {
     asset = assets::find(GetParam().picture);
     ASSERT_NE(asset, nullptr);
     // The sprite at the client area's top-left corner, at its own size.
-    dst = window.view().rect_px(0, 0, asset->width, asset->height);
+    const frontend::Rect r = window.view().rect_px(0, 0, asset->width, asset->height);
+    dst = {r.x, r.y, r.w, r.h};
   }
   void draw_sharp() {
     desktop::SharpPictures sharp(window.renderer());
-    ASSERT_TRUE(sharp.draw(*asset, dst, true));
+    window.replay_picture(*asset, dst, own(), &sharp);
   }
+  // The picture itself, ready to draw as at 1x.
+  const desktop::PictureCache& own() {
+    if (!own_) {
+      std::string error;
+      own_ = desktop::PictureCache::load(window.renderer(), {asset, 1}, error);
+      EXPECT_TRUE(own_) << error;
+    }
+    return *own_;
+  }
+  std::unique_ptr<desktop::PictureCache> own_;
 
   Window window{GetParam().window.x, GetParam().window.y};
   const ui::ImageAsset* asset = nullptr;
@@ -189,21 +220,18 @@ TEST_P(SharpDrawing, EdgesShowNeitherTheKeyColourNorADarkRim) {
 }
 
 TEST_P(SharpDrawing, CoversTheSamePixelsAsThePictureItselfWithinOnePixel) {
-  std::string error;
-  const auto own = desktop::PictureCache::load(window.renderer(), {asset, 1}, error);
-  ASSERT_TRUE(own) << error;
   desktop::SharpPictures sharp(window.renderer());
-  // The whole window, so anything drawn outside the rectangle shows too.
-  const SDL_Rect all{0, 0, GetParam().window.x, GetParam().window.y};
+  // The rectangle and a margin around it, so anything drawn outside shows too.
+  const SDL_Rect around{dst.x - 4, dst.y - 4, dst.w + 8, dst.h + 8}, screen{0, 0, GetParam().window.x, GetParam().window.y};
+  SDL_Rect all{};
+  SDL_IntersectRect(&around, &screen, &all);
   // The picture itself, drawn as at 1x: keyed, every pixel repeated.
-  const std::vector<bool> before = window.covered(all, 1, [&] {
-    SDL_RenderCopy(window.renderer(), own->texture(asset, true), nullptr, &dst);
-  });
+  const std::vector<bool> before = window.covered(all, 1, [&] { window.replay_picture(*asset, dst, own(), nullptr); });
   // The picture's own key was cut where its drawing is half covered: the
   // sharp one, cut the same way, may differ only by that cut's rounding, at
   // most one of the picture's pixels (a whole pixel or two of the window).
-  const std::vector<bool> after = window.covered(all, 128, [&] { sharp.draw(*asset, dst, true); });
-  const std::vector<bool> touched = window.covered(all, 1, [&] { sharp.draw(*asset, dst, true); });
+  const std::vector<bool> after = window.covered(all, 128, [&] { window.replay_picture(*asset, dst, own(), &sharp); });
+  const std::vector<bool> touched = window.covered(all, 1, [&] { window.replay_picture(*asset, dst, own(), &sharp); });
   const int reach = static_cast<int>((window.view().num() + window.view().den() - 1) / window.view().den());
 
   auto near_any = [&](const std::vector<bool>& set, int x, int y) {
@@ -220,13 +248,14 @@ TEST_P(SharpDrawing, CoversTheSamePixelsAsThePictureItselfWithinOnePixel) {
     for (int x = 0; x < all.w; ++x) {
       const std::size_t i = std::size_t(y) * all.w + x;
       shown += after[i];
+      const int wx = all.x + x, wy = all.y + y;  // in the window
       if (touched[i]) {
-        EXPECT_TRUE(x >= dst.x && y >= dst.y && x < dst.x + dst.w && y < dst.y + dst.h)
-            << "drawn outside the picture's rectangle at " << x << ", " << y;
+        EXPECT_TRUE(wx >= dst.x && wy >= dst.y && wx < dst.x + dst.w && wy < dst.y + dst.h)
+            << "drawn outside the picture's rectangle at " << wx << ", " << wy;
       }
       if (after[i] != before[i] && !near_any(after[i] ? before : after, x, y)) {
-        ADD_FAILURE() << (after[i] ? "only the sharp picture" : "only the picture itself") << " covers " << x - dst.x
-                      << ", " << y - dst.y;
+        ADD_FAILURE() << (after[i] ? "only the sharp picture" : "only the picture itself") << " covers " << wx - dst.x
+                      << ", " << wy - dst.y;
         if (++astray > 10) return;
       }
     }
