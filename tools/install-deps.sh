@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev
+  libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev libpng-dev optipng
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
   fontconfig
   xvfb xauth xdotool x11-utils imagemagick

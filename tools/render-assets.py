@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-# Renders the game's pictures from assets/src/*.svg into the committed BMP and JPEG files.
+# Renders the game's pictures from assets/src/*.svg into the committed BMP, JPEG and sharper PNG files.
 """Render every picture of assets/catalog.txt from its SVG source.
 
     tools/render-assets.py              render all pictures into assets/pictures/
+                                        and their sharper versions into
+                                        assets/pictures@2x/ and @3x/
     tools/render-assets.py NAME...      render only the named pictures
     tools/render-assets.py --check      render into a temporary folder and
-                                        compare byte for byte with the files
-                                        in assets/pictures/ (exit 1 on any
+                                        compare byte for byte with the
+                                        committed files (exit 1 on any
                                         difference)
     tools/render-assets.py --sheet OUT  also write a contact sheet PNG of all
                                         pictures to OUT
@@ -15,16 +17,23 @@ A run over all pictures (no names) also renders the game's icon from
 assets/icon/orbovarn.svg: a PNG for each size of the desktop's icon theme,
 and the window icon's pixels as a C++ header beside the desktop window code.
 
-Needs rsvg-convert (librsvg2-bin) and /usr/bin/convert (imagemagick).
+Needs rsvg-convert (librsvg2-bin), /usr/bin/convert (imagemagick) and
+optipng.
 
 BMP pictures are drawn with a colour key: the rendered alpha is cut at one
 half, so edges stay hard, every transparent pixel gets the key colour and the
 figure is quantised, without dithering, to a palette the key is not part of.
 Small transparent holes that the figure encloses are filled, because a key
 pixel must always be reachable from the border through other key pixels.
+
+The sharper versions, two and three times as wide and high, keep the drawing's
+own smooth alpha (photos are flattened onto black and stay opaque) and are
+stored as PNG, recompressed by optipng so they are small and always the same
+bytes. The tests' reference renders of a sprite are made here too.
 """
 
 import argparse
+import concurrent.futures
 import os
 import struct
 import subprocess
@@ -39,6 +48,15 @@ SOURCES = ASSETS / "src"
 PICTURES = ASSETS / "pictures"
 CONVERT = "/usr/bin/convert"
 RSVG = "rsvg-convert"
+OPTIPNG = "optipng"
+
+# The sharper versions drawn beside each picture, and their folders.
+SHARP_SCALES = (2, 3)
+# A sprite drawn straight from its SVG at the sizes it takes on screens 1.45
+# times as large as the game (at 1920 x 1080): the drawing tests compare
+# what the game draws with these.
+REFERENCES = [("hero_troll", 72, 72), ("portal_fire", 145, 290)]
+REFERENCE_FOLDER = ROOT / "tests" / "hires" / "references"
 
 JPEG_QUALITY = 93
 # Transparent holes inside a figure up to this many pixels are filled in; a
@@ -68,6 +86,10 @@ def read_catalog():
 
 def output_name(name, fmt):
     return name + (".jpg" if fmt == "jpeg" else ".bmp")
+
+
+def sharp_folder(root, scale):
+    return Path(root) / f"pictures@{scale}x"
 
 
 # ---------------------------------------------------------------- rendering
@@ -304,6 +326,30 @@ def icon_outputs():
     return outputs
 
 
+def optimised_png(png):
+    """The same pixels, losslessly recompressed; optipng's choices depend
+    only on the pixels, so the bytes are the same on every run."""
+    with tempfile.TemporaryDirectory() as tmp:
+        src, out = Path(tmp) / "in.png", Path(tmp) / "out.png"
+        src.write_bytes(png)
+        subprocess.run([OPTIPNG, "-quiet", "-o2", "-strip", "all", "-out", str(out), str(src)], check=True)
+        return out.read_bytes()
+
+
+def render_sharp(row, scale):
+    name, fmt, width, height = row
+    png = rasterise(SOURCES / f"{name}.svg", width * scale, height * scale)
+    if fmt == "jpeg":
+        # Like the JPEG beside it: whatever the canvas leaves open is black.
+        png = subprocess.run([CONVERT, "png:-", "-background", "black", "-alpha", "remove", "-alpha", "off",
+                              "-strip", "png24:-"], input=png, check=True, capture_output=True).stdout
+    return optimised_png(png)
+
+
+def render_reference(name, width, height):
+    return optimised_png(rasterise(SOURCES / f"{name}.svg", width, height))
+
+
 def contact_sheet(folder, rows, out):
     files = [str(Path(folder) / output_name(r[0], r[1])) for r in rows]
     subprocess.run(["montage", "-background", "#208020", "-label", "%t", "-pointsize", "10",
@@ -324,19 +370,32 @@ def main():
             sys.exit(f"not in the catalogue: {', '.join(sorted(unknown))}")
         rows = [r for r in rows if r[0] in args.names]
 
-    with tempfile.TemporaryDirectory() as tmp:
-        target = Path(tmp) if args.check else PICTURES
-        differ = []
-        for row in rows:
-            data = render(row)
-            file = output_name(row[0], row[1])
-            (target / file).write_bytes(data)
-            if args.check:
-                committed = PICTURES / file
-                if not committed.exists() or committed.read_bytes() != data:
-                    differ.append(file)
-        if args.sheet:
-            contact_sheet(target, rows, args.sheet)
+    references = [r for r in REFERENCES if not args.names or r[0] in args.names]
+    # (committed file, function making its bytes)
+    jobs = [(PICTURES / output_name(r[0], r[1]), lambda r=r: render(r)) for r in rows]
+    # The largest first, so the two workers end at about the same time.
+    jobs += [(sharp_folder(ASSETS, s) / f"{r[0]}.png", lambda r=r, s=s: render_sharp(r, s))
+             for s in SHARP_SCALES for r in sorted(rows, key=lambda r: -r[2] * r[3])]
+    jobs += [(REFERENCE_FOLDER / f"{n}_{w}x{h}.png", lambda n=n, w=w, h=h: render_reference(n, w, h))
+             for n, w, h in references]
+
+    # Two at a time: the renderers are separate processes.
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
+        results = list(pool.map(lambda job: job[1](), jobs))
+
+    differ = []
+    for (file, _), data in zip(jobs, results):
+        if args.check:
+            if not file.exists() or file.read_bytes() != data:
+                differ.append(str(file.relative_to(ROOT)))
+        else:
+            file.parent.mkdir(parents=True, exist_ok=True)
+            file.write_bytes(data)
+    if args.sheet:
+        with tempfile.TemporaryDirectory() as tmp:
+            for (file, _), data in zip(jobs[:len(rows)], results):
+                (Path(tmp) / file.name).write_bytes(data)
+            contact_sheet(tmp, rows, args.sheet)
     if not args.names:
         for path, data in icon_outputs().items():
             if not args.check:
@@ -347,7 +406,7 @@ def main():
         if differ:
             print("differs from its source: " + " ".join(differ))
             return 1
-        print(f"all {len(rows)} pictures{'' if args.names else ' and the icon'} match their sources")
+        print(f"all {len(jobs)} files of {len(rows)} pictures{'' if args.names else ' and the icon'} match their sources")
     return 0
 
 

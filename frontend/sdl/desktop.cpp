@@ -14,6 +14,7 @@ Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fo
       fonts_(fonts),
       platform_(platform),
       texts_(window.renderer(), fonts),
+      sharp_(window.renderer()),
       input_(platform, texts_) {
   update_view();
   // Keys are game keys, not typing.
@@ -56,7 +57,7 @@ void Desktop::present_if_changed() {
   window_.set_title(screen ? screen->caption() : "orbovarn");
   frontend::DrawList frame = frontend::build_frame(platform_, input_.overlay(), view_, texts_);
   if (frame == shown_ && !exposed_) return;
-  replay(frame, window_.renderer(), pictures_, texts_);
+  replay(frame, window_.renderer(), pictures_, texts_, &sharp_);
   SDL_RenderPresent(window_.renderer());
   shown_ = std::move(frame);
   exposed_ = false;

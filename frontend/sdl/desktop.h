@@ -10,6 +10,7 @@
 #include "frontend/input.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/sharp_pictures.h"
 #include "frontend/sdl/text_cache.h"
 #include "frontend/sdl/window.h"
 #include "frontend/viewport.h"
@@ -39,6 +40,7 @@ class Desktop final : public ui::ModalHost {
   FontShelf& fonts_;
   ui::Platform& platform_;
   TextCache texts_;
+  SharpPictures sharp_;
   frontend::InputRouter input_;
   frontend::Viewport view_{1, 1};
   frontend::DrawList shown_;  // the frame on screen

@@ -6,11 +6,13 @@ namespace {
 
 SDL_Rect sdl_rect(const frontend::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
-void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, const frontend::DrawCommand& c) {
+void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPictures* sharp,
+                  const frontend::DrawCommand& c) {
   const PictureCache::Textures* textures = pictures.find(c.picture);
   if (!textures) return;
   SDL_Texture* texture = c.keyed && textures->keyed ? textures->keyed.get() : textures->opaque.get();
   const SDL_Rect dst = sdl_rect(c.rect);
+  if (sharp && sharp->draw(*c.picture, dst, c.keyed)) return;
   SDL_RenderCopy(renderer, texture, nullptr, &dst);
 }
 
@@ -26,7 +28,8 @@ void draw_text(SDL_Renderer* renderer, TextCache& texts, const frontend::DrawCom
 
 }  // namespace
 
-void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures, TextCache& texts) {
+void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures, TextCache& texts,
+            SharpPictures* sharp) {
   using frontend::Op;
   for (const frontend::DrawCommand& c : list.commands) {
     switch (c.op) {
@@ -49,7 +52,7 @@ void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const Pictur
         break;
       }
       case Op::Picture:
-        draw_picture(renderer, pictures, c);
+        draw_picture(renderer, pictures, sharp, c);
         break;
       case Op::Text:
         draw_text(renderer, texts, c);
@@ -58,6 +61,7 @@ void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const Pictur
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   texts.end_frame();
+  if (sharp) sharp->end_frame();
 }
 
 }  // namespace desktop
