@@ -1,12 +1,10 @@
 // The loop: events first, ticks when no event waits, drawing only what changed, sleeping in between.
 #include "frontend/sdl/desktop.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "frontend/frame.h"
 #include "frontend/sdl/events.h"
 #include "frontend/sdl/replay.h"
+#include "frontend/wake.h"
 
 namespace desktop {
 
@@ -64,17 +62,6 @@ void Desktop::present_if_changed() {
   exposed_ = false;
 }
 
-int Desktop::sleep_ms() const {
-  std::int64_t next = platform_.timers().next_due();
-  const std::int64_t hint = input_.next_change_ms();
-  if (hint >= 0 && (next < 0 || hint < next)) next = hint;
-  if (next < 0) return -1;
-  // At least a millisecond, so a tick that is due but held back by waiting
-  // input never turns the loop into a spin.
-  const std::int64_t wait = next - platform_.clock().now_ms();
-  return static_cast<int>(std::clamp<std::int64_t>(wait, 1, std::numeric_limits<int>::max()));
-}
-
 void Desktop::run_until(const std::function<bool()>& done) {
   const auto input_waiting = [] {
     SDL_PumpEvents();
@@ -87,7 +74,7 @@ void Desktop::run_until(const std::function<bool()>& done) {
     platform_.timers().deliver_due(input_waiting);
     if (done()) break;
     present_if_changed();
-    const int wait = sleep_ms();
+    const int wait = frontend::wake_in_ms(platform_, input_);
     const bool got = wait < 0 ? SDL_WaitEvent(&event) == 1 : SDL_WaitEventTimeout(&event, wait) == 1;
     if (got) handle(event);
   }

@@ -33,8 +33,6 @@ class Desktop final : public ui::ModalHost {
   void update_view();
   // Builds the frame and puts it on the screen unless it equals the one shown.
   void present_if_changed();
-  // How long to sleep: until the next tick or hint change; -1 for no limit.
-  int sleep_ms() const;
 
   GameWindow& window_;
   const PictureCache& pictures_;
