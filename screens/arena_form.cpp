@@ -4,7 +4,6 @@
 #include "rules/combat.h"
 #include "rules/gates.h"
 #include "rules/pursuit.h"
-#include "screens/game.h"
 
 void TArenaForm::FormKeyDown(int key) { rules::arena_key(arena, key); }
 
@@ -14,6 +13,6 @@ void TArenaForm::Cast(int enemy) { rules::cast(arena, arena.enemies[enemy]); }
 void TArenaForm::Arm(int spell) { rules::arm(arena, spell); }
 
 void TArenaForm::bind_arena(const rules::ArenaDesign& design) {
-  arena.resolve(g.world, *screen, design);
+  arena.resolve(world, *screen, design);
   screen->on_key = [this](int key) { FormKeyDown(key); };
 }

@@ -1,7 +1,6 @@
 // Form8: right path, boss arena: the many-legged beast.
 #include "screens/beast.h"
 
-#include "screens/game.h"
 #include "rules/gate_setups.h"
 
 namespace {

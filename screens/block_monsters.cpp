@@ -1,7 +1,6 @@
 // Form7: right path, second arena: three block monsters.
 #include "screens/block_monsters.h"
 
-#include "screens/game.h"
 #include "rules/gate_setups.h"
 
 namespace {

@@ -4,8 +4,9 @@
 #include <array>
 #include <string>
 
-#include "screens/game.h"
 #include "screens/hero_classes.h"
+#include "screens/hub.h"
+#include "screens/places.h"
 #include "screens/shop_items.h"
 #include "state/saturating.h"
 
@@ -69,10 +70,10 @@ void TForm4::create() {
 }
 
 void TForm4::PlaceItem(int n) {
-  state::Hero& h = g.hero;
+  state::Hero& h = world.hero;
   Component& slot = *slots_[n - 1];
   if (const shop::Item* item = shop::find(h.ChosenItem)) {
-    Platform::copy_picture(slot, g.Form3.screen->at(item->picture));
+    Platform::copy_picture(slot, places.hub->screen->at(item->picture));
     state::add_to(h.HeroAttack, item->attack);
     state::add_to(h.HeroSpeed, item->speed);
     // Paid here, whatever the purse holds now: it may go below zero.
@@ -86,15 +87,15 @@ void TForm4::PlaceItem(int n) {
   if (n == 1) slot.set_enabled(false);
 }
 
-void TForm4::Button1Click() { g.ui.switch_screen(*screen, *g.Form3.screen); }
+void TForm4::Button1Click() { world.ui.switch_screen(*screen, *places.hub->screen); }
 
 void TForm4::Button2Click() {
-  attack_edit_->caption = std::to_string(g.hero.HeroAttack);
-  speed_edit_->caption = std::to_string(g.hero.HeroSpeed);
+  attack_edit_->caption = std::to_string(world.hero.HeroAttack);
+  speed_edit_->caption = std::to_string(world.hero.HeroSpeed);
 }
 
 void TForm4::Button3Click() {
-  state::Hero& h = g.hero;
+  state::Hero& h = world.hero;
   for (Component* slot : slots_) Platform::copy_picture(*slot, *blank_);
   if (const classes::HeroClassStart* c = classes::find(h.HeroClass)) {
     h.HeroAttack = c->attack;

@@ -1,7 +1,8 @@
 // Form12: the credits.
 #include "screens/credits.h"
 
-#include "screens/game.h"
+#include "screens/hub.h"
+#include "screens/places.h"
 
 namespace {
 
@@ -28,4 +29,4 @@ void TForm12::create() {
 
 void TForm12::put_background_behind() { screen->send_to_back(*background_); }
 
-void TForm12::Button1Click() { g.ui.switch_screen(*screen, *g.Form3.screen); }
+void TForm12::Button1Click() { world.ui.switch_screen(*screen, *places.hub->screen); }

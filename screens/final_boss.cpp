@@ -1,7 +1,6 @@
 // Form11: the final boss arena: the winged demon on its throne.
 #include "screens/final_boss.h"
 
-#include "screens/game.h"
 #include "rules/gate_setups.h"
 #include "rules/gates.h"
 

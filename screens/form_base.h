@@ -1,16 +1,17 @@
-// What every screen unit has: the game it belongs to, its screen, and the binding of its handlers.
+// What every screen unit has: the world it plays in, the screens it reaches, its own screen, and the binding of its handlers.
 #pragma once
 
 #include <cstddef>
 
+#include "rules/world.h"
 #include "ui/binding.h"
 #include "ui/layout.h"
 #include "ui/screen.h"
 
-struct Game;
+struct Places;
 
 struct TFormBase {
-  explicit TFormBase(Game& game) : g(game) {}
+  TFormBase(rules::World& world, const Places& places) : world(world), places(places) {}
   virtual ~TFormBase() = default;
   TFormBase(const TFormBase&) = delete;
   TFormBase& operator=(const TFormBase&) = delete;
@@ -18,7 +19,10 @@ struct TFormBase {
   // Builds the screen from its layout and runs its create handler, if any.
   virtual void create() = 0;
 
-  Game& g;
+  // The platform and the hero (world.ui, world.hero), and the arenas the rules reach.
+  rules::World& world;
+  // The other screens this one opens (screens/places.h).
+  const Places& places;
   ui::Screen* screen = nullptr;
 
  protected:

@@ -18,6 +18,8 @@ Game::Game(ui::Platform& platform) : ui(platform) {
                             &Form10.arena, &Form11.arena};
   static_assert(std::size(arenas) == rules::kPlaceCount);
   std::copy(std::begin(arenas), std::end(arenas), world.arenas.begin());
+  places = {.selection = &Form2, .hub = &Form3, .characteristics = &Form4, .warriors = &Form5,
+            .scorpions = &Form6, .final_boss = &Form11, .credits = &Form12, .help = &Form13};
   for (TFormBase* form : forms) form->create();
   world.hub = Form3.screen;
   world.hub_hero = &Form3.screen->at("Image1");

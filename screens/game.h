@@ -14,6 +14,7 @@
 #include "screens/block_monsters.h"
 #include "screens/beast.h"
 #include "screens/slimes.h"
+#include "screens/places.h"
 #include "rules/world.h"
 #include "state/hero.h"
 #include "ui/platform.h"
@@ -22,20 +23,22 @@ struct Game {
   ui::Platform& ui;
   state::Hero hero;
   rules::World world{ui, hero};
+  // Filled in before the screens are created: each reaches the others through it.
+  Places places;
 
-  TForm1 Form1{*this};
-  TForm2 Form2{*this};
-  TForm3 Form3{*this};
-  TForm4 Form4{*this};
-  TForm5 Form5{*this};
-  TForm6 Form6{*this};
-  TForm7 Form7{*this};
-  TForm8 Form8{*this};
-  TForm9 Form9{*this};
-  TForm10 Form10{*this};
-  TForm11 Form11{*this};
-  TForm12 Form12{*this};
-  TForm13 Form13{*this};
+  TForm1 Form1{world, places};
+  TForm2 Form2{world, places};
+  TForm3 Form3{world, places};
+  TForm4 Form4{world, places};
+  TForm5 Form5{world, places};
+  TForm6 Form6{world, places};
+  TForm7 Form7{world, places};
+  TForm8 Form8{world, places};
+  TForm9 Form9{world, places};
+  TForm10 Form10{world, places};
+  TForm11 Form11{world, places};
+  TForm12 Form12{world, places};
+  TForm13 Form13{world, places};
 
   // Creates Form1 to Form13 in order, each running its create handler, then
   // shows the splash.

@@ -1,7 +1,6 @@
 // Form10: left path, boss arena: the stone golem.
 #include "screens/golem.h"
 
-#include "screens/game.h"
 #include "rules/gate_setups.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // Form13: the help screen.
 #include "screens/help.h"
 
-#include "screens/game.h"
+#include "screens/hub.h"
+#include "screens/places.h"
 
 namespace {
 
@@ -53,4 +54,4 @@ void TForm13::create() {
 
 void TForm13::put_background_behind() { screen->send_to_back(*background_); }
 
-void TForm13::Button1Click() { g.ui.switch_screen(*screen, *g.Form3.screen); }
+void TForm13::Button1Click() { world.ui.switch_screen(*screen, *places.hub->screen); }

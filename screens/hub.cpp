@@ -4,9 +4,15 @@
 #include <array>
 #include <string_view>
 
-#include "screens/game.h"
-#include "screens/shop_items.h"
 #include "rules/walking.h"
+#include "screens/characteristics.h"
+#include "screens/credits.h"
+#include "screens/final_boss.h"
+#include "screens/help.h"
+#include "screens/places.h"
+#include "screens/scorpions.h"
+#include "screens/shop_items.h"
+#include "screens/warriors.h"
 #include "state/saturating.h"
 
 namespace {
@@ -116,13 +122,13 @@ constexpr Shop kShops[] = {
 // Portals in the order the hub tests them, each with the arena it leads into.
 struct Portal {
   std::string_view picture;
-  void (*enter)(Game&);
+  void (*enter)(const Places&);
 };
 
 constexpr Portal kPortals[] = {
-    {"Image40", [](Game& g) { g.Form5.enter_from_hub(); }},
-    {"Image39", [](Game& g) { g.Form6.enter_from_hub(); }},
-    {"Image41", [](Game& g) { g.Form11.enter_from_hub(); }},
+    {"Image40", [](const Places& p) { p.warriors->enter_from_hub(); }},
+    {"Image39", [](const Places& p) { p.scorpions->enter_from_hub(); }},
+    {"Image41", [](const Places& p) { p.final_boss->enter_from_hub(); }},
 };
 
 constexpr std::int32_t kPotionPrice = 300;
@@ -177,13 +183,13 @@ void TForm3::create() {
 }
 
 void TForm3::FormCreate() {
-  if (g.hero.Gold <= kPotionPrice) potion_->set_enabled(false);
+  if (world.hero.Gold <= kPotionPrice) potion_->set_enabled(false);
 }
 
 void TForm3::FormKeyDown(int key) {
-  rules::walk(*hero_, key, g.hero.HeroSpeed);
+  rules::walk(*hero_, key, world.hero.HeroSpeed);
   for (std::size_t i = 0; i < std::size(kPortals); ++i) {
-    if (rules::HeroInside(*hero_, *portals_[i])) kPortals[i].enter(g);
+    if (rules::HeroInside(*hero_, *portals_[i])) kPortals[i].enter(places);
   }
 }
 
@@ -204,9 +210,9 @@ void TForm3::close_shop(int i) {
 
 void TForm3::choose(int index) {
   const shop::Item& item = shop::kItems[index];
-  g.hero.ChosenItem = item.id;
+  world.hero.ChosenItem = item.id;
   // A short purse also drops whatever was chosen before.
-  if (g.hero.Gold < item.price) g.hero.ChosenItem = 0;
+  if (world.hero.Gold < item.price) world.hero.ChosenItem = 0;
 }
 
 void TForm3::Image38Click() {
@@ -220,7 +226,7 @@ void TForm3::BitBtn1Click() {
 }
 
 void TForm3::Image42Click() {
-  state::Hero& h = g.hero;
+  state::Hero& h = world.hero;
   if (h.Gold < kPotionPrice) {
     // Stays in sight but takes no clicks until the tree offers it again.
     potion_->set_enabled(false);
@@ -232,14 +238,14 @@ void TForm3::Image42Click() {
   h.ShowHp();
 }
 
-void TForm3::N1Click() { g.ui.switch_screen(*screen, *g.Form4.screen); }
+void TForm3::N1Click() { world.ui.switch_screen(*screen, *places.characteristics->screen); }
 
 void TForm3::N2Click() {
-  g.ui.switch_screen(*screen, *g.Form12.screen);
-  g.Form12.put_background_behind();
+  world.ui.switch_screen(*screen, *places.credits->screen);
+  places.credits->put_background_behind();
 }
 
 void TForm3::Help1Click() {
-  g.ui.switch_screen(*screen, *g.Form13.screen);
-  g.Form13.put_background_behind();
+  world.ui.switch_screen(*screen, *places.help->screen);
+  places.help->put_background_behind();
 }

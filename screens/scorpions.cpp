@@ -1,7 +1,6 @@
 // Form6: left path, first arena: two scorpions.
 #include "screens/scorpions.h"
 
-#include "screens/game.h"
 #include "rules/gate_setups.h"
 #include "rules/gates.h"
 

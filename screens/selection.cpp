@@ -3,8 +3,10 @@
 
 #include <string>
 
-#include "screens/game.h"
+#include "rules/arena.h"
 #include "screens/hero_classes.h"
+#include "screens/hub.h"
+#include "screens/places.h"
 
 namespace {
 
@@ -56,18 +58,18 @@ void TForm2::RadioButton3Click() { start_button_->set_enabled(true); }
 bool TForm2::chosen(const classes::HeroClassStart& c) const { return radios_[c.hero_class - 1]->checked; }
 
 void TForm2::Button1Click() {
-  ui::Component& hero = g.Form3.screen->at("Image1");
+  ui::Component& hero = places.hub->screen->at("Image1");
   for (const classes::HeroClassStart& c : classes::kClasses) {
-    if (chosen(c)) ui::Platform::copy_picture(hero, g.Form3.screen->at(c.look));
+    if (chosen(c)) ui::Platform::copy_picture(hero, places.hub->screen->at(c.look));
   }
   for (const classes::HeroClassStart& c : classes::kClasses) {
     if (chosen(c)) start_as(c);
   }
-  g.ui.switch_screen(*screen, *g.Form3.screen);
+  world.ui.switch_screen(*screen, *places.hub->screen);
 }
 
 void TForm2::start_as(const classes::HeroClassStart& c) {
-  state::Hero& h = g.hero;
+  state::Hero& h = world.hero;
   h.HeroClass = c.hero_class;
   h.HeroSpeed = c.speed;
   h.HeroAttack = c.attack;
@@ -75,9 +77,9 @@ void TForm2::start_as(const classes::HeroClassStart& c) {
   state::Hero::write_all(h.hp_panels, std::string(c.hp_text));
   if (!c.spell_icon.empty()) {
     // The spell can be cast in the four arenas that have common enemies.
-    TFormBase* const arenas[] = {&g.Form5, &g.Form6, &g.Form7, &g.Form9};
-    for (TFormBase* arena : arenas) {
-      ui::Component& icon = arena->screen->at(c.spell_icon);
+    using rules::Place;
+    for (Place arena : {Place::Form5, Place::Form6, Place::Form7, Place::Form9}) {
+      ui::Component& icon = world.arena(arena).screen->at(c.spell_icon);
       icon.visible = true;
       icon.set_enabled(true);
     }

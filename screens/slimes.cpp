@@ -1,7 +1,6 @@
 // Form9: left path, second arena: four slimes among bare trees.
 #include "screens/slimes.h"
 
-#include "screens/game.h"
 #include "rules/gate_setups.h"
 
 namespace {
@@ -77,5 +76,6 @@ void TForm9::create() {
 void TForm9::FormKeyDown(int key) {
   TArenaForm::FormKeyDown(key);
   // A beaten golem stays still: its arena stops again as soon as it is entered.
-  if (*g.Form10.arena.enemies.front().mark == rules::kBossMark) rules::switch_timers(g.Form10.arena, false);
+  rules::Arena& golem = world.arena(rules::Place::Form10);
+  if (*golem.enemies.front().mark == rules::kBossMark) rules::switch_timers(golem, false);
 }

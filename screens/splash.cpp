@@ -1,7 +1,8 @@
 // Form1: the splash with the title and the continue button.
 #include "screens/splash.h"
 
-#include "screens/game.h"
+#include "screens/places.h"
+#include "screens/selection.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr auto kWiring = wire<TForm1>(kLayout, kHandlers);
 void TForm1::create() { build({.name = "Form1", .color = colors::clBlack}, kWiring); }
 
 void TForm1::Button1Click() {
-  g.ui.switch_screen(*screen, *g.Form2.screen);
+  world.ui.switch_screen(*screen, *places.selection->screen);
   // The class pictures were created under the selection's background.
-  g.Form2.show_class_pictures();
+  places.selection->show_class_pictures();
 }

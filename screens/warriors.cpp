@@ -1,7 +1,6 @@
 // Form5: right path, first arena: three warriors.
 #include "screens/warriors.h"
 
-#include "screens/game.h"
 #include "rules/gate_setups.h"
 #include "rules/gates.h"
 

@@ -18,47 +18,6 @@ struct ArenaFixture : GameFixture {
   }
 
   ui::Component& hub_hero() { return at("Form3", "Image1"); }
-
-  // Runs a timer's tick handler once, as the platform would.
-  void tick(std::string_view screen, std::string_view timer) { at(screen, timer).on_event(); }
-
-  // Switches every timer of the game off, so only the handlers a test runs act.
-  void stop_all_timers() {
-    for (const auto& s : ui.screens()) {
-      for (const auto& c : s->components()) {
-        if (c->kind == ui::Kind::Timer) c->set_enabled(false);
-      }
-    }
-  }
-
-  // Shows an arena with every one of its timers on, as an entry leaves it.
-  void stand_in(std::string_view screen) {
-    ui::Screen& arena = *ui.find_screen(screen);
-    ui.switch_screen(*ui.active(), arena);
-    for (const auto& c : arena.components()) {
-      if (c->kind == ui::Kind::Timer) c->set_enabled(true);
-    }
-  }
-
-  void place(ui::Component& c, std::int32_t left, std::int32_t top) {
-    c.left = left;
-    c.top = top;
-  }
-
-  // The names of the timers of `screen` that are on.
-  std::vector<std::string> timers_on(std::string_view screen) {
-    std::vector<std::string> names;
-    for (const auto& c : ui.find_screen(screen)->components()) {
-      if (c->kind == ui::Kind::Timer && c->enabled()) names.push_back(c->name);
-    }
-    return names;
-  }
-
-  std::string picture(std::string_view screen, std::string_view sprite) {
-    return std::string(at(screen, sprite).picture.name());
-  }
-
-  std::string showing() { return ui.active() ? ui.active()->name() : "none"; }
 };
 
 // A message box host that notes every message and dismisses it at once.

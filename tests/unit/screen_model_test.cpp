@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/peer.h"
+#include "headless/virtual_platform.h"
 #include "ui/platform.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/peer.h"
+#include "headless/virtual_platform.h"
 #include "ui/platform.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Virtual time: each tick is delivered with the clock standing at its due moment.
-#include "headless/peer.h"
+#include "headless/virtual_platform.h"
 
 namespace headless {
 

@@ -3,7 +3,10 @@
 
 #include <map>
 
-#include "arena_fixture.h"
+#include "arena_stage.h"
+#include "assets/catalog.h"
+#include "screens/scorpions.h"
+#include "screens/warriors.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ constexpr GateCase kGates[] = {
     {"Form10", "Image2", "Form9", 700, 400, false, false, "Form9.EnemyHp1", 700, false, true},
 };
 
-std::vector<std::string> all_timers(ArenaFixture& f, std::string_view screen) {
+std::vector<std::string> all_timers(ArenaStage& f, std::string_view screen) {
   std::vector<std::string> names;
   for (const auto& c : f.ui.find_screen(screen)->components()) {
     if (c->kind == ui::Kind::Timer) names.push_back(c->name);
@@ -55,7 +58,7 @@ std::vector<std::string> all_timers(ArenaFixture& f, std::string_view screen) {
 
 TEST(Gates, EachGateSwitchesPlacesTheHeroAndSetsUpTheArenaEnteredAndStopsTheOneLeft) {
   for (const GateCase& c : kGates) {
-    ArenaFixture f;
+    ArenaStage f{c.from, c.to};
     f.stop_all_timers();
     f.stand_in(c.from);
     const std::string where = std::string(c.from) + " " + c.gate;
@@ -66,7 +69,7 @@ TEST(Gates, EachGateSwitchesPlacesTheHeroAndSetsUpTheArenaEnteredAndStopsTheOneL
     to_hero.picture = {};
     for (const char* arena : {c.from, c.to}) {
       for (const auto& [sprite, look] : kEnemies.at(arena)) {
-        ui::Platform::copy_picture(f.at(arena, sprite), f.at("Form5", "Image10"));
+        f.at(arena, sprite).picture = ui::Picture(assets::find("sheep"));
       }
     }
     if (c.hp) f.var(c.hp) = kUntouched;
@@ -101,21 +104,21 @@ TEST(Gates, AHeroOnAGatesEdgeIsNotInsideIt) {
   // Form5's cave is 800, 232, 201 x 201; the hero is 50 x 50.
   const std::pair<std::int32_t, std::int32_t> on_edge[] = {{800, 300}, {900, 232}, {951, 300}, {900, 383}};
   for (auto [left, top] : on_edge) {
-    ArenaFixture f;
-    f.game.Form5.enter_from_hub();
+    ArenaStage f{"Form5", "Form7"};
+    f.form<TForm5>().enter_from_hub();
     f.place(f.at("Form5", "Image1"), left, top);
     f.ui.key_down(0);
     EXPECT_EQ(f.showing(), "Form5") << left << "," << top;
   }
-  ArenaFixture f;
-  f.game.Form5.enter_from_hub();
+  ArenaStage f{"Form5", "Form7"};
+  f.form<TForm5>().enter_from_hub();
   f.place(f.at("Form5", "Image1"), 786, 300);
   f.ui.key_down(39);  // one step of 15 puts it at 801: inside
   EXPECT_EQ(f.showing(), "Form7");
 }
 
 TEST(PortalEntries, TheRightPortalRevivesAndStartsForm5ButLeavesItsEnemiesLooks) {
-  ArenaFixture f;
+  ArenaStage f{"Form5"};
   f.stop_all_timers();
   ui::Component& exit = f.at("Form5", "Image2");
   exit.picture = {};
@@ -123,7 +126,7 @@ TEST(PortalEntries, TheRightPortalRevivesAndStartsForm5ButLeavesItsEnemiesLooks)
   f.at("Form5", "Image1").set_enabled(false);
   ui::Platform::copy_picture(f.at("Form5", "Image4"), f.at("Form5", "Image7"));
   f.var("Form5.EnemyHp2") = -30;
-  f.game.Form5.enter_from_hub();
+  f.form<TForm5>().enter_from_hub();
   EXPECT_EQ(f.showing(), "Form5");
   EXPECT_FALSE(f.ui.find_screen("Form3")->visible);
   EXPECT_EQ(f.picture("Form5", "Image1"), "hero_human");
@@ -136,11 +139,11 @@ TEST(PortalEntries, TheRightPortalRevivesAndStartsForm5ButLeavesItsEnemiesLooks)
 }
 
 TEST(PortalEntries, TheLeftPortalRevivesForm6WithItsLivingLookEveryTime) {
-  ArenaFixture f;
+  ArenaStage f{"Form6"};
   for (int visit = 0; visit < 2; ++visit) {
     ui::Platform::copy_picture(f.at("Form6", "Image3"), f.at("Form6", "Image5"));
     f.var("Form6.EnemyHp1") = 5;
-    f.game.Form6.enter_from_hub();
+    f.form<TForm6>().enter_from_hub();
     EXPECT_EQ(f.showing(), "Form6");
     EXPECT_EQ(f.picture("Form6", "Image1"), "hero_human");
     EXPECT_EQ(std::make_pair(f.at("Form6", "Image1").left, f.at("Form6", "Image1").top), std::make_pair(150, 300));
@@ -156,7 +159,7 @@ TEST(PortalEntries, TheLeftPortalRevivesForm6WithItsLivingLookEveryTime) {
 }
 
 TEST(PathBosses, TheBeastPaysAgainOnTheFirstTickOfEveryLaterVisit) {
-  ArenaFixture f;
+  ArenaStage f{"Form7", "Form8"};
   f.stop_all_timers();
   f.stand_in("Form7");
   f.place(f.at("Form7", "Image1"), 900, 50);  // inside the cave on
@@ -165,8 +168,8 @@ TEST(PathBosses, TheBeastPaysAgainOnTheFirstTickOfEveryLaterVisit) {
   f.var("Form8.BossHp") = 0;
   f.wait(100);  // the every-tick fight beats it wherever it stands
   EXPECT_EQ(f.picture("Form8", "Image2"), "beast_beaten");
-  EXPECT_EQ(f.game.hero.Gold, 6000);
-  EXPECT_EQ(f.game.hero.HeroAttack, 70);
+  EXPECT_EQ(f.hero.Gold, 6000);
+  EXPECT_EQ(f.hero.HeroAttack, 70);
   EXPECT_TRUE(f.timers_on("Form8").empty());
   EXPECT_EQ(f.var("Form8.BossHp"), 0) << "out of reach: no blow";
 
@@ -182,14 +185,14 @@ TEST(PathBosses, TheBeastPaysAgainOnTheFirstTickOfEveryLaterVisit) {
   ASSERT_EQ(f.showing(), "Form8");
   EXPECT_EQ(f.timers_on("Form8"), (std::vector<std::string>{"Timer1", "Timer2"}));
   f.wait(100);
-  EXPECT_EQ(f.game.hero.Gold, 11000);
-  EXPECT_EQ(f.game.hero.HeroAttack, 90);
+  EXPECT_EQ(f.hero.Gold, 11000);
+  EXPECT_EQ(f.hero.HeroAttack, 90);
   EXPECT_EQ(f.at("Form3", "Panel2").caption, "11000");
   EXPECT_TRUE(f.timers_on("Form8").empty());
 }
 
 TEST(PathBosses, TheGolemsMarkStopsItsArenaInTheKeyEventThatEntersIt) {
-  ArenaFixture f;
+  ArenaStage f{"Form9", "Form10"};
   f.stop_all_timers();
   f.stand_in("Form10");
   ui::Component& golem = f.at("Form10", "Image3");
@@ -199,9 +202,9 @@ TEST(PathBosses, TheGolemsMarkStopsItsArenaInTheKeyEventThatEntersIt) {
   f.var("Form10.BossDamage") = 29;
   f.tick("Form10", "Timer2");
   ASSERT_EQ(f.var("Form10.LeftBossMark"), 3);
-  EXPECT_EQ(f.game.hero.Gold, 4000);
-  EXPECT_EQ(f.game.hero.HeroHp, 10971);
-  EXPECT_EQ(f.at("Form8", "Panel1").caption, "10971");
+  EXPECT_EQ(f.hero.Gold, 4000);
+  EXPECT_EQ(f.hero.HeroHp, 10971);
+  EXPECT_EQ(f.at("Form3", "Panel1").caption, "10971");
 
   f.place(f.at("Form10", "Image1"), 20, 300);  // back to Form9
   f.ui.key_down(0);
@@ -211,10 +214,10 @@ TEST(PathBosses, TheGolemsMarkStopsItsArenaInTheKeyEventThatEntersIt) {
   EXPECT_EQ(f.showing(), "Form10");
   EXPECT_EQ(std::make_pair(f.at("Form10", "Image1").left, f.at("Form10", "Image1").top), std::make_pair(150, 300));
   EXPECT_TRUE(f.timers_on("Form10").empty());
-  const std::int32_t gold = f.game.hero.Gold;
+  const std::int32_t gold = f.hero.Gold;
   f.place(f.at("Form10", "Image1"), golem.left, golem.top);
   f.wait(1000);
-  EXPECT_EQ(f.game.hero.Gold, gold);
+  EXPECT_EQ(f.hero.Gold, gold);
   EXPECT_EQ(std::make_tuple(golem.left, golem.top, golem.width, golem.height), std::make_tuple(300, 300, 410, 337));
   EXPECT_EQ(f.picture("Form10", "Image3"), "golem_rubble");
 }
