@@ -36,6 +36,17 @@ struct Row {
   std::string_view handler;  // click handler, or a timer's tick handler
   std::int32_t tag = 0;
 
+ private:
+  // Defined before its users: clang evaluates the constexpr tables before it
+  // has seen member templates that come later in the class.
+  template <class F>
+  constexpr Row with(F&& change) const {
+    Row r = *this;
+    change(r);
+    return r;
+  }
+
+ public:
   constexpr Row hidden() const { return with([](Row& r) { r.visible = false; }); }
   constexpr Row disabled() const { return with([](Row& r) { r.enabled = false; }); }
   constexpr Row shows(std::string_view asset) const { return with([&](Row& r) { r.picture = asset; }); }
@@ -48,14 +59,6 @@ struct Row {
   constexpr Row coloured(Color c) const { return with([&](Row& r) { r.color = c; }); }
   constexpr Row on(std::string_view handler_name) const { return with([&](Row& r) { r.handler = handler_name; }); }
   constexpr Row tagged(std::int32_t t) const { return with([&](Row& r) { r.tag = t; }); }
-
- private:
-  template <class F>
-  constexpr Row with(F&& change) const {
-    Row r = *this;
-    change(r);
-    return r;
-  }
 };
 
 constexpr Row picture(std::string_view name, std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) {
