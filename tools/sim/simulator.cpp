@@ -40,6 +40,8 @@ std::optional<bool> parse_flag(std::string_view text) {
   return std::nullopt;
 }
 
+constexpr std::int64_t kLongestWaitMs = 60 * 60 * 1000;
+
 const char* flag(bool b) { return b ? "true" : "false"; }
 
 std::int32_t* geometry(ui::Component& c, std::string_view prop) {
@@ -72,7 +74,12 @@ void Simulator::run_message_loop() {
 
 bool Simulator::step() {
   std::string line;
-  if (!std::getline(in_, line)) return false;
+  if (!std::getline(in_, line)) {
+    // A failed read (an input error, a line too long to hold) is not the end
+    // of the input: what follows it would be lost without a word.
+    if (in_.bad()) fail("cannot read the input");
+    return false;
+  }
   if (!line.empty() && line.back() == '\r') line.pop_back();
   execute(line);
   out_.flush();
@@ -123,6 +130,11 @@ void Simulator::execute(std::string_view line) {
     if (!want(1)) return;
     auto ms = parse_int<std::int64_t>(words[1]);
     if (!ms || *ms < 0 || *ms > (std::int64_t{1} << 40)) return fail("not a time in milliseconds: " + std::string(words[1]));
+    // Every tick is played, so one command's time is bounded to keep the run
+    // answering; a longer stretch is several waits, with the same ticks.
+    if (*ms > kLongestWaitMs) {
+      return fail("wait takes at most " + std::to_string(kLongestWaitMs) + " ms (an hour) at once: " + std::string(words[1]));
+    }
     platform_.timers().advance_to(clock_, clock_.now_ms() + *ms, [this] { return platform_.quit_requested(); });
   } else if (cmd == "get") {
     if (want(1)) get(words[1]);
