@@ -1,6 +1,8 @@
 // Opening the window and its renderer, the title and fullscreen.
 #include "ui/sdl/window.h"
 
+#include <algorithm>
+
 #include "ui/screen.h"
 
 namespace desktop {
@@ -22,7 +24,24 @@ std::unique_ptr<GameWindow> GameWindow::open(std::string& error) {
     error = std::string("the game window cannot be drawn: ") + SDL_GetError();
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) {
+    if (info.max_texture_width > 0) w->largest_.x = std::min(w->largest_.x, info.max_texture_width);
+    if (info.max_texture_height > 0) w->largest_.y = std::min(w->largest_.y, info.max_texture_height);
+  }
+  // Also shrinks a window that the desktop made larger already.
+  SDL_SetWindowMaximumSize(w->window_.get(), w->largest_.x, w->largest_.y);
   return w;
+}
+
+bool GameWindow::keep_within_limit() {
+  // The window's size in points; asking the renderer instead would build a
+  // frame buffer of the oversized window first.
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  if (width <= largest_.x && height <= largest_.y) return true;
+  SDL_SetWindowSize(window_.get(), std::min(width, largest_.x), std::min(height, largest_.y));
+  return false;
 }
 
 SDL_Point GameWindow::output_size() const {
