@@ -16,7 +16,11 @@ namespace desktop {
 
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, FontShelf& fonts) : renderer_(renderer), fonts_(fonts) {}
+  // The textures kept between frames take at most `budget_bytes` (4 bytes a
+  // pixel); the texts of the frame being drawn are always kept.
+  static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+  TextCache(SDL_Renderer* renderer, FontShelf& fonts, std::size_t budget_bytes = kBudgetBytes)
+      : renderer_(renderer), fonts_(fonts), budget_(budget_bytes) {}
 
   struct Image {
     SDL_Texture* texture = nullptr;  // white glyphs on transparent; tinted when drawn
@@ -28,9 +32,12 @@ class TextCache {
   // The width and line height of a text without rendering it.
   SDL_Point measure(std::string_view text, const FaceChoice& face, int pixel_size);
 
-  // Ends a frame: when many texts are kept, those the frame did not draw go.
+  // Ends a frame: while the kept textures are over the budget, the texts
+  // drawn longest ago go first; texts this frame drew stay. Counting bytes,
+  // not texts: a few texts at a huge scale weigh more than thousands of small ones.
   void end_frame();
   std::size_t size() const { return images_.size(); }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
@@ -38,10 +45,12 @@ class TextCache {
     int width = 0, height = 0;
     std::uint64_t last_frame = 0;
   };
-  static constexpr std::size_t kKeep = 256;
+  static std::size_t bytes_of(const Entry& e) { return std::size_t(e.width) * std::size_t(e.height) * 4; }
 
   SDL_Renderer* renderer_;
   FontShelf& fonts_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
   std::map<std::tuple<std::string, FaceChoice, int>, Entry, std::less<>> images_;
   std::uint64_t frame_ = 0;
 };
