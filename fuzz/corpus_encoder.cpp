@@ -60,6 +60,7 @@ void translate(std::string_view line, ui::Platform& ui, std::deque<fuzz::Event>&
       if (items[i]->name == w[1]) out.push_back({EventKind::Menu, static_cast<std::int32_t>(i), 0});
     }
   } else if (w[0] == "wait" && w.size() == 2 && number(w[1], a) && a >= 0 && a <= kLongestSimWaitMs) {
+    // Every wait up to kLongestWaitMs is one event; a longer one is several.
     while (a > 0) {
       if (a % 10 == 0 && a <= 2550) {
         out.push_back({EventKind::WaitShort, static_cast<std::int32_t>(a), 0});

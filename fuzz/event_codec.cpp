@@ -43,7 +43,7 @@ std::optional<Event> EventReader::next() {
       e.a = static_cast<std::int32_t>(take(1)) * 10;
       break;
     case EventKind::WaitLong:
-      e.a = static_cast<std::int32_t>(take(3) % (kLongestWaitMs + 1));
+      e.a = long_wait_ms(take(3));
       break;
     case EventKind::Dismiss:
     case EventKind::CloseWindow:
@@ -75,9 +75,14 @@ void append(std::vector<std::uint8_t>& out, const Event& e) {
     case EventKind::WaitShort:
       put(static_cast<std::uint32_t>(e.a / 10), 1);
       break;
-    case EventKind::WaitLong:
-      put(static_cast<std::uint32_t>(e.a), 3);
+    case EventKind::WaitLong: {
+      // The power of two at or below the wait, then the rest above it.
+      std::uint32_t exponent = 0;
+      while (exponent < 18 && (std::int64_t{2} << exponent) <= e.a) ++exponent;
+      const std::uint32_t rest = static_cast<std::uint32_t>(e.a) - (1u << exponent);
+      put(exponent | rest << 8, 3);
       break;
+    }
     case EventKind::Dismiss:
     case EventKind::CloseWindow:
       break;

@@ -23,7 +23,7 @@ enum class EventKind : std::uint8_t {
   Menu,            // 1 byte: the showing screen's menu item by index
   Hover,           // 2 x int16: x, y
   WaitShort,       // 1 byte: 0..2550 ms in steps of 10
-  WaitLong,        // 3 bytes: 0..kLongestWaitMs ms (taken modulo)
+  WaitLong,        // 3 bytes: up to kLongestWaitMs, spread evenly over the powers of two (long_wait_ms)
   Dismiss,         // closes the open message box
   CloseWindow,     // the window's close control
 };
@@ -47,6 +47,17 @@ inline constexpr auto kKindOf = [] {
 }();
 
 inline constexpr std::int64_t kLongestWaitMs = 5 * 60 * 1000;
+
+// A long wait's milliseconds from its three argument bytes: the first picks
+// a power of two up to 2^18 (about four minutes), the other two a point in
+// [2^e, 2^(e+1)). A minute of play is ten thousand ticks and more, so waits of
+// seconds come as often as waits of minutes, not 60 times less often.
+constexpr std::int32_t long_wait_ms(std::uint32_t args) {
+  const std::uint32_t e = (args & 0xFF) % 19;
+  const std::uint32_t within = (args >> 8) & ((1u << e) - 1);
+  const std::int64_t ms = (std::int64_t{1} << e) + within;
+  return static_cast<std::int32_t>(ms < kLongestWaitMs ? ms : kLongestWaitMs);
+}
 
 struct Event {
   EventKind kind = EventKind::Key;

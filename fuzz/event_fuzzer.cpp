@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::EventPlay play({data, size});
   const std::string broken = play.play();
+  // A running count, for long runs that end by a signal rather than a time limit.
+  constexpr std::uint64_t kReportEvery = 1'000'000;
+  const std::uint64_t before = events_played;
   events_played += play.reached().events;
+  if (before / kReportEvery != events_played / kReportEvery) report_events();
   if (!broken.empty()) {
     std::fprintf(stderr, "broken rule after event %llu: %s\n",
                  static_cast<unsigned long long>(play.reached().events), broken.c_str());
