@@ -94,7 +94,7 @@ void EventPlay::apply(const Event& e) {
       break;
     case EventKind::WaitShort:
     case EventKind::WaitLong:
-      ui_.timers().advance_to(clock_, clock_.now_ms() + e.a, [this] { return ui_.quit_requested(); });
+      peer_.wait(e.a);
       break;
     case EventKind::Dismiss:
       if (ui_.message_open()) ui_.dismiss_message();

@@ -8,11 +8,8 @@
 #include <span>
 #include <string>
 
-#include "assets/catalog.h"
 #include "fuzz/event_codec.h"
-#include "screens/game.h"
-#include "ui/clock.h"
-#include "ui/platform.h"
+#include "headless/peer.h"
 
 namespace fuzz {
 
@@ -35,7 +32,7 @@ class EventPlay final : public ui::ModalHost {
   // broken rule, or an empty text.
   std::string play();
   const Reached& reached() const { return reached_; }
-  ui::Platform& platform() { return ui_; }
+  ui::Platform& platform() { return peer_.ui; }
 
   // The message box's loop: the events that follow are played inside it.
   void run_message_loop() override;
@@ -48,9 +45,9 @@ class EventPlay final : public ui::ModalHost {
 
   EventReader reader_{{}};
   Source source_;
-  ui::VirtualClock clock_;
-  ui::Platform ui_{clock_, assets::find};
-  Game game_{ui_};
+  headless::Peer peer_;
+  ui::Platform& ui_ = peer_.ui;
+  Game& game_ = peer_.game;
   Reached reached_;
   std::string broken_;
   bool closed_ = false;

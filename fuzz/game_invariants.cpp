@@ -51,8 +51,14 @@ std::vector<std::int32_t> all_values(Game& game) {
   const state::Hero& h = game.hero;
   std::vector<std::int32_t> values = {h.HeroClass, h.HeroSpeed, h.HeroAttack, h.HeroHp,
                                       h.Gold,      h.ChosenItem, h.EnemyStep, h.ChaseDir};
+  // Every screen variable the game has, wherever a screen holds it.
+  static constexpr std::string_view kScreenVariables[] = {
+      "ItemSpend", "EnemyDamage", "EnemyHp1", "EnemyHp2", "EnemyHp3", "EnemyHp4",
+      "SpellArmed", "BossHp",     "BossDamage", "LeftBossMark"};
   for (const auto& screen : game.ui.screens()) {
-    for (const auto& [name, v] : screen->variables()) values.push_back(*v);
+    for (std::string_view name : kScreenVariables) {
+      if (const std::int32_t* v = screen->variable(name)) values.push_back(*v);
+    }
   }
   return values;
 }
@@ -109,7 +115,8 @@ std::string broken_rule(Game& game, bool ended, const std::set<std::string>& sho
     spent += kItems[static_cast<std::size_t>(item)].price;
     speed += kItems[static_cast<std::size_t>(item)].speed;
   }
-  if (game.Form4.ItemSpend != spent) return "ItemSpend is " + decimal(game.Form4.ItemSpend) + ", the slots cost " + std::to_string(spent);
+  const std::int32_t item_spend = *game.Form4.ItemSpend;
+  if (item_spend != spent) return "ItemSpend is " + decimal(item_spend) + ", the slots cost " + std::to_string(spent);
   if (h.HeroClass != 0 && h.HeroSpeed != speed) return "HeroSpeed is " + decimal(h.HeroSpeed) + ", class and items give " + std::to_string(speed);
 
   // A fight goes on only where the hero is.

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "tests/game_fixture.h"
+#include "game_fixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Equipped : GameFixture {
 TEST(GameInvariants, HoldThroughOrdinaryPlay) {
   Equipped f;
   ASSERT_EQ(f.ui.active()->name(), "Form3");
-  ASSERT_EQ(f.game.Form4.ItemSpend, 750);
+  ASSERT_EQ(*f.game.Form4.ItemSpend, 750);
   EXPECT_EQ(f.broken(), "");
   f.wait(60'000);
   EXPECT_EQ(f.broken(), "");
@@ -49,7 +49,7 @@ TEST(GameInvariants, SeeEachKindOfBreak) {
       {"no hit points left", [](Equipped& f) { f.var("HeroHp") = 0; }, "HeroHp is 0"},
       {"a class out of range", [](Equipped& f) { f.var("HeroClass") = 4; }, "HeroClass is 4"},
       {"an item out of range", [](Equipped& f) { f.var("ChosenItem") = 19; }, "ChosenItem is 19"},
-      {"spend without items", [](Equipped& f) { f.game.Form4.ItemSpend = 0; }, "ItemSpend is 0"},
+      {"spend without items", [](Equipped& f) { *f.game.Form4.ItemSpend = 0; }, "ItemSpend is 0"},
       {"a filled slot open", [](Equipped& f) { f.at("Form4", "Image2").set_enabled(true); }, "holds item 3 and is open"},
       {"an empty slot locked", [](Equipped& f) { f.at("Form4", "Image5").set_enabled(false); }, "empty slot 5 is locked"},
       {"speed without its item", [](Equipped& f) { f.var("HeroSpeed") = 15; }, "HeroSpeed is 15"},

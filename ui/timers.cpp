@@ -30,17 +30,13 @@ std::int64_t Timers::next_due() const {
   return t ? t->next_due : -1;
 }
 
-void Timers::advance_to(VirtualClock& clock, std::int64_t target, const std::function<bool()>& stop) {
-  while (!stop()) {
-    Component* t = earliest_due();
-    if (!t || t->next_due > target) break;
-    clock.advance_to(t->next_due);
-    // Rescheduled before the handler runs, so a handler that switches its own
-    // timer off and on again restarts the rhythm from now.
-    t->next_due += period_of(*t);
-    if (t->on_event) t->on_event();
-  }
-  if (!stop()) clock.advance_to(target);
+void Timers::tick_earliest() {
+  Component* t = earliest_due();
+  if (!t || t->next_due > clock_.now_ms()) return;
+  // Rescheduled before the handler runs, so a handler that switches its own
+  // timer off and on again restarts the rhythm from now.
+  t->next_due += period_of(*t);
+  if (t->on_event) t->on_event();
 }
 
 void Timers::deliver_due(const std::function<bool()>& input_waiting) {
