@@ -43,8 +43,20 @@ void translate(std::string_view line, ui::Platform& ui, std::deque<fuzz::Event>&
   if (w.empty() || w[0].front() == '#') return;
   std::int64_t a = 0, b = 0;
   ui::Screen* s = ui.active();
-  if (w[0] == "key" && w.size() == 2 && number(w[1], a) && a >= 0 && a <= 255) {
-    out.push_back({EventKind::Key, static_cast<std::int32_t>(a), 0});
+  if (w[0] == "key" && (w.size() == 2 || w.size() == 3) && number(w[1], a) && a >= 0 && a <= 255) {
+    std::int64_t count = 1;
+    if (w.size() == 3 && (!number(w[2], count) || count < 0 || count > 100000)) return;
+    // Arrows held down become walks of up to 64 presses; other keys stay single presses.
+    const bool arrow = a >= 37 && a <= 40;
+    while (count > 0) {
+      const std::int64_t n = arrow ? (count < 64 ? count : 64) : 1;
+      if (arrow) {
+        out.push_back({EventKind::Walk, static_cast<std::int32_t>(a - 37), static_cast<std::int32_t>(n)});
+      } else {
+        out.push_back({EventKind::Key, static_cast<std::int32_t>(a), 0});
+      }
+      count -= n;
+    }
   } else if ((w[0] == "click" || w[0] == "hover") && w.size() == 3 && number(w[1], a) && number(w[2], b) &&
              fits16(a) && fits16(b)) {
     out.push_back({w[0] == "click" ? EventKind::ClickPoint : EventKind::Hover, static_cast<std::int32_t>(a),
