@@ -1,5 +1,6 @@
 // orbovarn: creates the thirteen screens and plays them in a desktop window until the game ends.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "assets/catalog.h"
@@ -9,7 +10,9 @@
 #include "frontend/sdl/desktop.h"
 #include "frontend/sdl/session.h"
 
-int main() {
+namespace {
+
+int play() {
   std::string error;
   auto session = desktop::Session::open(assets::all(), error);
   if (!session) {
@@ -23,4 +26,19 @@ int main() {
   Game game(platform);
   desk.run();
   return 0;
+}
+
+}  // namespace
+
+int main() {
+  // Whatever escapes the game (running out of memory) ends it with one line
+  // and status 1, not an abort.
+  try {
+    return play();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orbovarn: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "orbovarn: unknown failure\n");
+  }
+  return 1;
 }

@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
   emscripten chromium
+  clang-14 libclang-rt-14-dev
 )
 # The browser test's driver comes from npm; Debian's npm brings it where no
 # other Node.js install already does.

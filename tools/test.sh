@@ -23,3 +23,6 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORBOVARN_SANITIZE=ON -DORBOVARN_BENCH=OFF
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+
+# The event fuzzer (clang, its own build in build/fuzz) for one minute from the committed corpus.
+tools/fuzz.sh 60

@@ -42,6 +42,7 @@ void Desktop::handle(const SDL_Event& event) {
 }
 
 void Desktop::update_view() {
+  if (!window_.keep_within_limit()) return;
   const SDL_Point size = window_.output_size();
   if (size.x == view_.output_width() && size.y == view_.output_height()) return;
   const frontend::Viewport resized(size.x, size.y);
@@ -51,6 +52,8 @@ void Desktop::update_view() {
 }
 
 void Desktop::present_if_changed() {
+  // An oversized window is not drawn until it is back within the limit.
+  if (!window_.keep_within_limit()) return;
   update_view();
   input_.refresh(platform_.clock().now_ms(), view_);
   const ui::Screen* screen = platform_.active();

@@ -4,9 +4,30 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <string_view>
+#include <csignal>
+
+// Last: it brings the window systems' own headers and their macros.
+#include <SDL_syswm.h>
 
 namespace desktop {
+namespace {
+
+// A closing terminal (SIGHUP) ends the game as SIGTERM does: SDL turns that
+// one into a quit event, and the game ends cleanly with status 0.
+void hang_up(int) { std::raise(SIGTERM); }
+
+// After SDL_Init, which sets up SIGTERM. An ignored SIGHUP (nohup) stays ignored.
+void end_on_hangup() {
+  struct sigaction old {};
+  if (sigaction(SIGHUP, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) {
+    struct sigaction on {};
+    on.sa_handler = hang_up;
+    sigemptyset(&on.sa_mask);
+    sigaction(SIGHUP, &on, nullptr);
+  }
+}
+
+}  // namespace
 
 std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures, std::string& error) {
   std::unique_ptr<Session> s(new Session());
@@ -20,12 +41,7 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
     return nullptr;
   }
   s->sdl_started_ = true;
-  // The game is played on a screen: SDL's invisible drivers do not count.
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "dummy" || driver == "offscreen") {
-    error = "no display can be opened: the video driver \"" + std::string(driver) + "\" shows nothing";
-    return nullptr;
-  }
+  end_on_hangup();
   if (TTF_Init() != 0) {
     error = std::string("the font renderer cannot start: ") + TTF_GetError();
     return nullptr;
@@ -33,6 +49,16 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   s->ttf_started_ = true;
   s->window_ = GameWindow::open(error);
   if (!s->window_) return nullptr;
+  // The game is played on a screen someone looks at. A window that belongs
+  // to no window system (SDL's dummy driver under any of its names, the
+  // offscreen driver) shows nothing, and the game would run unseen forever.
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  if (!SDL_GetWindowWMInfo(s->window_->window(), &wm) || wm.subsystem == SDL_SYSWM_UNKNOWN) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    error = std::string("no display can be opened: the video driver \"") + (driver ? driver : "") + "\" shows nothing";
+    return nullptr;
+  }
   s->pictures_ = PictureCache::load(s->window_->renderer(), pictures, error);
   if (!s->pictures_) return nullptr;
   if (!s->fonts_.check_all(error)) return nullptr;

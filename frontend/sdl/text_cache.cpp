@@ -1,6 +1,9 @@
 // Rendering texts with SDL_ttf, once per text, face and size.
 #include "frontend/sdl/text_cache.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace desktop {
 
 TextCache::Image TextCache::get(std::string_view text, const frontend::Face& face, int pixel_size) {
@@ -19,6 +22,7 @@ TextCache::Image TextCache::get(std::string_view text, const frontend::Face& fac
       }
     }
     // A text that cannot be drawn is remembered too, so it is not retried every frame.
+    if (e.texture) bytes_ += bytes_of(e);
     it = images_.emplace(std::move(key), std::move(e)).first;
   }
   it->second.last_frame = frame_;
@@ -35,8 +39,17 @@ frontend::Point TextCache::measure(std::string_view text, const frontend::Face& 
 }
 
 void TextCache::end_frame() {
-  if (images_.size() > kKeep) {
-    std::erase_if(images_, [this](const auto& kv) { return kv.second.last_frame != frame_; });
+  if (bytes_ > budget_) {
+    std::vector<decltype(images_)::iterator> old;
+    for (auto it = images_.begin(); it != images_.end(); ++it) {
+      if (it->second.last_frame != frame_) old.push_back(it);
+    }
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.last_frame < b->second.last_frame; });
+    for (auto it : old) {
+      if (bytes_ <= budget_) break;
+      if (it->second.texture) bytes_ -= bytes_of(it->second);
+      images_.erase(it);
+    }
   }
   ++frame_;
 }

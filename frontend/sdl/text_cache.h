@@ -17,7 +17,11 @@ namespace desktop {
 
 class TextCache final : public frontend::TextMeasure {
  public:
-  TextCache(SDL_Renderer* renderer, FontShelf& fonts) : renderer_(renderer), fonts_(fonts) {}
+  // The textures kept between frames take at most `budget_bytes` (4 bytes a
+  // pixel); the texts of the frame being drawn are always kept.
+  static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+  TextCache(SDL_Renderer* renderer, FontShelf& fonts, std::size_t budget_bytes = kBudgetBytes)
+      : renderer_(renderer), fonts_(fonts), budget_(budget_bytes) {}
 
   struct Image {
     SDL_Texture* texture = nullptr;  // white glyphs on transparent; tinted when drawn
@@ -29,9 +33,12 @@ class TextCache final : public frontend::TextMeasure {
   // The width and line height of a text without rendering it.
   frontend::Point measure(std::string_view text, const frontend::Face& face, int pixel_size) override;
 
-  // Ends a frame: when many texts are kept, those the frame did not draw go.
+  // Ends a frame: while the kept textures are over the budget, the texts
+  // drawn longest ago go first; texts this frame drew stay. Counting bytes,
+  // not texts: a few texts at a huge scale weigh more than thousands of small ones.
   void end_frame();
   std::size_t size() const { return images_.size(); }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
@@ -39,10 +46,12 @@ class TextCache final : public frontend::TextMeasure {
     int width = 0, height = 0;
     std::uint64_t last_frame = 0;
   };
-  static constexpr std::size_t kKeep = 256;
+  static std::size_t bytes_of(const Entry& e) { return std::size_t(e.width) * std::size_t(e.height) * 4; }
 
   SDL_Renderer* renderer_;
   FontShelf& fonts_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
   std::map<std::tuple<std::string, frontend::Face, int>, Entry, std::less<>> images_;
   std::uint64_t frame_ = 0;
 };

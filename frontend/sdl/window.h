@@ -16,9 +16,19 @@ class GameWindow {
   // nullptr and says why in `error`.
   static std::unique_ptr<GameWindow> open(std::string& error);
 
+  SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   // The size of the drawing area in pixels.
   SDL_Point output_size() const;
+
+  // The largest window every renderer draws: the renderer's largest texture,
+  // and never more than kLargestSide a side, beyond which frame buffers
+  // overflow or drivers fail. Bigger windows are not drawn.
+  static constexpr int kLargestSide = 8192;
+  SDL_Point largest_size() const { return largest_; }
+  // False while the window is larger than that (a window manager or a tool
+  // that ignores the limit); it is asked back within it.
+  bool keep_within_limit();
   void set_title(const std::string& title);
   // Between a window and the whole desktop.
   void toggle_fullscreen();
@@ -26,6 +36,7 @@ class GameWindow {
  private:
   WindowPtr window_;
   RendererPtr renderer_;
+  SDL_Point largest_{kLargestSide, kLargestSide};
   std::string title_;
 };
 

@@ -41,6 +41,8 @@ std::optional<bool> parse_flag(std::string_view text) {
   return std::nullopt;
 }
 
+constexpr std::int64_t kLongestWaitMs = 60 * 60 * 1000;
+
 const char* flag(bool b) { return b ? "true" : "false"; }
 
 // Bad input as an error line quotes it: the first 80 bytes, anything outside
@@ -135,6 +137,11 @@ void Interpreter::execute(std::string_view line) {
     if (!want(1)) return;
     auto ms = parse_int<std::int64_t>(words[1]);
     if (!ms || *ms < 0 || *ms > (std::int64_t{1} << 40)) return fail("not a time in milliseconds: " + quoted(words[1]));
+    // Every tick is played, so one command's time is bounded to keep the run
+    // answering; a longer stretch is several waits, with the same ticks.
+    if (*ms > kLongestWaitMs) {
+      return fail("wait takes at most " + std::to_string(kLongestWaitMs) + " ms (an hour) at once: " + quoted(words[1]));
+    }
     peer_.wait(*ms);
   } else if (cmd == "get") {
     if (want(1)) get(words[1]);
@@ -261,6 +268,12 @@ int run(std::istream& in, std::ostream& out, std::ostream& err) {
   std::string line;
   while (!interpreter.finished() && next_line(line)) interpreter.execute(line);
   out.flush();
+  // A failed read (an input error, a line too long to hold) is not the end
+  // of the input: what follows it would be lost without a word.
+  if (in.bad()) {
+    err << "error: cannot read the input\n";
+    return 1;
+  }
   return interpreter.failed() ? 1 : 0;
 }
 

@@ -1,9 +1,21 @@
 // orbovarn-sim: plays the game headless from commands on standard input.
+#include <exception>
 #include <iostream>
 
 #include "tools/sim/interpreter.h"
 
 int main() {
-  std::ios::sync_with_stdio(false);
-  return sim::run(std::cin, std::cout, std::cerr);
+  // Whatever escapes the run (running out of memory on a hostile input)
+  // ends it with one line and status 1, not an abort.
+  try {
+    std::ios::sync_with_stdio(false);
+    return sim::run(std::cin, std::cout, std::cerr);
+  } catch (const std::exception& e) {
+    std::cout.flush();
+    std::cerr << "orbovarn-sim: " << e.what() << '\n';
+  } catch (...) {
+    std::cout.flush();
+    std::cerr << "orbovarn-sim: unknown failure\n";
+  }
+  return 1;
 }

@@ -1,0 +1,134 @@
+// Checking the game's state against rules written down here once more, apart from the code that keeps them.
+#include "fuzz/game_invariants.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace fuzz {
+namespace {
+
+// Price and speed of shop items 1..18, and the speed of hero classes 1..3.
+struct ItemFacts {
+  std::int32_t price, speed;
+};
+constexpr std::array<ItemFacts, 19> kItems = {{{0, 0},
+                                               {1000, 0},
+                                               {1500, 0},
+                                               {750, 4},
+                                               {15000, 0},
+                                               {500, 0},
+                                               {600, 6},
+                                               {450, 4},
+                                               {500, 6},
+                                               {1000, 0},
+                                               {3000, 0},
+                                               {6000, 0},
+                                               {10000, 0},
+                                               {1600, 0},
+                                               {2100, 0},
+                                               {500, 3},
+                                               {450, 0},
+                                               {1000, 0},
+                                               {2200, 0}}};
+constexpr std::array<std::int32_t, 4> kClassSpeed = {0, 15, 10, 5};
+
+// The item a slot shows, by its picture ("item_07"), or 0 for a blank slot.
+int item_shown(const ui::Component& slot) {
+  const std::string_view name = slot.picture.name();
+  if (name.substr(0, 5) != "item_") return 0;
+  int id = 0;
+  auto [end, ec] = std::from_chars(name.data() + 5, name.data() + name.size(), id);
+  if (ec != std::errc{} || end != name.data() + name.size() || id < 1 || id > 18) return -1;
+  return id;
+}
+
+std::string decimal(std::int32_t v) { return std::to_string(v); }
+
+}  // namespace
+
+std::vector<std::int32_t> all_values(Game& game) {
+  const state::Hero& h = game.hero;
+  std::vector<std::int32_t> values = {h.HeroClass, h.HeroSpeed, h.HeroAttack, h.HeroHp,
+                                      h.Gold,      h.ChosenItem, h.EnemyStep, h.ChaseDir};
+  // Every screen variable the game has, wherever a screen holds it.
+  static constexpr std::string_view kScreenVariables[] = {
+      "ItemSpend", "EnemyDamage", "EnemyHp1", "EnemyHp2", "EnemyHp3", "EnemyHp4",
+      "SpellArmed", "BossHp",     "BossDamage", "LeftBossMark"};
+  for (const auto& screen : game.ui.screens()) {
+    for (std::string_view name : kScreenVariables) {
+      if (const std::int32_t* v = screen->variable(name)) values.push_back(*v);
+    }
+  }
+  return values;
+}
+
+std::string wrapped_value(const std::vector<std::int32_t>& before, const std::vector<std::int32_t>& after) {
+  constexpr std::int32_t kQuarter = std::int32_t{1} << 30;
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i) {
+    const bool up_to_down = before[i] > kQuarter && after[i] < -kQuarter;
+    const bool down_to_up = before[i] < -kQuarter && after[i] > kQuarter;
+    if (up_to_down || down_to_up) {
+      return "value " + std::to_string(i) + " wrapped from " + decimal(before[i]) + " to " + decimal(after[i]);
+    }
+  }
+  return {};
+}
+
+std::string broken_rule(Game& game, bool ended, const std::set<std::string>& shown) {
+  const state::Hero& h = game.hero;
+  ui::Platform& ui = game.ui;
+
+  // A closed screen is hidden, not disabled: the one the game ended on may stay enabled.
+  int showing = 0;
+  for (const auto& s : ui.screens()) {
+    if (s->visible && s->enabled) {
+      ++showing;
+    } else if (s->visible || (s->enabled && shown.count(s->name()) && !ended)) {
+      return s->name() + " is half shown: visible " + decimal(s->visible) + ", enabled " + decimal(s->enabled);
+    }
+  }
+  if (showing > 1) return decimal(showing) + " screens are showing";
+  if (showing == 0 && !ended) return "no screen is showing and the game goes on";
+
+  if (h.HeroClass < 0 || h.HeroClass > 3) return "HeroClass is " + decimal(h.HeroClass);
+  if (h.ChosenItem < 0 || h.ChosenItem > 18) return "ChosenItem is " + decimal(h.ChosenItem);
+
+  if (h.HeroClass != 0) {
+    for (const ui::Component* p : h.gold_panels) {
+      if (p->caption != decimal(h.Gold)) return p->screen->name() + " shows gold " + p->caption + ", Gold is " + decimal(h.Gold);
+    }
+    for (const ui::Component* p : h.hp_panels) {
+      if (p->caption != decimal(h.HeroHp)) return p->screen->name() + " shows hp " + p->caption + ", HeroHp is " + decimal(h.HeroHp);
+    }
+    if (h.HeroHp <= 0) return "HeroHp is " + decimal(h.HeroHp) + " between two events";
+  }
+
+  // The characteristics screen: what its slots show, what was paid, how fast the hero is.
+  std::int64_t spent = 0, speed = kClassSpeed[static_cast<std::size_t>(h.HeroClass)];
+  for (int slot = 1; slot <= 6; ++slot) {
+    const ui::Component& c = game.Form4.screen->at("Image" + std::to_string(slot));
+    const int item = item_shown(c);
+    if (item < 0) return "slot " + decimal(slot) + " shows " + std::string(c.picture.name());
+    if (item > 0 && c.enabled()) return "slot " + decimal(slot) + " holds item " + decimal(item) + " and is open";
+    if (item == 0 && slot >= 2 && !c.enabled()) return "empty slot " + decimal(slot) + " is locked";
+    spent += kItems[static_cast<std::size_t>(item)].price;
+    speed += kItems[static_cast<std::size_t>(item)].speed;
+  }
+  const std::int32_t item_spend = *game.Form4.ItemSpend;
+  if (item_spend != spent) return "ItemSpend is " + decimal(item_spend) + ", the slots cost " + std::to_string(spent);
+  if (h.HeroClass != 0 && h.HeroSpeed != speed) return "HeroSpeed is " + decimal(h.HeroSpeed) + ", class and items give " + std::to_string(speed);
+
+  // A fight goes on only where the hero is.
+  const TArenaForm* arenas[] = {&game.Form5, &game.Form6, &game.Form7, &game.Form8,
+                                &game.Form9, &game.Form10, &game.Form11};
+  for (const TArenaForm* a : arenas) {
+    if (a->arena.screen->visible) continue;
+    for (const rules::Enemy& e : a->arena.enemies) {
+      if (e.fight_timer->enabled()) return e.fight_timer->name + " of hidden " + a->arena.screen->name() + " is on";
+    }
+  }
+  return {};
+}
+
+}  // namespace fuzz
