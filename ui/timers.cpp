@@ -56,4 +56,25 @@ void Timers::deliver_due(const std::function<bool()>& input_waiting) {
   }
 }
 
+void Timers::catch_up(const std::function<bool()>& stop) {
+  const std::int64_t now = clock_.now_ms();
+  for (Component* t : timers_) {
+    if (t->enabled() && t->next_due < now - kStallMs) t->next_due = now;
+  }
+  while (!stop()) {
+    Component* t = earliest_due();
+    if (!t || t->next_due > now) return;
+    t->next_due += period_of(*t);
+    if (t->on_event) t->on_event();
+  }
+}
+
+std::int64_t Timers::next_due_on(const Screen& screen) const {
+  std::int64_t best = -1;
+  for (const Component* t : timers_) {
+    if (t->enabled() && t->screen == &screen && (best < 0 || t->next_due < best)) best = t->next_due;
+  }
+  return best;
+}
+
 }  // namespace ui
