@@ -1,4 +1,4 @@
-// The loop: events first, ticks when no event waits, drawing only what changed, sleeping in between.
+// The loop: ticks that fell due, then input, then a frame if it changed (one a refresh at most), then sleep.
 #include "ui/sdl/desktop.h"
 
 #include <algorithm>
@@ -18,6 +18,11 @@ Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fo
       texts_(window.renderer(), fonts),
       input_(platform, [this](std::string_view s) { return texts_.measure(s, interface_face(), kChromeTextSize).x; }) {
   update_view();
+  SDL_DisplayMode mode;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(SDL_RenderGetWindow(window.renderer())));
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    refresh_ms_ = (1000 + mode.refresh_rate - 1) / mode.refresh_rate;
+  }
   // Keys are game keys, not typing.
   SDL_StopTextInput();
 }
@@ -50,45 +55,66 @@ void Desktop::update_view() {
 
 void Desktop::present_if_changed() {
   update_view();
-  input_.refresh(platform_.clock().now_ms(), view_);
+  const std::int64_t now = platform_.clock().now_ms();
+  input_.refresh(now, view_);
   const ui::Screen* screen = platform_.active();
   window_.set_title(screen ? screen->caption() : "orbovarn");
   const std::uint64_t fingerprint =
       frame_fingerprint(platform_, input_.overlay(), view_.output_width(), view_.output_height());
+  held_ = false;
   if (fingerprint == shown_ && !exposed_) return;
+  // One frame a display refresh at most: a change that comes sooner waits for the next.
+  if (presented_at_ >= 0 && now < presented_at_ + refresh_ms_) {
+    held_ = true;
+    return;
+  }
   Canvas canvas{window_.renderer(), view_, pictures_, texts_};
   draw_frame(canvas, platform_, input_.overlay());
   SDL_RenderPresent(window_.renderer());
   shown_ = fingerprint;
   exposed_ = false;
+  presented_at_ = now;
 }
 
 int Desktop::sleep_ms() const {
-  std::int64_t next = platform_.timers().next_due();
-  const std::int64_t hint = input_.next_change_ms();
-  if (hint >= 0 && (next < 0 || hint < next)) next = hint;
+  const std::int64_t now = platform_.clock().now_ms();
+  std::int64_t next = -1;
+  const auto until = [&next](std::int64_t t) {
+    if (t >= 0 && (next < 0 || t < next)) next = t;
+  };
+  // What the player sees changes with the showing screen's ticks and the hint.
+  if (const ui::Screen* screen = platform_.active()) until(platform_.timers().next_due_on(*screen));
+  until(input_.next_change_ms());
+  if (held_) until(presented_at_ + refresh_ms_);
+  // Those visible changes are shown once a refresh; the ticks in between are
+  // delivered together on the wake that shows them.
+  if (next >= 0 && presented_at_ >= 0) next = std::max(next, presented_at_ + refresh_ms_);
+  // Ticks of hidden screens change nothing shown: they are caught up in
+  // batches, often enough that a batch never looks like a stall.
+  if (platform_.timers().next_due() >= 0) until(now + kHiddenTicksEveryMs);
   if (next < 0) return -1;
-  // At least a millisecond, so a tick that is due but held back by waiting
-  // input never turns the loop into a spin.
-  const std::int64_t wait = next - platform_.clock().now_ms();
-  return static_cast<int>(std::clamp<std::int64_t>(wait, 1, std::numeric_limits<int>::max()));
+  // At least a millisecond, so nothing that stays due can turn the loop into a spin.
+  return static_cast<int>(std::clamp<std::int64_t>(next - now, 1, std::numeric_limits<int>::max()));
 }
 
 void Desktop::run_until(const std::function<bool()>& done) {
-  const auto input_waiting = [] {
-    SDL_PumpEvents();
-    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
-  };
   SDL_Event event;
+  // The wait below is the one pump of the display connection a wake; the
+  // first pass takes what came before the loop started.
+  SDL_PumpEvents();
   while (!done()) {
-    while (!done() && SDL_PollEvent(&event)) handle(event);
-    if (done()) break;
-    platform_.timers().deliver_due(input_waiting);
+    // Every tick that fell due while asleep goes before the input that woke us.
+    platform_.timers().catch_up(done);
+    while (!done() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(event);
     if (done()) break;
     present_if_changed();
     const int wait = sleep_ms();
-    const bool got = wait < 0 ? SDL_WaitEvent(&event) == 1 : SDL_WaitEventTimeout(&event, wait) == 1;
-    if (got) handle(event);
+    // Leaves the event in the queue for the next pass, after the catch-up.
+    if (wait < 0) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      SDL_WaitEventTimeout(nullptr, wait);
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-// The desktop game's event loop: pending input, then due timer ticks, then a redraw only if the frame changed, then sleep.
+// The desktop game's event loop: due timer ticks, then pending input, then a redraw only if the frame changed, then sleep.
 #pragma once
 
 #include <SDL_events.h>
@@ -43,6 +43,10 @@ class Desktop final : public ui::ModalHost {
   Viewport view_{1, 1};
   std::uint64_t shown_ = 0;  // fingerprint of the frame on screen
   bool exposed_ = true;      // the window lost its pixels and must be drawn again
+  bool held_ = false;        // a changed frame waits for the next refresh
+  std::int64_t presented_at_ = -1;
+  std::int64_t refresh_ms_ = 17;  // a 60 Hz display, rounded up
+  static constexpr std::int64_t kHiddenTicksEveryMs = 100;
 };
 
 }  // namespace desktop
