@@ -1,0 +1,100 @@
+// One whole frame of each of the busiest screens on the software renderer at the game's own size,
+// beside the cheapest thing a frame can cost: copying its pixels once.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "assets/catalog.h"
+#include "bench/scenes.h"
+#include "screens/game.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+#include "ui/screen.h"
+#include "ui/sdl/canvas.h"
+#include "ui/sdl/frame.h"
+#include "ui/sdl/picture_cache.h"
+
+namespace {
+
+constexpr int kWidth = ui::kClientWidth, kHeight = ui::kClientHeight;
+
+enum Scene : int { Splash, Selection, HubShopAndPotion, SlimeArena };
+
+struct Played {
+  ui::VirtualClock clock;
+  ui::Platform platform{clock, assets::find};
+  Game game{platform};
+
+  explicit Played(Scene scene) {
+    if (scene == SlimeArena) {
+      bench::enter_slime_arena(game, platform, false);
+      return;
+    }
+    if (scene == Splash) return;
+    game.Form1.Button1Click();
+    if (scene == Selection) return;
+    bench::enter_hub(game, platform);
+    game.Form3.open_shop(0);
+    game.Form3.Image38Click();
+  }
+};
+
+void BM_ScreenFrame(benchmark::State& state) {
+  static const bool fonts_ready = TTF_Init() == 0;
+  if (!fonts_ready) {
+    state.SkipWithError("SDL_ttf did not start");
+    return;
+  }
+  const auto scene = static_cast<Scene>(state.range(0));
+  Played played(scene);
+  static const char* const kScreens[] = {"Form1", "Form2", "Form3", "Form9"};
+  if (!played.platform.active() || played.platform.active()->name() != kScreens[scene]) {
+    state.SkipWithError("the scene did not reach its screen");
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  std::string error;
+  auto pictures = desktop::PictureCache::load(renderer, assets::all(), error);
+  if (!pictures) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  {
+    desktop::FontShelf fonts;
+    desktop::TextCache texts(renderer, fonts);
+    desktop::Canvas canvas{renderer, desktop::Viewport(kWidth, kHeight), *pictures, texts};
+    const desktop::Overlay overlay;
+    for (auto _ : state) {
+      desktop::draw_frame(canvas, played.platform, overlay);
+      SDL_RenderFlush(renderer);
+    }
+  }
+  pictures.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_ScreenFrame)
+    ->ArgName("screen")
+    ->Arg(Splash)
+    ->Arg(Selection)
+    ->Arg(HubShopAndPotion)
+    ->Arg(SlimeArena)
+    ->Unit(benchmark::kMillisecond);
+
+// The floor a frame is measured against: its pixels copied once.
+void BM_FrameMemcpy(benchmark::State& state) {
+  const std::size_t bytes = std::size_t{kWidth} * kHeight * 4;
+  std::vector<unsigned char> from(bytes, 1), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
