@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick
+  libxtst-dev python3
 )
 
 missing=()
