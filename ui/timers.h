@@ -24,6 +24,7 @@ class Timers {
   // each screen's timers in layout order.
   void add(Component& timer);
   void started(Component& timer);  // called when a timer is switched on
+  void stopped(Component& timer);  // and off
 
   // The earliest moment a tick falls due, or -1 when every timer is off.
   std::int64_t next_due() const;
@@ -49,10 +50,17 @@ class Timers {
   std::int64_t next_due_on(const Screen& screen) const;
 
  private:
-  Component* earliest_due() const;
+  static constexpr std::int64_t kNever = INT64_MAX;
+  std::size_t slot_of(const Component& timer) const;
+  void schedule(std::size_t slot, std::int64_t due);
+  // The slot whose tick falls due first (kNever in every slot: all are off).
+  std::size_t earliest_due() const;
 
   Clock& clock_;
   std::vector<Component*> timers_;
+  // Each timer's next tick, or kNever while it is off: one small array that
+  // finding the next tick scans many thousand times a game second.
+  std::vector<std::int64_t> due_;
 };
 
 }  // namespace ui
