@@ -108,7 +108,10 @@ void Desktop::run_until(const std::function<bool()>& done) {
     while (!done() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(event);
     if (done()) break;
     present_if_changed();
-    const int wait = sleep_ms();
+    // Pictures decoded in the background become textures between frames.
+    const bool more_pictures = pictures_.upload_decoded();
+    int wait = sleep_ms();
+    if (more_pictures && (wait < 0 || wait > kPictureCheckMs)) wait = kPictureCheckMs;
     // Leaves the event in the queue for the next pass, after the catch-up.
     if (wait < 0) {
       SDL_WaitEvent(nullptr);

@@ -33,8 +33,9 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   s->ttf_started_ = true;
   s->window_ = GameWindow::open(error);
   if (!s->window_) return nullptr;
-  s->pictures_ = PictureCache::load(s->window_->renderer(), pictures, error);
-  if (!s->pictures_) return nullptr;
+  // Only what the first frame draws is decoded before it; the rest follows
+  // on a worker thread.
+  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
   if (!s->fonts_.check_all(error)) return nullptr;
   return s;
 }
