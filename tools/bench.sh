@@ -3,7 +3,8 @@
 # figures on a virtual 1280 x 800 display, each beside a minimal SDL2 window (and flare-game when
 # installed) measured in the same interleaved rounds; prints min / median / max and every goal.
 #   tools/bench.sh [--rounds N] [--seconds S] [--with-flare] [--no-flare] [--in-process-only]
-#                  [--whole-process-only] [--keep DIR]
+#                  [--whole-process-only] [--renderer opengl|software] [--keep DIR]
+# --renderer makes every program measured, the baselines too, use that SDL renderer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,8 +18,9 @@ while [ $# -gt 0 ]; do
     --in-process-only) whole=0 ;;
     --whole-process-only) in_process=0 ;;
     --keep) keep=$2; shift ;;
+    --renderer) export SDL_RENDER_DRIVER=$2; shift ;;
     *) echo "usage: tools/bench.sh [--rounds N] [--seconds S] [--with-flare] [--no-flare]" \
-         "[--in-process-only] [--whole-process-only] [--keep DIR]" >&2; exit 2 ;;
+         "[--in-process-only] [--whole-process-only] [--renderer NAME] [--keep DIR]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -158,6 +160,10 @@ if [ "$whole" = 1 ]; then
   done
 fi
 
+echo "orbovarn benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'): $rounds rounds, ${seconds} s a CPU figure," \
+  "renderer ${SDL_RENDER_DRIVER:-default}"
+echo "Machine: $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)," \
+  "$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo); load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 tools/bench-report.py "$results" "$out/in_process.json"
 [ -z "$keep" ] && rm -rf "$out"
 exit 0
