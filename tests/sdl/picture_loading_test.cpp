@@ -1,5 +1,5 @@
-// Loading pictures for the game: a JPEG's colours in the textures' format, and the cache filled lazily, a
-// picture asked for before or after the worker has decoded it.
+// Loading pictures for the game: a JPEG's colours in the textures' format, the cache filled lazily (a picture
+// asked for before or after the worker has decoded it), a stretched picture scaled once.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -48,6 +48,28 @@ TEST(PictureLoading, LazilyEveryPictureArrivesWhenAskedForEarlyOrLate) {
   while (cache->upload_decoded()) std::this_thread::yield();
   for (const ui::ImageAsset& a : all) check(a);
   EXPECT_EQ(cache->find(nullptr), nullptr);
+}
+
+TEST(PictureLoading, AStretchedPictureIsScaledOnceForEachSize) {
+  auto surface = desktop::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  desktop::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  TestPictures pictures;
+  pictures.jpeg("plum", 8, 8, SDL_Color{200, 40, 110, 255});
+  std::string error;
+  auto cache = desktop::PictureCache::load(renderer.get(), pictures.all(), error);
+  ASSERT_NE(cache, nullptr) << error;
+  SDL_Texture* original = cache->texture(&pictures.all()[0], false);
+  SDL_Texture* big = cache->scaled(original, 20, 30);
+  ASSERT_NE(big, nullptr);
+  int w = 0, h = 0;
+  SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 20);
+  EXPECT_EQ(h, 30);
+  EXPECT_EQ(cache->scaled(original, 20, 30), big) << "the next frame reuses it";
+  SDL_Texture* other = cache->scaled(original, 10, 10);
+  ASSERT_NE(other, nullptr);
+  SDL_QueryTexture(other, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 10);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ void draw_picture(const Canvas& canvas, const ui::Component& c) {
   // top-left corner, and only what falls inside the box shows.
   const SDL_Rect dst = c.stretch ? box : canvas.client_px(c.left, c.top, textures->width, textures->height);
   if (!canvas.clip(box)) return;
+  // A stretched picture is scaled once for the frames that show it, not on every frame.
+  if (c.stretch && (dst.w != textures->width || dst.h != textures->height)) {
+    if (SDL_Texture* once = canvas.pictures.scaled(texture, dst.w, dst.h)) texture = once;
+  }
   SDL_RenderCopy(canvas.renderer, texture, nullptr, &dst);
 }
 

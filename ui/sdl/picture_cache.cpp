@@ -100,6 +100,7 @@ std::optional<PictureCache::Textures> PictureCache::make_textures(SDL_Renderer* 
 std::unique_ptr<PictureCache> PictureCache::load(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures,
                                                  std::string& error) {
   auto cache = std::make_unique<PictureCache>();
+  cache->renderer_ = renderer;
   for (const ui::ImageAsset& asset : pictures) {
     std::optional<Textures> t = make_textures(renderer, asset, error);
     if (!t) return nullptr;
@@ -111,6 +112,7 @@ std::unique_ptr<PictureCache> PictureCache::load(SDL_Renderer* renderer, std::sp
 std::unique_ptr<PictureCache> PictureCache::open_lazily(SDL_Renderer* renderer,
                                                         std::span<const ui::ImageAsset> pictures) {
   auto cache = std::make_unique<PictureCache>();
+  cache->renderer_ = renderer;
   auto worker = std::make_unique<Worker>();
   worker->renderer = renderer;
   for (const ui::ImageAsset& asset : pictures) {
@@ -183,6 +185,32 @@ bool PictureCache::upload_decoded() const {
     keep(*asset, upload(w.renderer, *asset, decoded, error), error);
   }
   return more;
+}
+
+SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) const {
+  Scaled& kept = scaled_[texture];
+  if (kept.texture && kept.w == w && kept.h == h) return kept.texture.get();
+  kept = Scaled{};
+  if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureScaleMode(texture, &scaling);
+  TexturePtr target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!target) return nullptr;
+  // The target switch keeps the window's own clip and viewport aside.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target.get()) != 0) return nullptr;
+  // Copied as it is, alpha included, so a see-through picture stays so.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  const bool copied = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
+  SDL_SetTextureBlendMode(texture, blend);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (!copied) return nullptr;
+  SDL_SetTextureBlendMode(target.get(), blend);
+  SDL_SetTextureScaleMode(target.get(), scaling);
+  kept = Scaled{w, h, std::move(target)};
+  return kept.texture.get();
 }
 
 SDL_Texture* PictureCache::texture(const ui::ImageAsset* asset, bool transparent) const {

@@ -46,6 +46,10 @@ class PictureCache {
   SDL_Texture* texture(const ui::ImageAsset* asset, bool transparent) const;
   // Makes textures of what the worker has decoded; true while more are to come.
   bool upload_decoded() const;
+  // One of this cache's textures scaled to w x h once, kept for the frames
+  // that follow until another size is asked for; nullptr when the renderer
+  // cannot draw into a texture.
+  SDL_Texture* scaled(SDL_Texture* texture, int w, int h) const;
 
  private:
   struct Worker;
@@ -59,6 +63,13 @@ class PictureCache {
   // Filled as pictures are needed: the cache is the same set of pictures
   // whether or not a texture has been made yet.
   mutable std::unordered_map<const ui::ImageAsset*, Textures> textures_;
+  struct Scaled {
+    int w = 0, h = 0;
+    TexturePtr texture;
+  };
+  // By the texture scaled: one size each, the size last drawn.
+  mutable std::unordered_map<SDL_Texture*, Scaled> scaled_;
+  SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Worker> worker_;
 };
 
