@@ -2,9 +2,19 @@
    again only when a key changes its colour, and sleeps in between. */
 #include <SDL.h>
 
+#include <glob.h>
+
 int main(int argc, char** argv) {
   (void)argc;
   (void)argv;
+  /* The renderer the game picks: SDL's software one, straight into the window, on a machine with no
+     graphics card's render node. */
+  glob_t nodes;
+  if (glob("/dev/dri/renderD*", 0, NULL, &nodes) != 0) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
+  globfree(&nodes);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Rect usable = {0, 0, 1024, 744};
   SDL_GetDisplayUsableBounds(0, &usable);
