@@ -1,6 +1,8 @@
 // Loading the picture textures once, at start or on a worker thread, and looking them up by picture.
 #include "ui/sdl/picture_cache.h"
 
+#include <SDL_thread.h>
+
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -39,6 +41,12 @@ struct PictureCache::Worker {
   std::thread thread;
 
   void run() {
+    decode_all();
+    // SDL keeps an error text for each thread that has set one.
+    SDL_TLSCleanup();
+  }
+
+  void decode_all() {
     for (std::size_t i = 0; i < assets.size(); ++i) {
       {
         std::lock_guard lock(mutex);
