@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/catalog.h"
-#include "bench/scenes.h"
+#include "scenes.h"
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"

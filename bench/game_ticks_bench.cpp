@@ -1,22 +1,11 @@
 // What the game logic costs: creating the thirteen screens, and the timer ticks of busy arenas.
 #include <benchmark/benchmark.h>
 
-#include "assets/catalog.h"
-#include "screens/game.h"
-#include "ui/clock.h"
-#include "ui/platform.h"
+#include "headless/peer.h"
 
 namespace {
 
-struct Session {
-  ui::VirtualClock clock;
-  ui::Platform ui{clock, assets::find};
-  Game game{ui};
-
-  void play(std::int64_t ms) {
-    ui.timers().advance_to(clock, clock.now_ms() + ms, [this] { return ui.quit_requested(); });
-  }
-};
+using Session = headless::Peer;
 
 // Building every screen from its layout and running the create handlers: the
 // game logic's share of the start-up time.
@@ -45,7 +34,7 @@ void BM_OneSecondOfFighting(benchmark::State& state) {
       };
     }
   }
-  for (auto _ : state) s.play(1000);
+  for (auto _ : state) s.wait(1000);
   state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_OneSecondOfFighting)->Unit(benchmark::kMicrosecond);

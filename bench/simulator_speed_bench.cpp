@@ -7,11 +7,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "assets/catalog.h"
-#include "bench/scenes.h"
-#include "screens/game.h"
-#include "ui/clock.h"
-#include "ui/platform.h"
+#include "scenes.h"
+#include "headless/peer.h"
 
 namespace {
 std::atomic<std::int64_t> allocations{0};
@@ -32,16 +29,13 @@ namespace {
 
 constexpr std::int64_t kPlayedMs = 60'000;
 
-struct Played {
-  ui::VirtualClock clock;
-  ui::Platform platform{clock, assets::find};
-  Game game{platform};
+struct Played : headless::Peer {
   std::int64_t ticks = 0;
 
   Played() {
     // Counts the ticks delivered; the wrapper is built here, so it allocates
     // nothing while the game plays.
-    for (const auto& screen : platform.screens()) {
+    for (const auto& screen : ui.screens()) {
       for (const auto& c : screen->components()) {
         if (c->kind != ui::Kind::Timer) continue;
         c->on_event = [this, tick = c->on_event] {
@@ -52,9 +46,7 @@ struct Played {
     }
   }
 
-  void play(std::int64_t ms) {
-    platform.timers().advance_to(clock, clock.now_ms() + ms, [this] { return platform.quit_requested(); });
-  }
+  void play(std::int64_t ms) { wait(ms); }
 };
 
 void report(benchmark::State& state, const Played& played, std::int64_t played_ms, std::int64_t news) {
@@ -81,7 +73,7 @@ BENCHMARK(BM_SimulatorStartupTimers)->Unit(benchmark::kMillisecond);
 void BM_SimulatorSlimeFight(benchmark::State& state) {
   Played played;
   Game& g = played.game;
-  if (!bench::enter_slime_arena(g, played.platform, true)) {
+  if (!bench::enter_slime_arena(g, played.ui, true)) {
     state.SkipWithError("the walk did not reach the slimes' arena");
     return;
   }

@@ -1,15 +1,19 @@
-// Building an arena unit's screen with its rules bound.
+// Binding an arena unit's screen to its rules.
 #include "screens/arena_form.h"
 
+#include "rules/combat.h"
+#include "rules/gates.h"
+#include "rules/pursuit.h"
 #include "screens/game.h"
-#include "screens/gates.h"
 
 void TArenaForm::FormKeyDown(int key) { rules::arena_key(arena, key); }
 
-void TArenaForm::build_arena(const ui::ScreenSpec& form, std::span<const ui::Row> layout,
-                             const rules::ArenaDesign& design, Variables variables) {
-  build(form, layout, rules::arena_handlers(arena, design, layout));
-  for (const auto& [name, variable] : variables) screen->expose(std::string(name), variable);
-  arena.resolve(g, *screen, design);
+void TArenaForm::Pursue(int enemy) { rules::pursuit_tick(arena, arena.enemies[enemy]); }
+void TArenaForm::Fight(int enemy) { rules::fight_tick(arena, arena.enemies[enemy]); }
+void TArenaForm::Cast(int enemy) { rules::cast(arena, arena.enemies[enemy]); }
+void TArenaForm::Arm(int spell) { rules::arm(arena, spell); }
+
+void TArenaForm::bind_arena(const rules::ArenaDesign& design) {
+  arena.resolve(g.world, *screen, design);
   screen->on_key = [this](int key) { FormKeyDown(key); };
 }

@@ -3,6 +3,6 @@
 
 #include "screens/game.h"
 
-void TFormBase::build(const ui::ScreenSpec& spec, std::span<const ui::Row> rows, const ui::Handlers& handlers) {
-  screen = &g.ui.create_screen(spec, rows, handlers);
+void TFormBase::create_screen(const ui::ScreenDesign& design, std::span<const ui::Row> rows) {
+  screen = &g.ui.create_screen(design, rows);
 }

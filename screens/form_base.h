@@ -1,8 +1,9 @@
-// What every screen unit has: the game it belongs to and its screen.
+// What every screen unit has: the game it belongs to, its screen, and the binding of its handlers.
 #pragma once
 
-#include <span>
+#include <cstddef>
 
+#include "ui/binding.h"
 #include "ui/layout.h"
 #include "ui/screen.h"
 
@@ -21,6 +22,18 @@ struct TFormBase {
   ui::Screen* screen = nullptr;
 
  protected:
-  // Builds this unit's screen; its handlers are bound by name.
-  void build(const ui::ScreenSpec& spec, std::span<const ui::Row> rows, const ui::Handlers& handlers);
+  // Builds this unit's screen from a layout wired to its handlers at compile
+  // time (ui::wire): each component gets the handler of its row.
+  template <class Form, std::size_t Rows>
+  void build(const ui::ScreenDesign& design, const ui::Wiring<Form, Rows>& wiring) {
+    create_screen(design, wiring.rows);
+    for (std::size_t i = 0; i < Rows; ++i) {
+      if (const ui::Binding<Form>& b = wiring.of_row[i]; b.bound()) {
+        screen->components()[i]->on_event = [this, b] { b(static_cast<Form&>(*this)); };
+      }
+    }
+  }
+
+ private:
+  void create_screen(const ui::ScreenDesign& design, std::span<const ui::Row> rows);
 };

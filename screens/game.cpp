@@ -1,6 +1,8 @@
 // Creating the screens in order and wiring the status panels.
 #include "screens/game.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -12,7 +14,13 @@ ui::Component* panel(TFormBase& form, std::string_view name) { return &form.scre
 Game::Game(ui::Platform& platform) : ui(platform) {
   TFormBase* forms[] = {&Form1, &Form2, &Form3,  &Form4,  &Form5,  &Form6, &Form7,
                         &Form8, &Form9, &Form10, &Form11, &Form12, &Form13};
+  rules::Arena* arenas[] = {nullptr, &Form5.arena, &Form6.arena, &Form7.arena, &Form8.arena, &Form9.arena,
+                            &Form10.arena, &Form11.arena};
+  static_assert(std::size(arenas) == rules::kPlaceCount);
+  std::copy(std::begin(arenas), std::end(arenas), world.arenas.begin());
   for (TFormBase* form : forms) form->create();
+  world.hub = Form3.screen;
+  world.hub_hero = &Form3.screen->at("Image1");
 
   hero.gold_panels = {panel(Form3, "Panel2"), panel(Form5, "Panel2"), panel(Form6, "Panel2"),
                       panel(Form7, "Panel2"), panel(Form8, "Panel2"), panel(Form9, "Panel2"),

@@ -1,25 +1,27 @@
 // The whole game: the hero's state and the thirteen screens, created in order.
 #pragma once
 
-#include "screens/Unit1.h"
-#include "screens/Unit10.h"
-#include "screens/Unit11.h"
-#include "screens/Unit12.h"
-#include "screens/Unit13.h"
-#include "screens/Unit2.h"
-#include "screens/Unit3.h"
-#include "screens/Unit4.h"
-#include "screens/Unit5.h"
-#include "screens/Unit6.h"
-#include "screens/Unit7.h"
-#include "screens/Unit8.h"
-#include "screens/Unit9.h"
+#include "screens/splash.h"
+#include "screens/golem.h"
+#include "screens/final_boss.h"
+#include "screens/credits.h"
+#include "screens/help.h"
+#include "screens/selection.h"
+#include "screens/hub.h"
+#include "screens/characteristics.h"
+#include "screens/warriors.h"
+#include "screens/scorpions.h"
+#include "screens/block_monsters.h"
+#include "screens/beast.h"
+#include "screens/slimes.h"
+#include "rules/world.h"
 #include "state/hero.h"
 #include "ui/platform.h"
 
 struct Game {
   ui::Platform& ui;
   state::Hero hero;
+  rules::World world{ui, hero};
 
   TForm1 Form1{*this};
   TForm2 Form2{*this};

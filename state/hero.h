@@ -9,9 +9,6 @@
 
 namespace state {
 
-// A value as the panels write it: decimal digits, a leading minus when negative.
-std::string decimal(std::int32_t value);
-
 struct Hero {
   std::int32_t HeroClass = 0;  // 1 human "Agility", 2 spirit "Intelligence", 3 troll "Strengh"
   std::int32_t HeroSpeed = 0;
@@ -29,8 +26,8 @@ struct Hero {
   std::vector<ui::Component*> gold_panels;
   std::vector<ui::Component*> hp_panels;
 
-  void ShowGold() { write_all(gold_panels, decimal(Gold)); }
-  void ShowHp() { write_all(hp_panels, decimal(HeroHp)); }
+  void ShowGold() { write_all(gold_panels, std::to_string(Gold)); }
+  void ShowHp() { write_all(hp_panels, std::to_string(HeroHp)); }
   static void write_all(const std::vector<ui::Component*>& panels, const std::string& text);
 };
 

@@ -1,23 +1,12 @@
-// A whole game on a virtual clock, for tests that play situations.
+// A whole game on the headless peer, for tests that play situations.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "assets/catalog.h"
-#include "screens/game.h"
-#include "ui/clock.h"
-#include "ui/platform.h"
+#include "headless/peer.h"
 
-struct GameFixture {
-  ui::VirtualClock clock;
-  ui::Platform ui{clock, assets::find};
-  Game game{ui};
-
-  // Advances the clock, delivering every tick that falls due.
-  void wait(std::int64_t ms) {
-    ui.timers().advance_to(clock, clock.now_ms() + ms, [this] { return ui.quit_requested(); });
-  }
+struct GameFixture : headless::Peer {
   ui::Component& at(std::string_view screen, std::string_view component) {
     return ui.find_screen(screen)->at(component);
   }

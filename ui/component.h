@@ -48,7 +48,6 @@ class Component {
 
   std::int32_t interval = 0;  // timer, milliseconds
   std::int64_t next_due = 0;  // timer, while enabled
-  std::int32_t tag = 0;
 
   // Click handler, or a timer's tick handler.
   std::function<void()> on_event;

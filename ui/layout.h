@@ -2,11 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "ui/color.h"
 #include "ui/component.h"
@@ -34,7 +31,6 @@ struct Row {
   Color color = colors::clBtnFace;
   std::int32_t interval = 0;
   std::string_view handler;  // click handler, or a timer's tick handler
-  std::int32_t tag = 0;
 
   constexpr Row hidden() const { return with([](Row& r) { r.visible = false; }); }
   constexpr Row disabled() const { return with([](Row& r) { r.enabled = false; }); }
@@ -47,7 +43,6 @@ struct Row {
   constexpr Row in(Font f) const { return with([&](Row& r) { r.font = f, r.has_font = true; }); }
   constexpr Row coloured(Color c) const { return with([&](Row& r) { r.color = c; }); }
   constexpr Row on(std::string_view handler_name) const { return with([&](Row& r) { r.handler = handler_name; }); }
-  constexpr Row tagged(std::int32_t t) const { return with([&](Row& r) { r.tag = t; }); }
 
  private:
   template <class F>
@@ -105,14 +100,11 @@ constexpr Row menu_item(std::string_view name, std::string_view caption, std::st
 }
 
 // What a screen is apart from its components.
-struct ScreenSpec {
+struct ScreenDesign {
   std::string_view name{};
   Color color{};
   bool has_menu = false;
   Font font{};  // for components that name none
 };
-
-// Handlers by the names the layout rows give them.
-using Handlers = std::vector<std::pair<std::string_view, std::function<void()>>>;
 
 }  // namespace ui

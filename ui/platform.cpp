@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 
 namespace ui {
 namespace {
@@ -19,45 +18,32 @@ namespace {
 Platform::Platform(Clock& clock, PictureSource pictures)
     : clock_(clock), timers_(clock), pictures_(std::move(pictures)) {}
 
-Screen& Platform::create_screen(const ScreenSpec& spec, std::span<const Row> rows, const Handlers& handlers) {
-  auto owned = std::make_unique<Screen>(std::string(spec.name), spec.color, spec.has_menu);
+Screen& Platform::create_screen(const ScreenDesign& design, std::span<const Row> rows) {
+  auto owned = std::make_unique<Screen>(std::string(design.name), design.color, design.has_menu);
   Screen& s = *owned;
-  std::set<std::string_view> used;
   for (const Row& row : rows) {
-    if (s.find(row.name)) broken_layout(spec.name, "two components named", row.name);
+    if (s.find(row.name)) broken_layout(design.name, "two components named", row.name);
     Component& c = s.add(std::string(row.name), row.kind);
     c.left = row.left, c.top = row.top, c.width = row.width, c.height = row.height;
     c.visible = row.visible;
     c.caption = std::string(row.caption);
-    c.font = row.has_font ? row.font : spec.font;
+    c.font = row.has_font ? row.font : design.font;
     c.color = row.color;
     c.stretch = row.stretch;
     c.transparent = row.transparent;
     c.hint = std::string(row.hint);
     c.show_hint = row.show_hint;
     c.interval = row.interval;
-    c.tag = row.tag;
     if (!row.picture.empty()) {
       const ImageAsset* asset = pictures_ ? pictures_(row.picture) : nullptr;
-      if (!asset) broken_layout(spec.name, "no picture", row.picture);
+      if (!asset) broken_layout(design.name, "no picture", row.picture);
       c.picture = Picture(asset);
-    }
-    if (!row.handler.empty()) {
-      bool bound = false;
-      for (const auto& [name, fn] : handlers) {
-        if (name == row.handler) c.on_event = fn, bound = true;
-      }
-      if (!bound) broken_layout(spec.name, "no handler", row.handler);
-      used.insert(row.handler);
     }
     // Timers are registered in layout order, screen by screen; one that runs
     // from the start begins its rhythm now.
     c.set_enabled(false);
     if (row.kind == Kind::Timer) timers_.add(c);
     c.set_enabled(row.enabled);
-  }
-  for (const auto& [name, fn] : handlers) {
-    if (!used.contains(name)) broken_layout(spec.name, "handler bound to nothing", name);
   }
   screens_.push_back(std::move(owned));
   return s;

@@ -37,10 +37,11 @@ class Platform {
   Clock& clock() { return clock_; }
   Timers& timers() { return timers_; }
 
-  // Builds a screen from its layout, hidden; handlers are bound by the names
-  // the rows give. A row naming a missing picture or handler, or a handler no
-  // row names, is a broken layout: the game stops at start with a message.
-  Screen& create_screen(const ScreenSpec& spec, std::span<const Row> rows, const Handlers& handlers);
+  // Builds a screen from its layout, hidden, its components in the order of
+  // the rows; the caller binds their handlers (ui::wire). A row naming a
+  // missing picture, or two rows with one name, is a broken layout: the game
+  // stops at start with a message.
+  Screen& create_screen(const ScreenDesign& design, std::span<const Row> rows);
   const std::vector<std::unique_ptr<Screen>>& screens() const { return screens_; }
   Screen* find_screen(std::string_view name) const;
 

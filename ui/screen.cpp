@@ -82,9 +82,15 @@ void Screen::check_radio(Component& radio) {
   }
 }
 
-std::int32_t* Screen::variable(std::string_view name) const {
+std::int32_t& Screen::declare(std::string_view name) {
   auto it = variables_.find(name);
-  return it == variables_.end() ? nullptr : it->second;
+  if (it == variables_.end()) it = variables_.emplace(std::string(name), 0).first;
+  return it->second;
+}
+
+std::int32_t* Screen::variable(std::string_view name) {
+  auto it = variables_.find(name);
+  return it == variables_.end() ? nullptr : &it->second;
 }
 
 }  // namespace ui

@@ -65,10 +65,11 @@ class Screen {
   // Checks a radio button and unchecks the other radio buttons of this screen.
   void check_radio(Component& radio);
 
-  // The screen's own integer variables, by name, for the simulator and tests.
-  void expose(std::string name, std::int32_t* variable) { variables_[std::move(name)] = variable; }
-  std::int32_t* variable(std::string_view name) const;
-  const std::map<std::string, std::int32_t*, std::less<>>& variables() const { return variables_; }
+  // The screen's own integer variables, held here so the simulator and the
+  // tests reach them by name. Declaring one twice gives the same variable.
+  std::int32_t& declare(std::string_view name);
+  // The variable called `name`, or nullptr.
+  std::int32_t* variable(std::string_view name);
 
  private:
   Component* topmost_at(std::int32_t x, std::int32_t y, bool need_enabled) const;
@@ -79,7 +80,7 @@ class Screen {
   bool has_menu_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Component*> drawing_order_;
-  std::map<std::string, std::int32_t*, std::less<>> variables_;
+  std::map<std::string, std::int32_t, std::less<>> variables_;
 };
 
 }  // namespace ui

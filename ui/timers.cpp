@@ -51,18 +51,15 @@ std::int64_t Timers::next_due() const {
   return due == kNever ? -1 : due;
 }
 
-void Timers::advance_to(VirtualClock& clock, std::int64_t target, const std::function<bool()>& stop) {
-  while (!due_.empty() && !stop()) {
-    const std::size_t i = earliest_due();
-    if (due_[i] > target) break;
-    clock.advance_to(due_[i]);
-    // Rescheduled before the handler runs, so a handler that switches its own
-    // timer off and on again restarts the rhythm from now.
-    Component& t = *timers_[i];
-    schedule(i, due_[i] + period_of(t));
-    if (t.on_event) t.on_event();
-  }
-  if (!stop()) clock.advance_to(target);
+void Timers::tick_earliest() {
+  if (due_.empty()) return;
+  const std::size_t i = earliest_due();
+  if (due_[i] > clock_.now_ms()) return;
+  // Rescheduled before the handler runs, so a handler that switches its own
+  // timer off and on again restarts the rhythm from now.
+  Component& t = *timers_[i];
+  schedule(i, due_[i] + period_of(t));
+  if (t.on_event) t.on_event();
 }
 
 void Timers::deliver_due(const std::function<bool()>& input_waiting) {

@@ -29,10 +29,9 @@ class Timers {
   // The earliest moment a tick falls due, or -1 when every timer is off.
   std::int64_t next_due() const;
 
-  // Virtual clock: moves the clock to `target`, delivering every tick that
-  // falls due on the way, each at its own moment. Ticks due at one moment go
-  // in registration order. Stops early when `stop` turns true.
-  void advance_to(VirtualClock& clock, std::int64_t target, const std::function<bool()>& stop);
+  // Runs the earliest timer that is due by now, if any, after rescheduling it
+  // a period on. Ticks due at one moment go in registration order.
+  void tick_earliest();
 
   // Real clock: delivers the ticks due by now, each once; a late timer's
   // missed ticks are dropped. Stops as soon as `input_waiting` says so.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "assets/catalog.h"
-#include "bench/scenes.h"
+#include "../scenes.h"
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"

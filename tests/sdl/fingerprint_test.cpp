@@ -33,7 +33,7 @@ struct Scene {
         menu_item("N1", "Help", "N1Click"),
     };
     static constexpr Row other_rows[] = {picture("Image1", 0, 0, 10, 10)};
-    other = &stage.platform.create_screen({.name = "Other"}, other_rows, {});
+    other = &stage.platform.create_screen({.name = "Other"}, other_rows);
     screen = &stage.show(rows, {.name = "Test", .color = colors::clGreen, .has_menu = true});
   }
   std::uint64_t fingerprint() const {

@@ -35,15 +35,12 @@ struct Stage {
   }
 
   // Builds a screen and shows it; handlers named in the rows log their names.
-  ui::Screen& show(std::span<const ui::Row> rows, ui::ScreenSpec about = {.name = "Test", .color = {10, 20, 30}}) {
-    ui::Handlers handlers;
-    for (const ui::Row& r : rows) {
-      if (r.handler.empty()) continue;
-      bool bound = false;
-      for (const auto& h : handlers) bound = bound || h.first == r.handler;
-      if (!bound) handlers.push_back({r.handler, [this, name = std::string(r.handler)] { log.push_back(name); }});
+  ui::Screen& show(std::span<const ui::Row> rows, ui::ScreenDesign about = {.name = "Test", .color = {10, 20, 30}}) {
+    ui::Screen& s = platform.create_screen(about, rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].handler.empty()) continue;
+      s.components()[i]->on_event = [this, name = std::string(rows[i].handler)] { log.push_back(name); };
     }
-    ui::Screen& s = platform.create_screen(about, rows, handlers);
     platform.show(s);
     return s;
   }

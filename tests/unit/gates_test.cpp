@@ -1,4 +1,4 @@
-// Walking in the arenas, the gates and the portal entries: who goes where and what each set-up resets.
+// The gates and the portal entries: who goes where and what each set-up resets.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -112,28 +112,6 @@ TEST(Gates, AHeroOnAGatesEdgeIsNotInsideIt) {
   f.place(f.at("Form5", "Image1"), 786, 300);
   f.ui.key_down(39);  // one step of 15 puts it at 801: inside
   EXPECT_EQ(f.showing(), "Form7");
-}
-
-TEST(Gates, WalkingTestsTheBoundBeforeTheStep) {
-  struct Walk {
-    std::int32_t left, top;
-    int key;
-    std::int32_t left_after, top_after;
-  };
-  const Walk walks[] = {
-      {10, 500, 37, 10, 500}, {11, 500, 37, -4, 500}, {-4, 500, 37, -4, 500}, {-4, 500, 39, 11, 500},
-      {500, 10, 38, 500, 10}, {500, 11, 38, 500, -4}, {964, 500, 39, 964, 500}, {963, 500, 39, 978, 500},
-      {500, 679, 40, 500, 679}, {500, 678, 40, 500, 693}, {500, 500, 65, 500, 500},
-  };
-  for (const Walk& w : walks) {
-    ArenaFixture f;
-    f.game.Form11.enter_from_hub();
-    ui::Component& hero = f.at("Form11", "Image1");
-    f.place(hero, w.left, w.top);
-    f.ui.key_down(w.key);
-    EXPECT_EQ(std::make_pair(hero.left, hero.top), std::make_pair(w.left_after, w.top_after))
-        << w.left << "," << w.top << " key " << w.key;
-  }
 }
 
 TEST(PortalEntries, TheRightPortalRevivesAndStartsForm5ButLeavesItsEnemiesLooks) {

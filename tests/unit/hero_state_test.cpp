@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "game_fixture.h"
 #include "state/hero.h"
@@ -33,12 +34,19 @@ TEST(Saturating, StopsAtTheLimitsInsteadOfWrapping) {
   EXPECT_EQ(hp, kMin);
 }
 
-TEST(Decimal, DigitsWithALeadingMinusOnly) {
-  EXPECT_EQ(state::decimal(0), "0");
-  EXPECT_EQ(state::decimal(-20), "-20");
-  EXPECT_EQ(state::decimal(1000), "1000");
-  EXPECT_EQ(state::decimal(kMin), "-2147483648");
-  EXPECT_EQ(state::decimal(kMax), "2147483647");
+TEST(StatusPanels, WriteDecimalDigitsWithALeadingMinusOnly) {
+  GameFixture f;
+  state::Hero& h = f.game.hero;
+  const std::pair<std::int32_t, std::string> cases[] = {
+      {0, "0"}, {-20, "-20"}, {1000, "1000"}, {kMin, "-2147483648"}, {kMax, "2147483647"}};
+  for (const auto& [value, text] : cases) {
+    h.Gold = value;
+    h.HeroHp = value;
+    h.ShowGold();
+    h.ShowHp();
+    EXPECT_EQ(h.gold_panels.front()->caption, text);
+    EXPECT_EQ(h.hp_panels.back()->caption, text);
+  }
 }
 
 std::string texts(const std::vector<ui::Component*>& panels) {

@@ -16,19 +16,9 @@ struct PursuitCase {
 };
 
 constexpr PursuitCase kCases[] = {
-    // An ordinary enemy, step 5: each case makes its own move.
+    // The eight directions and the inherited case are the rule's own
+    // (tests/rules); here each arena's enemies follow their designs.
     {"Form9", "Timer3", "Image5", -30, +30, 0, 1, -5, +5},
-    {"Form9", "Timer3", "Image5", -30, -30, 0, 2, -5, -5},
-    {"Form9", "Timer3", "Image5", +30, -30, 0, 3, +5, -5},
-    {"Form9", "Timer3", "Image5", +30, +30, 0, 4, +5, +5},
-    {"Form9", "Timer3", "Image5", -30, 0, 0, 5, -5, 0},
-    {"Form9", "Timer3", "Image5", +30, 0, 0, 6, +5, 0},
-    {"Form9", "Timer3", "Image5", 0, -30, 0, 7, 0, -5},
-    {"Form9", "Timer3", "Image5", 0, +30, 0, 8, 0, +5},
-    // On the hero's corner: whatever the last tick anywhere chose.
-    {"Form9", "Timer3", "Image5", 0, 0, 3, 3, +5, -5},
-    {"Form9", "Timer3", "Image5", 0, 0, 7, 7, 0, -5},
-    {"Form9", "Timer3", "Image5", 0, 0, 0, 0, 0, 0},
     // The first warrior steps only right where others step right and down.
     {"Form5", "Timer1", "Image3", +30, +30, 0, 4, +4, 0},
     {"Form5", "Timer1", "Image3", 0, 0, 4, 4, +4, 0},

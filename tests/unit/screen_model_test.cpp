@@ -1,11 +1,11 @@
 // The screen model: the click rule, drawing order, radio groups, hints, switching and the message box.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "headless/peer.h"
 #include "ui/platform.h"
 
 namespace {
@@ -14,16 +14,13 @@ using namespace ui;
 
 // Two screens; A holds overlapping pictures, a label, a panel and radios
 // that log their clicks.
-struct ModelBench {
-  VirtualClock clock;
-  Platform ui{clock, nullptr};
+struct ModelBench : headless::VirtualPlatform {
   std::vector<std::string> clicks;
   Screen* a = nullptr;
   Screen* b = nullptr;
   std::vector<int> keys_a, keys_b;
-  std::deque<std::string> handler_names;  // the handlers' names, kept alive
 
-  ModelBench() {
+  ModelBench() : VirtualPlatform(nullptr) {
     const Row rows_a[] = {
         picture("Bottom", 0, 0, 100, 100).on("BottomClick"),
         picture("Hidden", 0, 0, 50, 50).hidden().on("HiddenClick"),
@@ -34,14 +31,12 @@ struct ModelBench {
         radio("Radio1", 200, 0, 17, 17).on("Radio1Click"),
         radio("Radio2", 200, 30, 17, 17).on("Radio2Click"),
     };
-    Handlers handlers;
+    a = &ui.create_screen({.name = "A"}, rows_a);
     for (std::string_view n : {"Bottom", "Hidden", "Disabled", "Over", "Radio1", "Radio2"}) {
-      handler_names.push_back(std::string(n) + "Click");
-      handlers.emplace_back(handler_names.back(), [this, n] { clicks.emplace_back(n); });
+      a->at(n).on_event = [this, n] { clicks.emplace_back(n); };
     }
-    a = &ui.create_screen({.name = "A"}, rows_a, handlers);
     a->on_key = [this](int k) { keys_a.push_back(k); };
-    b = &ui.create_screen({.name = "B", .has_menu = true}, {}, {});
+    b = &ui.create_screen({.name = "B", .has_menu = true}, {});
     b->on_key = [this](int k) { keys_b.push_back(k); };
     ui.show(*a);
   }
@@ -150,7 +145,7 @@ struct WaitingHost final : ModalHost {
   void run_message_loop() override {
     m.ui.key_down(40);  // input reaches only the box
     m.ui.click_at(10, 10);
-    m.ui.timers().advance_to(m.clock, m.clock.now_ms() + 35, [] { return false; });
+    m.wait(35);
     m.ui.dismiss_message();
   }
 };
@@ -159,7 +154,7 @@ TEST(MessageBox, TimersKeepTickingWhileItIsOpenAndInputReachesOnlyTheBox) {
   ModelBench m;
   int ticks = 0;
   const Row rows[] = {timer("T", 10, true, "TTimer")};
-  m.ui.create_screen({.name = "C"}, rows, {{"TTimer", [&] { ++ticks; }}});
+  m.ui.create_screen({.name = "C"}, rows).at("T").on_event = [&] { ++ticks; };
   WaitingHost host(m);
   m.ui.set_modal_host(&host);
   std::string seen;
@@ -209,12 +204,10 @@ TEST(PictureCopy, IsAnIndependentValue) {
 TEST(Layouts, ABrokenLayoutStopsTheGameAtStart) {
   VirtualClock clock;
   Platform ui{clock, nullptr};
-  const Row unbound[] = {picture("Image1", 0, 0, 1, 1).on("Image1Click")};
-  EXPECT_EXIT(ui.create_screen({.name = "F"}, unbound, {}), testing::ExitedWithCode(1), "no handler Image1Click");
+  const Row twice[] = {picture("Image1", 0, 0, 1, 1), label("Image1", 0, 0, 1, 1, "")};
+  EXPECT_EXIT(ui.create_screen({.name = "F"}, twice), testing::ExitedWithCode(1), "two components named Image1");
   const Row no_picture[] = {picture("Image1", 0, 0, 1, 1).shows("nothing")};
-  EXPECT_EXIT(ui.create_screen({.name = "F"}, no_picture, {}), testing::ExitedWithCode(1), "no picture nothing");
-  EXPECT_EXIT(ui.create_screen({.name = "F"}, {}, {{"Stray", [] {}}}), testing::ExitedWithCode(1),
-              "handler bound to nothing Stray");
+  EXPECT_EXIT(ui.create_screen({.name = "F"}, no_picture), testing::ExitedWithCode(1), "no picture nothing");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/platform.h"
@@ -25,10 +26,12 @@ struct Sleeper {
 
   Sleeper() {
     const ui::Row first[] = {ui::timer("A", 10, true, "ATimer"), ui::timer("B", 25, true, "BTimer")};
-    s = &ui.create_screen({.name = "S"}, first,
-                          {{"ATimer", [this] { log.push_back("A"); }}, {"BTimer", [this] { log.push_back("B"); }}});
+    s = &ui.create_screen({.name = "S"}, first);
     const ui::Row second[] = {ui::timer("C", 10, false, "CTimer")};
-    t = &ui.create_screen({.name = "T"}, second, {{"CTimer", [this] { log.push_back("C"); }}});
+    t = &ui.create_screen({.name = "T"}, second);
+    for (auto [screen, name] : {std::pair{s, "A"}, std::pair{s, "B"}, std::pair{t, "C"}}) {
+      screen->at(name).on_event = [this, name] { log.push_back(name); };
+    }
   }
   void catch_up_at(std::int64_t now) {
     clock.now = now;

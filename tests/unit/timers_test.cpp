@@ -4,30 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "headless/peer.h"
 #include "ui/platform.h"
 
 namespace {
 
 // One screen with three timers that log their ticks.
-struct TimerBench {
-  ui::VirtualClock clock;
-  ui::Platform ui{clock, nullptr};
+struct TimerBench : headless::VirtualPlatform {
   std::vector<std::string> log;
   ui::Screen* screen = nullptr;
 
-  explicit TimerBench(std::int32_t a = 10, std::int32_t b = 10, std::int32_t c = 10) {
+  explicit TimerBench(std::int32_t a = 10, std::int32_t b = 10, std::int32_t c = 10) : VirtualPlatform(nullptr) {
     const ui::Row rows[] = {ui::timer("A", a, false, "ATimer"), ui::timer("B", b, false, "BTimer"),
                             ui::timer("C", c, false, "CTimer")};
-    screen = &ui.create_screen({.name = "S"}, rows,
-                               {{"ATimer", [this] { tick("A"); }},
-                                {"BTimer", [this] { tick("B"); }},
-                                {"CTimer", [this] { tick("C"); }}});
+    screen = &ui.create_screen({.name = "S"}, rows);
+    for (const char* name : {"A", "B", "C"}) screen->at(name).on_event = [this, name] { tick(name); };
   }
   void tick(const std::string& name) { log.push_back(name + "@" + std::to_string(clock.now_ms())); }
   ui::Component& t(const char* name) { return screen->at(name); }
-  void wait(std::int64_t ms) {
-    ui.timers().advance_to(clock, clock.now_ms() + ms, [] { return false; });
-  }
 };
 
 TEST(Timers, IntervalBelowTenTicksEveryTenMilliseconds) {
@@ -94,7 +88,7 @@ TEST(Timers, RealClockDeliversALateTickOnceAndOnlyWhenNoInputWaits) {
   ui::Platform ui{clock, nullptr};
   int ticks = 0;
   const ui::Row rows[] = {ui::timer("T", 10, true, "TTimer")};
-  ui.create_screen({.name = "S"}, rows, {{"TTimer", [&] { ++ticks; }}});
+  ui.create_screen({.name = "S"}, rows).at("T").on_event = [&] { ++ticks; };
 
   clock.now = 95;  // nine periods late
   ui.timers().deliver_due([] { return true; });

@@ -1,10 +1,9 @@
 // orbovarn-sim: plays the game headless from commands on standard input.
 #include <iostream>
 
-#include "tools/sim/simulator.h"
+#include "tools/sim/interpreter.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
-  sim::Simulator simulator(std::cin, std::cout, std::cerr);
-  return simulator.run();
+  return sim::run(std::cin, std::cout, std::cerr);
 }

@@ -1,0 +1,23 @@
+// Contact fights: the contact test, the fight tick, the hero's defeat and an enemy's defeat.
+#pragma once
+
+#include "rules/arena.h"
+#include "ui/component.h"
+
+namespace rules {
+
+// The enemy's whole box lies inside the hero's box grown by the margins
+// (edges on the grown box count).
+bool InContact(const ui::Component& enemy, const ui::Component& hero, const Margins& m);
+
+// One tick of `enemy`'s fight timer: blows on contact, then the hero's defeat
+// and the enemy's, in that order, either or both.
+void fight_tick(Arena& arena, const Enemy& enemy);
+
+// Back to the hub with a gold penalty and 500 hit points more; the arena stops.
+void HeroDefeat(Arena& arena);
+
+// The enemy lies beaten where it stands, its timers stop and it pays.
+void EnemyDefeat(Arena& arena, const Enemy& enemy);
+
+}  // namespace rules

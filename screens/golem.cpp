@@ -1,0 +1,53 @@
+// Form10: left path, boss arena: the stone golem.
+#include "screens/golem.h"
+
+#include "screens/game.h"
+#include "rules/gate_setups.h"
+
+namespace {
+
+using namespace ui;
+using rules::Chase;
+using rules::FightEnd;
+
+constexpr Row kLayout[] = {
+    picture("Image2", 7, 243, 105, 201).shows("portal_green").see_through(),
+    picture("Image1", 264, 72, 50, 50).see_through(),
+    picture("Image3", 568, 104, 201, 385).shows("golem").stretched().see_through(),
+    label("Label1", 616, 16, 15, 13, "HP"),
+    picture("Image4", 383, 248, 410, 337).hidden().disabled().shows("golem_rubble").stretched().see_through(),
+    label("Label2", 464, 8, 20, 13, "gold"),
+    panel("Panel1", 639, 8, 97, 25),
+    panel("Panel2", 495, 8, 113, 25),
+    timer("Timer1", 5, false, "Timer1Timer"),
+    timer("Timer2", 100, false, "Timer2Timer"),
+};
+
+// The golem falls into a wide heap of rubble and leaves its mark for Form9.
+constexpr rules::EnemyDesign kGolem[] = {
+    {"Image3", "BossHp", "Timer1", "Timer2", 3, Chase::Four, true, {100, 200, 350}, FightEnd::ContactOnly, "Image4",
+     {.gold = 3000, .hp = 10000, .beaten_width = 410, .beaten_height = 337, .mark = "LeftBossMark"}},
+};
+
+constexpr rules::GateDesign kGates[] = {
+    {"Image2", rules::setups::kForm10ToForm9},
+};
+
+constexpr rules::ArenaDesign kArena{
+    .enemies = kGolem,
+    .damage = "BossDamage",
+    .damage_value = 29,
+    .gates = kGates,
+};
+constexpr auto kWiring = wire_arena(kLayout, kArena);
+
+}  // namespace
+
+void TForm10::create() {
+  build_arena({.name = "Form10", .color = colors::clOlive}, kWiring, kArena);
+  FormCreate();
+}
+
+// The golem's hit points are set here only: damage carries over between visits.
+void TForm10::FormCreate() { *arena.enemies.front().hp = 2500; }
+

@@ -1,0 +1,87 @@
+// Form2: the hero selection, three classes and the start button.
+#include "screens/selection.h"
+
+#include <string>
+
+#include "screens/game.h"
+#include "screens/hero_classes.h"
+
+namespace {
+
+using namespace ui;
+
+constexpr Row kLayout[] = {
+    picture("Image1", 216, 104, 100, 100).shows("class_human").stretched().see_through(),
+    picture("Image2", 208, 288, 113, 100).shows("class_spirit").see_through(),
+    picture("Image3", 216, 448, 100, 100).shows("class_troll").stretched().see_through(),
+    picture("Image4", -506, -384, 1611, 1129).shows("selection_background"),
+    panel("Panel1", 136, 16, 425, 41, "выбери свою судьбу"),
+    panel("Panel2", 320, 134, 185, 41, "Agility"),
+    panel("Panel3", 320, 310, 185, 41, "Intelligence"),
+    panel("Panel4", 320, 478, 185, 41, "Strengh"),
+    panel("Panel5", 24, 136, 185, 41, "человек"),
+    panel("Panel6", 16, 312, 185, 41, "дух"),
+    panel("Panel7", 24, 480, 185, 41, "троль"),
+    button("Button1", 648, 176, 289, 321, "начать").disabled().in(Font{.family = "Tahoma", .height = 40}).on("Button1Click"),
+    radio("RadioButton1", 520, 144, 17, 17).on("RadioButton1Click"),
+    radio("RadioButton2", 512, 320, 17, 17).on("RadioButton2Click"),
+    radio("RadioButton3", 512, 488, 17, 17).on("RadioButton3Click"),
+};
+
+constexpr Binding<TForm2> kHandlers[] = {
+    {"Button1Click", &TForm2::Button1Click},
+    {"RadioButton1Click", &TForm2::RadioButton1Click},
+    {"RadioButton2Click", &TForm2::RadioButton2Click},
+    {"RadioButton3Click", &TForm2::RadioButton3Click},
+};
+constexpr auto kWiring = wire<TForm2>(kLayout, kHandlers);
+
+}  // namespace
+
+void TForm2::create() {
+  build({.name = "Form2", .color = colors::clBtnFace}, kWiring);
+  start_button_ = &screen->at("Button1");
+  for (const classes::HeroClassStart& c : classes::kClasses) radios_[c.hero_class - 1] = &screen->at(c.radio);
+  for (const char* name : {"Image1", "Image2", "Image3"}) class_pictures_.push_back(&screen->at(name));
+}
+
+void TForm2::show_class_pictures() {
+  for (ui::Component* picture : class_pictures_) screen->bring_to_front(*picture);
+}
+
+void TForm2::RadioButton1Click() { start_button_->set_enabled(true); }
+void TForm2::RadioButton2Click() { start_button_->set_enabled(true); }
+void TForm2::RadioButton3Click() { start_button_->set_enabled(true); }
+
+bool TForm2::chosen(const classes::HeroClassStart& c) const { return radios_[c.hero_class - 1]->checked; }
+
+void TForm2::Button1Click() {
+  ui::Component& hero = g.Form3.screen->at("Image1");
+  for (const classes::HeroClassStart& c : classes::kClasses) {
+    if (chosen(c)) ui::Platform::copy_picture(hero, g.Form3.screen->at(c.look));
+  }
+  for (const classes::HeroClassStart& c : classes::kClasses) {
+    if (chosen(c)) start_as(c);
+  }
+  g.ui.switch_screen(*screen, *g.Form3.screen);
+}
+
+void TForm2::start_as(const classes::HeroClassStart& c) {
+  state::Hero& h = g.hero;
+  h.HeroClass = c.hero_class;
+  h.HeroSpeed = c.speed;
+  h.HeroAttack = c.attack;
+  h.HeroHp = c.hp;
+  state::Hero::write_all(h.hp_panels, std::string(c.hp_text));
+  if (!c.spell_icon.empty()) {
+    // The spell can be cast in the four arenas that have common enemies.
+    TFormBase* const arenas[] = {&g.Form5, &g.Form6, &g.Form7, &g.Form9};
+    for (TFormBase* arena : arenas) {
+      ui::Component& icon = arena->screen->at(c.spell_icon);
+      icon.visible = true;
+      icon.set_enabled(true);
+    }
+  }
+  state::Hero::write_all(h.gold_panels, std::string(classes::kStartGoldText));
+  h.Gold = classes::kStartGold;
+}

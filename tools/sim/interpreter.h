@@ -1,0 +1,53 @@
+// The simulator's command interpreter: one line in, its answers out, on the headless peer.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "headless/peer.h"
+
+namespace sim {
+
+class Interpreter final : public ui::ModalHost {
+ public:
+  // Gives the next input line while a message box waits for `ok`; false when
+  // the input has ended.
+  using MoreInput = std::function<bool(std::string& line)>;
+
+  Interpreter(std::ostream& out, std::ostream& err, MoreInput more_input);
+
+  // Runs one line (a trailing carriage return is dropped): answers go to
+  // `out`, flushed, and a failed command's reason to `err`.
+  void execute(std::string_view line);
+  // The game has ended: nothing more is read.
+  bool finished() const { return peer_.ui.quit_requested(); }
+  // Some command failed.
+  bool failed() const { return failed_; }
+
+  // The message box's nested loop: lines go on being run until `ok`.
+  void run_message_loop() override;
+
+  Game& game() { return peer_.game; }
+
+ private:
+  void fail(const std::string& reason);
+
+  void key(std::string_view code, std::string_view count);
+  void get(std::string_view path);
+  void set(std::string_view path, std::string_view value);
+  void click(std::string_view args);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  MoreInput more_input_;
+  headless::Peer peer_;
+  bool failed_ = false;
+};
+
+// Runs the lines of `in` until it ends or the game ends. Returns the exit
+// status: 1 if any command failed.
+int run(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace sim
