@@ -13,6 +13,7 @@ void Timers::add(Component& timer) {
   timer.attach_timers(this);
   timers_.push_back(&timer);
   due_.push_back(kNever);
+  earliest_known_ = false;
   if (timer.enabled()) started(timer);
 }
 
@@ -23,6 +24,7 @@ std::size_t Timers::slot_of(const Component& timer) const {
 void Timers::schedule(std::size_t slot, std::int64_t due) {
   due_[slot] = due;
   timers_[slot]->next_due = due;
+  earliest_known_ = false;
 }
 
 void Timers::started(Component& timer) {
@@ -32,16 +34,23 @@ void Timers::started(Component& timer) {
 
 void Timers::stopped(Component& timer) {
   const std::size_t slot = slot_of(timer);
-  if (slot < timers_.size()) due_[slot] = kNever;
+  if (slot < timers_.size()) {
+    due_[slot] = kNever;
+    earliest_known_ = false;
+  }
 }
 
 std::size_t Timers::earliest_due() const {
   // A plain scan of one small array: the first of the smallest is the one
   // registered first.
+  // Asking for the next tick and then delivering it scans once, not twice.
+  if (earliest_known_) return earliest_;
   std::size_t best = 0;
   for (std::size_t i = 1; i < due_.size(); ++i) {
     if (due_[i] < due_[best]) best = i;
   }
+  earliest_ = best;
+  earliest_known_ = true;
   return best;
 }
 

@@ -60,6 +60,8 @@ class Timers {
   // Each timer's next tick, or kNever while it is off: one small array that
   // finding the next tick scans many thousand times a game second.
   std::vector<std::int64_t> due_;
+  mutable std::size_t earliest_ = 0;
+  mutable bool earliest_known_ = false;
 };
 
 }  // namespace ui
