@@ -6,8 +6,8 @@
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
-#include "ui/sdl/desktop.h"
-#include "ui/sdl/session.h"
+#include "frontend/sdl/desktop.h"
+#include "frontend/sdl/session.h"
 
 int main() {
   std::string error;

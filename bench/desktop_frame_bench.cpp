@@ -1,4 +1,4 @@
-// Cost of one frame on the software renderer, and of the change test the loop runs before every frame.
+// Cost of one frame on the software renderer, and of the change test the loop runs before every frame: building the frame's list and comparing it with the last one.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -7,23 +7,17 @@
 #include <string>
 
 #include "assets/catalog.h"
-#include "screens/game.h"
-#include "ui/clock.h"
-#include "ui/platform.h"
-#include "ui/sdl/canvas.h"
-#include "ui/sdl/fingerprint.h"
-#include "ui/sdl/frame.h"
-#include "ui/sdl/picture_cache.h"
+#include "frontend/frame.h"
+#include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/replay.h"
+#include "frontend/sdl/text_cache.h"
+#include "headless/peer.h"
 
 namespace {
 
-// The game on a virtual clock, at the hero selection (its large background,
-// three see-through pictures and eleven windowed components) or at the hub.
-struct Played {
-  ui::VirtualClock clock;
-  ui::Platform platform{clock, assets::find};
-  Game game{platform};
-
+// The game at the hero selection (its large background, three see-through
+// pictures and eleven windowed components) or at the hub.
+struct Played : headless::Peer {
   explicit Played(bool hub) {
     game.Form1.Button1Click();
     if (hub) {
@@ -52,10 +46,10 @@ void BM_DrawFrame(benchmark::State& state) {
   {
     desktop::FontShelf fonts;
     desktop::TextCache texts(renderer, fonts);
-    desktop::Canvas canvas{renderer, desktop::Viewport(width, height), *pictures, texts};
-    const desktop::Overlay overlay;
+    const frontend::Viewport view(width, height);
+    const frontend::Overlay overlay;
     for (auto _ : state) {
-      desktop::draw_frame(canvas, played.platform, overlay);
+      desktop::replay(frontend::build_frame(played.ui, overlay, view, texts), renderer, *pictures, texts);
       SDL_RenderFlush(renderer);
     }
   }
@@ -70,13 +64,30 @@ BENCHMARK(BM_DrawFrame)
     ->Args({1920, 1080, 1})
     ->Unit(benchmark::kMillisecond);
 
-void BM_FrameFingerprint(benchmark::State& state) {
-  Played played(state.range(0) != 0);
-  const desktop::Overlay overlay;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(desktop::frame_fingerprint(played.platform, overlay, 1920, 1080));
+void BM_FrameUnchanged(benchmark::State& state) {
+  static const bool fonts_ready = TTF_Init() == 0;
+  if (!fonts_ready) {
+    state.SkipWithError("SDL_ttf did not start");
+    return;
   }
+  Played played(state.range(0) != 0);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    desktop::FontShelf fonts;
+    desktop::TextCache texts(renderer, fonts);
+    const frontend::Viewport view(1920, 1080);
+    const frontend::Overlay overlay;
+    const frontend::DrawList shown = frontend::build_frame(played.ui, overlay, view, texts);
+    for (auto _ : state) {
+      const bool same = frontend::build_frame(played.ui, overlay, view, texts) == shown;
+      benchmark::DoNotOptimize(same);
+    }
+    state.counters["commands"] = static_cast<double>(shown.commands.size());
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_FrameFingerprint)->ArgName("hub")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameUnchanged)->ArgName("hub")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,9 +13,10 @@
 #include "ui/clock.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
-#include "ui/sdl/canvas.h"
-#include "ui/sdl/frame.h"
-#include "ui/sdl/picture_cache.h"
+#include "frontend/frame.h"
+#include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/replay.h"
+#include "frontend/sdl/text_cache.h"
 
 namespace {
 
@@ -66,10 +67,10 @@ void BM_ScreenFrame(benchmark::State& state) {
   {
     desktop::FontShelf fonts;
     desktop::TextCache texts(renderer, fonts);
-    desktop::Canvas canvas{renderer, desktop::Viewport(kWidth, kHeight), *pictures, texts};
-    const desktop::Overlay overlay;
+    const frontend::Viewport view(kWidth, kHeight);
+    const frontend::Overlay overlay;
     for (auto _ : state) {
-      desktop::draw_frame(canvas, played.platform, overlay);
+      desktop::replay(frontend::build_frame(played.platform, overlay, view, texts), renderer, *pictures, texts);
       SDL_RenderFlush(renderer);
     }
   }

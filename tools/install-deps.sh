@@ -5,11 +5,17 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev
+  libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev libpng-dev optipng
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
+  fontconfig
   xvfb xauth xdotool x11-utils imagemagick
   libxtst-dev python3
+  dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
+  emscripten chromium
 )
+# The browser test's driver comes from npm; Debian's npm brings it where no
+# other Node.js install already does.
+if ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,13 @@ jobs="$(nproc)"
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
+tests/install/install_test.sh build/release   # packages, installs, plays and removes the game
+
+# The web page, built with emscripten and played in headless Chromium against
+# the release build's desktop frames.
+JOBS="$jobs" tools/web.sh --build
+(cd tests/web && npm ci --no-audit --no-fund)
+node tests/web/page_test.mjs build/web build/release/tests/web/desktop_frames
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -32,6 +32,15 @@ struct Row {
   std::int32_t interval = 0;
   std::string_view handler;  // click handler, or a timer's tick handler
 
+  // Defined before its callers: Clang cannot evaluate a member template at
+  // compile time that the class defines further down.
+  template <class F>
+  constexpr Row with(F&& change) const {
+    Row r = *this;
+    change(r);
+    return r;
+  }
+
   constexpr Row hidden() const { return with([](Row& r) { r.visible = false; }); }
   constexpr Row disabled() const { return with([](Row& r) { r.enabled = false; }); }
   constexpr Row shows(std::string_view asset) const { return with([&](Row& r) { r.picture = asset; }); }
@@ -44,13 +53,6 @@ struct Row {
   constexpr Row coloured(Color c) const { return with([&](Row& r) { r.color = c; }); }
   constexpr Row on(std::string_view handler_name) const { return with([&](Row& r) { r.handler = handler_name; }); }
 
- private:
-  template <class F>
-  constexpr Row with(F&& change) const {
-    Row r = *this;
-    change(r);
-    return r;
-  }
 };
 
 constexpr Row picture(std::string_view name, std::int32_t l, std::int32_t t, std::int32_t w, std::int32_t h) {

@@ -1,6 +1,7 @@
 // Pixel tests of drawing a screen: order, colour keys, stretching and clipping, windowed components, hidden ones.
 #include <gtest/gtest.h>
 
+#include "tests/sdl/glyphs.h"
 #include "tests/sdl/offscreen.h"
 #include "tests/sdl/stage.h"
 #include "ui/layout.h"
@@ -77,8 +78,8 @@ TEST_P(Drawing, NothingIsDrawnOutsideTheClientArea) {
   constexpr Row rows[] = {picture("Huge", -500, -500, 3000, 3000).shows("blue").stretched()};
   stage.show(rows);
   out.draw(stage.platform);
-  const desktop::Viewport v = out.view();
-  const SDL_Rect content = v.content();
+  const frontend::Viewport v = out.view();
+  const frontend::Rect content = v.content();
   EXPECT_EQ(at(0, 0), colour(kBlue));
   EXPECT_EQ(at(kClientWidth - 1, kClientHeight - 1), colour(kBlue));
   // The bars around the picture stay black.
@@ -125,7 +126,7 @@ TEST_P(Drawing, HiddenPicturesAreNotDrawn) {
 }
 
 // Pixels of the box that are close to `c`.
-int count_near(const Offscreen& out, SDL_Rect box, Color c) {
+int count_near(const Offscreen& out, frontend::Rect box, Color c) {
   int n = 0;
   for (int y = box.y; y < box.y + box.h; ++y) {
     for (int x = box.x; x < box.x + box.w; ++x) n += near(out.pixel(x, y), c, 40) ? 1 : 0;
@@ -137,14 +138,14 @@ TEST_P(Drawing, ButtonsLookPushedWhileHeldAndGreyWhenDisabled) {
   constexpr Row rows[] = {button("Button1", 300, 300, 120, 40, "начать").in(Font{.family = "Tahoma", .height = 20})};
   Screen& s = stage.show(rows);
   Component& b = s.at("Button1");
-  const SDL_Rect box = out.view().rect_px(300, 300, 120, 40);
-  const SDL_Rect inner{box.x + 3, box.y + 3, box.w - 6, box.h - 6};
+  const frontend::Rect box = out.view().rect_px(300, 300, 120, 40);
+  const frontend::Rect inner{box.x + 3, box.y + 3, box.w - 6, box.h - 6};
 
   out.draw(stage.platform);
   EXPECT_EQ(out.pixel(box.x, box.y), colors::clWhite) << "raised: lit from the top left";
   EXPECT_GT(count_near(out, inner, colors::clBlack), 20) << "black caption";
 
-  desktop::Overlay held;
+  frontend::Overlay held;
   held.pushed = &b;
   out.draw(stage.platform, held);
   EXPECT_NE(out.pixel(box.x, box.y), colors::clWhite) << "pushed in: shadowed at the top left";
@@ -177,14 +178,9 @@ TEST_P(Drawing, CyrillicCaptionsAreDrawnWithEveryGlyph) {
   out.draw(stage.platform);
   for (const char* name : {"Panel1", "Label3"}) {
     const Component& c = s.at(name);
-    const desktop::FaceChoice face = desktop::choose_face(c.font);
     desktop::FontShelf shelf;
-    TTF_Font* f = shelf.open(face, c.font.height);
-    ASSERT_NE(f, nullptr) << desktop::face_file_name(face);
-    for (char32_t cp : desktop::code_points(c.caption)) {
-      EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp)) << name << " lacks U+" << std::hex << static_cast<int>(cp);
-    }
-    const SDL_Rect box = out.view().rect_px(c.left, c.top, c.width, c.height);
+    EXPECT_EQ(missing_glyphs(shelf, frontend::choose_face(c.font), c.caption, c.font.height), "") << name;
+    const frontend::Rect box = out.view().rect_px(c.left, c.top, c.width, c.height);
     EXPECT_GT(count_near(out, box, c.font.color), 30) << name << " shows its text";
   }
 }

@@ -3,23 +3,13 @@
 
 #include <string>
 
+#include "frontend/fonts.h"
 #include "tests/game_fixture.h"
+#include "tests/sdl/glyphs.h"
 #include "tests/sdl/offscreen.h"
-#include "ui/sdl/fonts.h"
 
 namespace desktop_test {
 namespace {
-
-// The code points of `text` that `face` has no glyph for, as U+XXXX.
-std::string missing_glyphs(desktop::FontShelf& shelf, const desktop::FaceChoice& face, std::string_view text) {
-  TTF_Font* font = shelf.open(face, 16);
-  if (!font) return "the whole font " + std::string(desktop::face_file_name(face));
-  std::string missing;
-  for (char32_t cp : desktop::code_points(text)) {
-    if (!TTF_GlyphIsProvided32(font, cp)) missing += " U+" + std::to_string(static_cast<std::uint32_t>(cp));
-  }
-  return missing;
-}
 
 TEST(Fonts, EveryTextOfEveryScreenHasAllItsGlyphs) {
   GameFixture game;
@@ -28,10 +18,10 @@ TEST(Fonts, EveryTextOfEveryScreenHasAllItsGlyphs) {
   for (const auto& screen : game.ui.screens()) {
     for (const auto& c : screen->components()) {
       // Menu items and hints are drawn in the frontend's own face.
-      const desktop::FaceChoice caption_face =
-          c->kind == ui::Kind::MenuItem ? desktop::interface_face() : desktop::choose_face(c->font);
-      const std::pair<const std::string*, desktop::FaceChoice> texts_of_c[] = {
-          {&c->caption, caption_face}, {&c->hint, desktop::interface_face()}};
+      const frontend::Face caption_face =
+          c->kind == ui::Kind::MenuItem ? frontend::interface_face() : frontend::choose_face(c->font);
+      const std::pair<const std::string*, frontend::Face> texts_of_c[] = {
+          {&c->caption, caption_face}, {&c->hint, frontend::interface_face()}};
       for (const auto& [text, face] : texts_of_c) {
         if (text->empty()) continue;
         EXPECT_EQ(missing_glyphs(shelf, face, *text), "") << screen->name() << "." << c->name << " \"" << *text << "\"";
@@ -50,18 +40,18 @@ TEST(Fonts, EveryFamilyInEveryStyleHasTheRussianAlphabet) {
                              "Monotype Corsiva", "a family nobody named"}) {
     for (int style = 0; style < 4; ++style) {
       const ui::Font font{.family = family, .bold = (style & 1) != 0, .italic = (style & 2) != 0};
-      const desktop::FaceChoice face = desktop::choose_face(font);
+      const frontend::Face face = frontend::choose_face(font);
       EXPECT_EQ(missing_glyphs(shelf, face, alphabet), "")
-          << family << " style " << style << " in " << desktop::face_file_name(face);
+          << family << " style " << style << " in " << face.file;
     }
   }
 }
 
 TEST(Fonts, Utf8DecodesToCodePoints) {
-  EXPECT_EQ(desktop::code_points("Aё"), (std::vector<char32_t>{U'A', U'ё'}));
-  EXPECT_EQ(desktop::code_points("\xE2\x82\xAC"), (std::vector<char32_t>{U'€'}));
-  EXPECT_EQ(desktop::code_points("\xD0"), (std::vector<char32_t>{U'\uFFFD'})) << "cut short";
-  EXPECT_EQ(desktop::code_points("\xD0" "A"), (std::vector<char32_t>{U'\uFFFD', U'A'})) << "broken";
+  EXPECT_EQ(code_points("Aё"), (std::vector<char32_t>{U'A', U'ё'}));
+  EXPECT_EQ(code_points("\xE2\x82\xAC"), (std::vector<char32_t>{U'€'}));
+  EXPECT_EQ(code_points("\xD0"), (std::vector<char32_t>{U'\uFFFD'})) << "cut short";
+  EXPECT_EQ(code_points("\xD0" "A"), (std::vector<char32_t>{U'\uFFFD', U'A'})) << "broken";
 }
 
 }  // namespace

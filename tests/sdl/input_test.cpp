@@ -4,24 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "frontend/input.h"
+#include "frontend/message_box.h"
+#include "frontend/sdl/events.h"
 #include "tests/sdl/stage.h"
 #include "ui/layout.h"
-#include "ui/sdl/input.h"
-#include "ui/sdl/keymap.h"
-#include "ui/sdl/message_box.h"
 
 namespace desktop_test {
 namespace {
 
 using namespace ui;
-using desktop::InputRouter;
-using desktop::Viewport;
+using frontend::InputRouter;
+using frontend::Viewport;
 
 TEST(Viewport, EveryPixelMapsBackToTheLogicalPointCoveringIt) {
   for (const SDL_Point size : {SDL_Point{1024, 744}, SDL_Point{1600, 900}, SDL_Point{1280, 1200},
                                SDL_Point{1366, 768}, SDL_Point{333, 777}, SDL_Point{3840, 2160}}) {
     const Viewport v(size.x, size.y);
-    const SDL_Rect content = v.content();
+    const frontend::Rect content = v.content();
     SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
     EXPECT_TRUE(content.w == size.x || content.h == size.y) << "the picture fills one side";
     EXPECT_LE(std::abs((size.x - content.w) - 2 * content.x), 1) << "bars of equal width";
@@ -67,25 +67,34 @@ SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false,
 }
 
 // Menu texts are 8 logical points a byte wide in these tests.
-int measure(std::string_view s) { return 8 * static_cast<int>(s.size()); }
+struct ByteWidths final : frontend::TextMeasure {
+  frontend::Point measure(std::string_view s, const frontend::Face&, int) override {
+    return {8 * static_cast<int>(s.size()), 16};
+  }
+} widths;
 
 // A test screen seen through a window of a given size.
 struct Pointer {
   Stage& stage;
   Viewport view;
-  InputRouter router{stage.platform, measure};
+  InputRouter router{stage.platform, widths};
 
   // The middle pixel of the window that shows logical point (x, y).
   SDL_Point pixel(int x, int y) const {
     return {(view.x_px(x) + view.x_px(x + 1) - 1) / 2, (view.y_px(y) + view.y_px(y + 1) - 1) / 2};
   }
-  void press(SDL_Point px) { router.handle(mouse(SDL_MOUSEBUTTONDOWN, px), view); }
-  void release(SDL_Point px) { router.handle(mouse(SDL_MOUSEBUTTONUP, px), view); }
-  void move(SDL_Point px) { router.handle(mouse(SDL_MOUSEMOTION, px), view); }
+  // SDL's events go through the desktop's translation, as in the game.
+  InputRouter::Request send(const SDL_Event& e) {
+    const std::optional<frontend::InputEvent> input = desktop::input_event(e);
+    return input ? router.handle(*input, view) : InputRouter::Request::None;
+  }
+  void press(SDL_Point px) { send(mouse(SDL_MOUSEBUTTONDOWN, px)); }
+  void release(SDL_Point px) { send(mouse(SDL_MOUSEBUTTONUP, px)); }
+  void move(SDL_Point px) { send(mouse(SDL_MOUSEMOTION, px)); }
   void click(SDL_Point px) { press(px), release(px); }
   // Logical points of the whole picture, menu bar included.
   void click(int x, int y) { click(pixel(x, y)); }
-  InputRouter::Request type(SDL_Event e) { return router.handle(e, view); }
+  InputRouter::Request type(SDL_Event e) { return send(e); }
 };
 
 class Clicks : public ::testing::TestWithParam<SDL_Point> {
@@ -142,7 +151,7 @@ TEST_P(Clicks, NeedPressAndReleaseOnTheSameComponent) {
 TEST_P(Clicks, InTheBlackBarsReachNothing) {
   constexpr Row rows[] = {picture("All", 0, 0, kClientWidth, kClientHeight).on("AllClick")};
   stage.show(rows);
-  const SDL_Rect content = pointer.view.content();
+  const frontend::Rect content = pointer.view.content();
   if (content.x > 0) pointer.click({content.x - 1, content.y + 10});
   if (content.y > 0) pointer.click({content.x + 10, content.y - 1});
   if (content.x + content.w < pointer.view.output_width()) pointer.click({content.x + content.w, content.y + 10});
@@ -228,6 +237,72 @@ TEST(Keys, MapToVirtualKeyCodes) {
   }
 }
 
+TEST(Events, SdlEventsBecomeTheFrontendsOwn) {
+  using Type = frontend::InputEvent::Type;
+  auto window = [](Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT, e.window.event = what;
+    return e;
+  };
+  auto button = [](Uint32 type, Uint8 which, SDL_Point px) {
+    SDL_Event e = mouse(type, px);
+    e.button.button = which;
+    return e;
+  };
+  auto of_type = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    SDL_Event sdl;
+    std::optional<frontend::InputEvent> expected;
+  };
+  const Case cases[] = {
+      {"quit", of_type(SDL_QUIT), frontend::InputEvent{.type = Type::Close}},
+      {"close control", window(SDL_WINDOWEVENT_CLOSE), frontend::InputEvent{.type = Type::Close}},
+      {"pointer left", window(SDL_WINDOWEVENT_LEAVE), frontend::InputEvent{.type = Type::PointerLeave}},
+      {"exposed", window(SDL_WINDOWEVENT_EXPOSED), std::nullopt},
+      {"moved", mouse(SDL_MOUSEMOTION, {5, 6}), frontend::InputEvent{.type = Type::PointerMove, .pixel = {5, 6}}},
+      {"left down", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {7, 8}),
+       frontend::InputEvent{.type = Type::PointerDown, .pixel = {7, 8}}},
+      {"right up", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, {9, 1}),
+       frontend::InputEvent{.type = Type::PointerUp, .pixel = {9, 1}, .primary = false}},
+      {"Alt+Enter", key(SDLK_RETURN, KMOD_RALT), frontend::InputEvent{.type = Type::KeyDown, .key = 13, .alt = true}},
+      {"key up", of_type(SDL_KEYUP), std::nullopt},
+      {"typing", of_type(SDL_TEXTINPUT), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<frontend::InputEvent> got = desktop::input_event(c.sdl);
+    ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
+    if (!got) continue;
+    EXPECT_EQ(got->type, c.expected->type) << c.what;
+    EXPECT_EQ(got->pixel, c.expected->pixel) << c.what;
+    EXPECT_EQ(got->primary, c.expected->primary) << c.what;
+    EXPECT_EQ(got->key, c.expected->key) << c.what;
+    EXPECT_EQ(got->alt, c.expected->alt) << c.what;
+  }
+}
+
+TEST(Events, OnlyTheMainButtonClicksAndClosingTheWindowEndsTheGame) {
+  Stage stage;
+  constexpr Row rows[] = {picture("Image1", 0, 0, 100, 100).on("Image1Click")};
+  stage.show(rows);
+  Pointer p{stage, Viewport(1280, 1200)};
+  SDL_Event right_down = mouse(SDL_MOUSEBUTTONDOWN, p.pixel(50, 50));
+  SDL_Event right_up = mouse(SDL_MOUSEBUTTONUP, p.pixel(50, 50));
+  right_down.button.button = right_up.button.button = SDL_BUTTON_RIGHT;
+  p.send(right_down);
+  p.send(right_up);
+  EXPECT_TRUE(stage.log.empty());
+  EXPECT_FALSE(stage.platform.quit_requested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  p.send(quit);
+  EXPECT_TRUE(stage.platform.quit_requested());
+}
+
 struct KeyLog {
   Stage stage;
   Pointer pointer{stage, Viewport(1280, 1200)};
@@ -280,7 +355,7 @@ TEST(MessageBox, TakesAllInputWhileOpenAndClosesOnOkEnterSpaceOrEscape) {
       {"Space", [](Pointer& p) { p.type(key(SDLK_SPACE)); }},
       {"Escape", [](Pointer& p) { p.type(key(SDLK_ESCAPE)); }},
       {"OK", [](Pointer& p) {
-         const SDL_Rect ok = desktop::layout_message_box("you are win", measure).ok;
+         const frontend::Rect ok = frontend::layout_message_box("you are win", widths).ok;
          p.click(ok.x + ok.w / 2, ok.y + ok.h / 2);
        }},
   };
@@ -308,7 +383,7 @@ TEST(MessageBox, TakesAllInputWhileOpenAndClosesOnOkEnterSpaceOrEscape) {
 }
 
 TEST(Hints, AppearAfterHalfASecondAndGoAfterAWhileOrWhenThePointerLeaves) {
-  desktop::HintTracker h;
+  frontend::HintTracker h;
   h.update(1000, "Gold:300  hp+300", {10, 20});
   EXPECT_FALSE(h.showing());
   EXPECT_EQ(h.next_change_ms(), 1500);
@@ -317,8 +392,8 @@ TEST(Hints, AppearAfterHalfASecondAndGoAfterAWhileOrWhenThePointerLeaves) {
   h.update(1500, "Gold:300  hp+300", {14, 20});
   EXPECT_TRUE(h.showing());
   EXPECT_EQ(h.anchor().x, 14);
-  EXPECT_EQ(h.next_change_ms(), 1500 + desktop::HintTracker::kShownMs);
-  h.update(1500 + desktop::HintTracker::kShownMs, "Gold:300  hp+300", {14, 20});
+  EXPECT_EQ(h.next_change_ms(), 1500 + frontend::HintTracker::kShownMs);
+  h.update(1500 + frontend::HintTracker::kShownMs, "Gold:300  hp+300", {14, 20});
   EXPECT_FALSE(h.showing()) << "gone after a while";
   EXPECT_EQ(h.next_change_ms(), -1) << "and not back while the pointer stays";
 
@@ -346,7 +421,7 @@ TEST(Hints, ComeFromVisibleHintedPicturesUnderThePointer) {
   p.move(p.pixel(120, 120));
   p.router.refresh(0, p.view);
   EXPECT_EQ(p.router.overlay().hint, "");
-  p.router.refresh(desktop::HintTracker::kDelayMs, p.view);
+  p.router.refresh(frontend::HintTracker::kDelayMs, p.view);
   EXPECT_EQ(p.router.overlay().hint, "Gold:300  hp+300");
   EXPECT_EQ(p.router.overlay().hint_anchor.x, 120);
   p.move(p.pixel(320, 120));

@@ -8,7 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/sdl/frame.h"
+#include "frontend/frame.h"
+#include "frontend/sdl/replay.h"
 
 namespace desktop_test {
 namespace {
@@ -32,10 +33,11 @@ Offscreen::Offscreen(int width, int height, std::span<const ui::ImageAsset> pict
   if (!pictures_) throw std::runtime_error(error);
 }
 
-void Offscreen::draw(const ui::Platform& platform, const desktop::Overlay& overlay) {
-  desktop::Canvas canvas{renderer_.get(), view(), *pictures_, texts_};
-  desktop::draw_frame(canvas, platform, overlay);
+frontend::DrawList Offscreen::draw(const ui::Platform& platform, const frontend::Overlay& overlay) {
+  frontend::DrawList list = frontend::build_frame(platform, overlay, view(), texts_);
+  desktop::replay(list, renderer_.get(), *pictures_, texts_);
   SDL_RenderFlush(renderer_.get());
+  return list;
 }
 
 ui::Color Offscreen::pixel(int px, int py) const {
@@ -48,7 +50,7 @@ ui::Color Offscreen::pixel(int px, int py) const {
 }
 
 ui::Color Offscreen::at(int x, int y) const {
-  const desktop::Viewport v = view();
+  const frontend::Viewport v = view();
   return pixel(v.x_px(x), v.y_px(y));
 }
 

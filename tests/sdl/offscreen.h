@@ -4,14 +4,14 @@
 #include <ostream>
 #include <span>
 
+#include "frontend/draw_list.h"
+#include "frontend/overlay.h"
+#include "frontend/sdl/fonts.h"
+#include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/sdl_ptr.h"
+#include "frontend/sdl/text_cache.h"
+#include "frontend/viewport.h"
 #include "ui/platform.h"
-#include "ui/sdl/canvas.h"
-#include "ui/sdl/fonts.h"
-#include "ui/sdl/overlay.h"
-#include "ui/sdl/picture_cache.h"
-#include "ui/sdl/sdl_ptr.h"
-#include "ui/sdl/text_cache.h"
-#include "ui/sdl/viewport.h"
 
 namespace desktop_test {
 
@@ -19,12 +19,13 @@ class Offscreen {
  public:
   Offscreen(int width, int height, std::span<const ui::ImageAsset> pictures);
 
-  desktop::Viewport view() const { return desktop::Viewport(surface_->w, surface_->h); }
+  frontend::Viewport view() const { return frontend::Viewport(surface_->w, surface_->h); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
   const desktop::PictureCache& pictures() const { return *pictures_; }
   desktop::TextCache& texts() { return texts_; }
 
-  void draw(const ui::Platform& platform, const desktop::Overlay& overlay = {});
+  // Builds the frame the game shows and replays it; returns the list drawn.
+  frontend::DrawList draw(const ui::Platform& platform, const frontend::Overlay& overlay = {});
 
   ui::Color pixel(int px, int py) const;
   // The colour shown at logical point (x, y) of the whole picture.

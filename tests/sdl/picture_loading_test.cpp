@@ -6,8 +6,8 @@
 
 #include "assets/catalog.h"
 #include "tests/sdl/test_pictures.h"
-#include "ui/sdl/picture_cache.h"
-#include "ui/sdl/picture_decoder.h"
+#include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/picture_decoder.h"
 
 namespace desktop_test {
 namespace {
@@ -58,7 +58,9 @@ TEST(PictureLoading, AStretchedPictureIsScaledOnceForEachSize) {
   std::string error;
   auto cache = desktop::PictureCache::load(renderer.get(), pictures.all(), error);
   ASSERT_NE(cache, nullptr) << error;
-  SDL_Texture* original = cache->texture(&pictures.all()[0], false);
+  const desktop::PictureCache::Textures* textures = cache->find(&pictures.all()[0]);
+  ASSERT_NE(textures, nullptr);
+  SDL_Texture* original = textures->opaque.get();
   SDL_Texture* big = cache->scaled(original, 20, 30);
   ASSERT_NE(big, nullptr);
   int w = 0, h = 0;

@@ -2,12 +2,20 @@
 #include <gtest/gtest.h>
 
 #include "assets/catalog.h"
+#include "frontend/sdl/picture_decoder.h"
 #include "tests/sdl/offscreen.h"
 #include "tests/sdl/stage.h"
-#include "ui/sdl/picture_decoder.h"
+#include "tests/support/bmp_file.h"
 
 namespace desktop_test {
 namespace {
+
+std::vector<unsigned char> bmp(int width, int height, int bits, std::initializer_list<SDL_Color> palette,
+                               const std::vector<std::uint8_t>& indices) {
+  std::vector<ui::Color> colours;
+  for (const SDL_Color& c : palette) colours.push_back(colour(c));
+  return test_support::encode_bmp(width, height, bits, colours, indices);
+}
 
 TEST(Pictures, EveryPictureOfTheGameDecodesAtItsCatalogueSize) {
   auto surface = desktop::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -32,7 +40,7 @@ TEST(Pictures, TheKeyColourIsTheBottomLeftPixels) {
   indices[12] = 1;
   TestPictures pictures;
   const ui::ImageAsset& a = pictures.raw("corners", ui::ImageFormat::Bmp4, 4, 4,
-                                         make_bmp(4, 4, 4, {kRed, kBlue, kLeaf}, indices));
+                                         bmp(4, 4, 4, {kRed, kBlue, kLeaf}, indices));
   desktop::DecodedPicture d = desktop::decode_picture(a);
   ASSERT_TRUE(d.pixels) << d.error;
   const SDL_Color key = desktop::key_colour(d.pixels.get());
@@ -64,8 +72,8 @@ TEST(Pictures, ABrokenPictureFailsWithItsNameNeverACrash) {
       {"not a JPEG", ui::ImageFormat::Jpeg, 16, 16, std::vector<unsigned char>(100, 7)},
       {"empty", ui::ImageFormat::Jpeg, 16, 16, {}},
       {"other size", ui::ImageFormat::Jpeg, 32, 16, jpeg},
-      {"8 bpp said to be 4", ui::ImageFormat::Bmp4, 16, 16, make_bmp(16, 16, 8, {kRed}, pixels)},
-      {"bitmap of another size", ui::ImageFormat::Bmp8, 16, 17, make_bmp(16, 16, 8, {kRed}, pixels)},
+      {"8 bpp said to be 4", ui::ImageFormat::Bmp4, 16, 16, bmp(16, 16, 8, {kRed}, pixels)},
+      {"bitmap of another size", ui::ImageFormat::Bmp8, 16, 17, bmp(16, 16, 8, {kRed}, pixels)},
       {"not a bitmap", ui::ImageFormat::Bmp8, 16, 16, jpeg},
   };
   for (const Case& c : cases) {

@@ -14,9 +14,6 @@
 
 namespace desktop_test {
 
-// A BMP file of 4 or 8 bits per pixel; `indices` are palette indices, top row first.
-std::vector<unsigned char> make_bmp(int width, int height, int bits, const std::vector<SDL_Color>& palette,
-                                    const std::vector<std::uint8_t>& indices);
 // A JPEG file of one colour.
 std::vector<unsigned char> make_jpeg(int width, int height, SDL_Color colour);
 

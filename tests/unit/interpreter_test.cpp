@@ -31,6 +31,7 @@ TEST(Interpreter, AnErrorLineQuotesAtMostEightyBytesOfTheInputWithUnprintableByt
       {"get Form1.\x01\x7f\\\xd0\x99", "error: unknown path Form1.\\x01\\x7f\\x5c\\xd0\\x99\n"},
       {"key 39 0", "error: not a count of presses: 0\n"},
       {"key 39 x", "error: not a count of presses: x\n"},
+      {"key 39 1000001", "error: not a count of presses: 1000001\n"},
   };
   for (const Case& c : cases) {
     Fed f;

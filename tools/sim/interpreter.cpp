@@ -168,7 +168,9 @@ void Interpreter::key(std::string_view code_text, std::string_view count_text) {
   auto code = parse_int<int>(code_text);
   if (!code) return fail("not a key code: " + quoted(code_text));
   auto count = parse_int<std::int64_t>(count_text);
-  if (!count || *count < 1) return fail("not a count of presses: " + quoted(count_text));
+  // A million presses cross any screen many times over; more is a typing slip.
+  constexpr std::int64_t kMostPresses = 1'000'000;
+  if (!count || *count < 1 || *count > kMostPresses) return fail("not a count of presses: " + quoted(count_text));
   // As many key lines in a row: the presses stop where the game ends.
   for (std::int64_t i = 0; i < *count && !finished(); ++i) peer_.ui.key_down(*code);
 }

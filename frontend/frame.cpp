@@ -1,0 +1,28 @@
+// Building a frame back to front.
+#include "frontend/frame.h"
+
+#include "frontend/draw_screen.h"
+#include "frontend/hint.h"
+#include "frontend/menu_bar.h"
+#include "frontend/message_box.h"
+#include "frontend/painter.h"
+
+namespace frontend {
+
+DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const Viewport& view,
+                     TextMeasure& measure) {
+  DrawList list{view.output_width(), view.output_height(), {}};
+  DrawCommand& clear = list.commands.emplace_back();
+  clear.op = Op::Clear, clear.rect = {0, 0, list.width, list.height}, clear.colour = ui::colors::clBlack;
+  Painter painter{list, view, measure};
+  if (const ui::Screen* screen = platform.active()) {
+    painter.client_top = screen->has_menu() ? ui::kMenuBarHeight : 0;
+    draw_screen(painter, *screen, overlay);
+    if (screen->has_menu()) draw_menu_bar(painter, *screen, overlay.menu_hover);
+  }
+  if (!overlay.hint.empty()) draw_hint(painter, overlay.hint, overlay.hint_anchor);
+  if (platform.message_open()) draw_message_box(painter, platform.message_text(), overlay.ok_pushed);
+  return list;
+}
+
+}  // namespace frontend

@@ -1,0 +1,22 @@
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint.
+#pragma once
+
+#include <string>
+
+#include "frontend/geometry.h"
+#include "ui/component.h"
+
+namespace frontend {
+
+struct Overlay {
+  const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
+  const ui::Component* menu_hover = nullptr;  // the menu item under the pointer
+  bool ok_pushed = false;                     // the message box's OK held down with the pointer on it
+  std::string hint;                           // the hint shown, or empty
+  Point hint_anchor{};                        // logical point of the pointer when the hint appeared
+};
+
+// The frontend's own texts (menu bar, hint, message box) share one face and size.
+inline constexpr int kChromeTextSize = 12;
+
+}  // namespace frontend

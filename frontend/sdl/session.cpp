@@ -1,0 +1,73 @@
+// SDL start-up and shut-down around the game.
+#include "frontend/sdl/session.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace desktop {
+namespace {
+
+// A machine with a graphics card has a render node for it.
+bool has_graphics_card() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures, std::string& error) {
+  std::unique_ptr<Session> s(new Session());
+  // A click that brings the window to the front also counts as a click.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Without a runtime directory no Wayland desktop can be reached; trying it
+  // anyway only adds the library's own complaint to ours.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+  // Without a graphics card OpenGL is drawn by the processor anyway, at a
+  // higher cost in time and memory than SDL's own software renderer writing
+  // straight into the window. SDL_RENDER_DRIVER still overrides the choice.
+  if (!has_graphics_card()) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display can be opened: ") + SDL_GetError();
+    return nullptr;
+  }
+  s->sdl_started_ = true;
+  // The game is played on a screen: SDL's invisible drivers do not count.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "dummy" || driver == "offscreen") {
+    error = "no display can be opened: the video driver \"" + std::string(driver) + "\" shows nothing";
+    return nullptr;
+  }
+  if (TTF_Init() != 0) {
+    error = std::string("the font renderer cannot start: ") + TTF_GetError();
+    return nullptr;
+  }
+  s->ttf_started_ = true;
+  s->window_ = GameWindow::open(error);
+  if (!s->window_) return nullptr;
+  // Only what the first frame draws is decoded before it; the rest follows
+  // on a worker thread.
+  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
+  if (!s->fonts_.check_all(error)) return nullptr;
+  return s;
+}
+
+Session::~Session() {
+  // Textures and fonts go before the renderer and the libraries that made them.
+  fonts_.clear();
+  pictures_.reset();
+  window_.reset();
+  if (ttf_started_) TTF_Quit();
+  if (sdl_started_) SDL_Quit();
+}
+
+}  // namespace desktop

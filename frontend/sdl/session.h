@@ -1,0 +1,38 @@
+// Starting the desktop: SDL and its fonts, the window on a real display, the pictures on their way, every font checked.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "ui/picture.h"
+#include "frontend/sdl/fonts.h"
+#include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/window.h"
+
+namespace desktop {
+
+class Session {
+ public:
+  // Everything the game needs before its first screen; on failure returns
+  // nullptr and says in one line why the game cannot start.
+  static std::unique_ptr<Session> open(std::span<const ui::ImageAsset> pictures, std::string& error);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  GameWindow& window() { return *window_; }
+  const PictureCache& pictures() const { return *pictures_; }
+  FontShelf& fonts() { return fonts_; }
+
+ private:
+  Session() = default;
+
+  bool sdl_started_ = false;
+  bool ttf_started_ = false;
+  std::unique_ptr<GameWindow> window_;
+  std::unique_ptr<PictureCache> pictures_;
+  FontShelf fonts_;
+};
+
+}  // namespace desktop

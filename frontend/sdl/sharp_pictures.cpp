@@ -1,0 +1,142 @@
+// Decoding, resizing and uploading the sharper versions of the showing screen's pictures.
+#include "frontend/sdl/sharp_pictures.h"
+
+#include <algorithm>
+
+#include "assets/hires/png_pixels.h"
+#include "assets/hires/resample.h"
+#include "assets/hires/sharp_versions.h"
+#include "frontend/sdl/picture_decoder.h"
+
+namespace desktop {
+namespace {
+
+constexpr std::size_t kKeepDecodedBytes = std::size_t{16} << 20;
+
+SDL_BlendMode premultiplied_mode(SDL_Renderer* renderer) {
+  const SDL_BlendMode mode =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  TexturePtr probe(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+  if (probe && SDL_SetTextureBlendMode(probe.get(), mode) == 0) return mode;
+  return SDL_BLENDMODE_INVALID;
+}
+
+// Premultiplied pixels over an opaque colour: a bitmap drawn without its
+// see-through keeps its key-coloured background.
+void over(hires::RgbaImage& image, SDL_Color under) {
+  for (std::size_t i = 0; i + 3 < image.bytes.size(); i += 4) {
+    const unsigned rest = 255 - image.bytes[i + 3];
+    image.bytes[i + 0] = static_cast<std::uint8_t>(image.bytes[i + 0] + (under.r * rest + 127) / 255);
+    image.bytes[i + 1] = static_cast<std::uint8_t>(image.bytes[i + 1] + (under.g * rest + 127) / 255);
+    image.bytes[i + 2] = static_cast<std::uint8_t>(image.bytes[i + 2] + (under.b * rest + 127) / 255);
+    image.bytes[i + 3] = 255;
+  }
+}
+
+// Back to plain alpha, for renderers that blend only that way.
+void unpremultiply(hires::RgbaImage& image) {
+  for (std::size_t i = 0; i + 3 < image.bytes.size(); i += 4) {
+    const unsigned a = image.bytes[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (std::size_t c = 0; c < 3; ++c) {
+      image.bytes[i + c] = static_cast<std::uint8_t>(std::min(255u, (image.bytes[i + c] * 255u + a / 2) / a));
+    }
+  }
+}
+
+SDL_Color key_of(const ui::ImageAsset& asset) {
+  const DecodedPicture own = decode_picture(asset);
+  return own.pixels ? key_colour(own.pixels.get()) : SDL_Color{0, 0, 0, 255};
+}
+
+}  // namespace
+
+SharpPictures::SharpPictures(SDL_Renderer* renderer) : renderer_(renderer), premultiplied_(premultiplied_mode(renderer)) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0) max_side_ = std::min(info.max_texture_width, info.max_texture_height);
+  // Zero means the renderer sets no limit; the software one has none.
+  if (max_side_ <= 0) max_side_ = 16384;
+}
+
+void SharpPictures::end_frame() {
+  std::erase_if(versions_, [](const auto& v) { return !v.second.drawn; });
+  std::erase_if(resized_, [](const auto& r) { return !r.second.drawn; });
+  for (auto& [key, v] : versions_) v.drawn = false;
+  for (auto& [key, r] : resized_) r.drawn = false;
+}
+
+std::size_t SharpPictures::held_bytes() const {
+  std::size_t total = 0;
+  for (const auto& [key, v] : versions_) total += v.pixels.bytes.size();
+  for (const auto& [key, r] : resized_) total += r.bytes;
+  return total;
+}
+
+const hires::RgbaImage* SharpPictures::version(const ui::ImageAsset& asset, int scale) {
+  const auto key = std::make_pair(&asset, scale);
+  if (auto it = versions_.find(key); it != versions_.end()) {
+    it->second.drawn = true;
+    return &it->second.pixels;
+  }
+  hires::DecodedPng decoded = hires::decode_png(hires::sharp_png(asset, scale));
+  if (decoded.image.width != asset.width * scale || decoded.image.height != asset.height * scale) {
+    failed_.insert(&asset);
+    return nullptr;
+  }
+  return &versions_.emplace(key, Version{std::move(decoded.image), true}).first->second.pixels;
+}
+
+SDL_Texture* SharpPictures::texture(const Size& key, int scale) {
+  const ui::ImageAsset& asset = *key.asset;
+  if (auto it = resized_.find(key); it != resized_.end()) {
+    it->second.drawn = true;
+    // The version it came from is still wanted for the same picture at
+    // another size (a sprite one pixel wider a step later).
+    if (auto v = versions_.find(std::make_pair(&asset, scale)); v != versions_.end()) v->second.drawn = true;
+    return it->second.texture.get();
+  }
+  const hires::RgbaImage* source = version(asset, scale);
+  if (!source) return nullptr;
+  hires::RgbaImage pixels = hires::resample(*source, key.width, key.height, {key.x, key.y, key.w, key.h});
+  // A large picture is a background that keeps its size: its decoded
+  // version is not worth holding beside the resized one.
+  if (source->bytes.size() > kKeepDecodedBytes) versions_.erase(std::make_pair(&asset, scale));
+  const bool opaque = asset.format == ui::ImageFormat::Jpeg || !key.see_through;
+  if (asset.format != ui::ImageFormat::Jpeg && !key.see_through) over(pixels, key_of(asset));
+  if (!opaque && premultiplied_ == SDL_BLENDMODE_INVALID) unpremultiply(pixels);
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, key.w, key.h));
+  if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.bytes.data(), key.w * 4) != 0) {
+    failed_.insert(&asset);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t.get(), opaque                                   ? SDL_BLENDMODE_NONE
+                                   : premultiplied_ != SDL_BLENDMODE_INVALID ? premultiplied_
+                                                                             : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
+  Resized& r = resized_[key];
+  r.texture = std::move(t);
+  r.bytes = pixels.bytes.size();
+  r.drawn = true;
+  return r.texture.get();
+}
+
+bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through) {
+  if (dst.w <= 0 || dst.h <= 0 || dst.w > max_side_ || dst.h > max_side_ || failed_.count(&asset)) return false;
+  const int scale = hires::scale_for(asset, dst.w, dst.h);
+  if (scale == 1) return false;
+  // Only what shows is resized: the part inside the clip and the output.
+  SDL_Rect shows = dst, limit{0, 0, 0, 0};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_RenderGetClipRect(renderer_, &limit);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &limit.w, &limit.h);
+  }
+  if (!SDL_IntersectRect(&dst, &limit, &shows)) return true;
+  SDL_Texture* t = texture({&asset, dst.w, dst.h, shows.x - dst.x, shows.y - dst.y, shows.w, shows.h, see_through}, scale);
+  if (!t) return false;
+  SDL_RenderCopy(renderer_, t, nullptr, &shows);
+  return true;
+}
+
+}  // namespace desktop

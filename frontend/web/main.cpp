@@ -1,0 +1,38 @@
+// orbovarn in the browser: the thirteen screens on a canvas, or, for tests, driven by simulator commands.
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "assets/catalog.h"
+#include "frontend/web/browser_loop.h"
+#include "frontend/web/command_entry.h"
+#include "frontend/web/page.h"
+#include "screens/game.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+
+extern "C" {
+int web_command_entry();
+void web_ended();
+}
+
+int main() {
+  web::Page page;
+  if (!page.load(assets::all())) {
+    std::fprintf(stderr, "orbovarn: the pictures and fonts could not all be loaded\n");
+    return 1;
+  }
+  if (web_command_entry()) {
+    const int status = web::run_commands(page);
+    web_ended();
+    return status;
+  }
+  ui::SteadyClock clock;  // the browser's clock
+  ui::Platform platform(clock, assets::find);
+  web::BrowserLoop loop(page, platform);
+  platform.set_modal_host(&loop);
+  Game game(platform);
+  loop.run();
+  web_ended();
+  return 0;
+}

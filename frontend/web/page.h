@@ -1,0 +1,49 @@
+// The page as the game's C++ side sees it: pictures and fonts handed to the browser, text widths, frames, the title.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "frontend/draw_list.h"
+#include "frontend/text_measure.h"
+#include "frontend/web/font_metrics.h"
+#include "ui/picture.h"
+
+namespace web {
+
+class Page final : public frontend::TextMeasure {
+ public:
+  // Hands every picture and font file to the browser to decode and sleeps
+  // until it has; false, with the reasons on the console, if any failed.
+  bool load(std::span<const ui::ImageAsset> pictures);
+
+  // The canvas in device pixels.
+  int output_width() const;
+  int output_height() const;
+
+  // Widths from the browser's own text engine, line heights from the font
+  // file, so the page lays out a line where it draws it.
+  frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override;
+
+  // Shows `list` unless it equals the one shown last: on the next animation
+  // frame, or at once when `now` (the test entry screenshots after each command).
+  void present(const frontend::DrawList& list, bool now);
+  void set_title(std::string_view title);
+
+ private:
+  int font_index(std::string_view file) const;
+  void replay(const frontend::DrawList& list, bool now);
+
+  std::span<const ui::ImageAsset> pictures_;
+  std::vector<FontMetrics> metrics_;  // by embedded font file
+  // Widths already asked of the browser, by face, size and text: a frame is
+  // built on every tick, mostly from the same texts.
+  std::map<std::tuple<int, int, std::string>, int, std::less<>> widths_;
+  frontend::DrawList shown_;  // none yet: no real frame is 0 x 0
+};
+
+}  // namespace web

@@ -1,0 +1,348 @@
+// Sprites drawn enlarged from their sharper versions: like their drawing at that size, clean edges, the same pixels covered.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "assets/catalog.h"
+#include "assets/hires/png_pixels.h"
+#include "assets/hires/sharp_versions.h"
+#include "frontend/draw_list.h"
+#include "frontend/sdl/fonts.h"
+#include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/replay.h"
+#include "frontend/sdl/sharp_pictures.h"
+#include "frontend/viewport.h"
+
+namespace {
+
+using desktop::SurfacePtr;
+
+constexpr SDL_Color kBackground{205, 220, 235, 255};
+
+struct Rgb {
+  int r, g, b;
+};
+
+int channel_gap(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+int brightness(Rgb c) { return 2 * c.r + 5 * c.g + c.b; }  // roughly as the eye weighs them, times 8
+
+// A window of the given size drawn by SDL's software renderer.
+class Window {
+ public:
+  Window(int width, int height)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
+        view_(width, height) {
+    clear();
+  }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  const frontend::Viewport& view() const { return view_; }
+
+  // One picture command, clipped to `clip` (the whole window when empty),
+  // replayed as the desktop does: from the picture itself, or from its
+  // sharper version where `sharp` is given.
+  void replay_picture(const ui::ImageAsset& asset, const SDL_Rect& dst, const desktop::PictureCache& own,
+                      desktop::SharpPictures* sharp, SDL_Rect clip = {}) {
+    if (clip.w == 0) clip = {0, 0, view_.output_width(), view_.output_height()};
+    frontend::DrawList list{view_.output_width(), view_.output_height(), {}};
+    frontend::DrawCommand cut, picture;
+    cut.op = frontend::Op::Clip, cut.rect = {clip.x, clip.y, clip.w, clip.h};
+    picture.op = frontend::Op::Picture, picture.rect = {dst.x, dst.y, dst.w, dst.h};
+    picture.picture = &asset, picture.keyed = true;
+    list.commands = {cut, picture};
+    desktop::replay(list, renderer_.get(), own, texts_, sharp);
+  }
+
+  void clear() {
+    SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(renderer_.get());
+  }
+  Rgb pixel(int x, int y) {
+    SDL_RenderFlush(renderer_.get());
+    const auto* row = static_cast<const Uint32*>(surface_->pixels) + std::ptrdiff_t{y} * surface_->pitch / 4;
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(row[x], surface_->format, &r, &g, &b);
+    return {r, g, b};
+  }
+  // Which pixels of `area` `draw` covers with at least `alpha` (of 255): it
+  // draws once on black and once on white, and a pixel of alpha a differs
+  // between the two by 255 - a in every channel, whatever its colour.
+  std::vector<bool> covered(const SDL_Rect& area, int alpha, const std::function<void()>& draw) {
+    std::vector<int> on_black;
+    for (Uint8 shade : {Uint8{0}, Uint8{255}}) {
+      SDL_SetRenderDrawColor(renderer_.get(), shade, shade, shade, 255);
+      SDL_RenderClear(renderer_.get());
+      draw();
+      for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+          const Rgb p = pixel(x, y);
+          if (shade == 0) on_black.push_back(p.r + p.g + p.b);
+          else on_black[std::size_t(y - area.y) * area.w + (x - area.x)] -= p.r + p.g + p.b;
+        }
+      }
+    }
+    std::vector<bool> out(on_black.size());
+    // on_black now holds -3 * (255 - a) for each pixel.
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = 3 * 255 + on_black[i] >= 3 * alpha;
+    return out;
+  }
+
+ private:
+  SurfacePtr surface_;
+  desktop::RendererPtr renderer_;
+  frontend::Viewport view_;
+  desktop::FontShelf fonts_;
+  desktop::TextCache texts_{renderer_.get(), fonts_};
+};
+
+std::vector<unsigned char> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The SVG drawn at exactly `size`, as the asset script rendered it: the
+// sharper version itself at 2x, a reference render otherwise.
+hires::RgbaImage drawing_at(const ui::ImageAsset& asset, const SDL_Rect& size) {
+  std::vector<unsigned char> png;
+  if (size.w == asset.width * 2 && size.h == asset.height * 2) {
+    const auto bytes = hires::sharp_png(asset, 2);
+    png.assign(bytes.begin(), bytes.end());
+  } else {
+    png = read_file(std::string(ORBOVARN_HIRES_REFERENCES) + "/" + std::string(asset.name) + "_" +
+                    std::to_string(size.w) + "x" + std::to_string(size.h) + ".png");
+  }
+  hires::DecodedPng decoded = hires::decode_png(png);
+  EXPECT_EQ(decoded.error, "") << asset.name << " at " << size.w << " x " << size.h;
+  return decoded.image;
+}
+
+// A premultiplied pixel over the background.
+Rgb over_background(const std::uint8_t* p) {
+  const int rest = 255 - p[3];
+  return {p[0] + (kBackground.r * rest + 127) / 255, p[1] + (kBackground.g * rest + 127) / 255,
+          p[2] + (kBackground.b * rest + 127) / 255};
+}
+
+struct Case {
+  const char* picture;
+  SDL_Point window;  // 2048 x 1488 is twice the game's size; 1920 x 1080 about 1.45 times
+};
+
+class SharpDrawing : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    asset = assets::find(GetParam().picture);
+    ASSERT_NE(asset, nullptr);
+    // The sprite at the client area's top-left corner, at its own size.
+    const frontend::Rect r = window.view().rect_px(0, 0, asset->width, asset->height);
+    dst = {r.x, r.y, r.w, r.h};
+  }
+  void draw_sharp() {
+    desktop::SharpPictures sharp(window.renderer());
+    window.replay_picture(*asset, dst, own(), &sharp);
+  }
+  // The picture itself, ready to draw as at 1x.
+  const desktop::PictureCache& own() {
+    if (!own_) {
+      std::string error;
+      own_ = desktop::PictureCache::load(window.renderer(), {asset, 1}, error);
+      EXPECT_TRUE(own_) << error;
+    }
+    return *own_;
+  }
+  std::unique_ptr<desktop::PictureCache> own_;
+
+  Window window{GetParam().window.x, GetParam().window.y};
+  const ui::ImageAsset* asset = nullptr;
+  SDL_Rect dst{};
+};
+
+TEST_P(SharpDrawing, LooksLikeItsDrawingRenderedAtThatSize) {
+  draw_sharp();
+  const hires::RgbaImage drawing = drawing_at(*asset, dst);
+  ASSERT_EQ(drawing.width, dst.w);
+  ASSERT_EQ(drawing.height, dst.h);
+  double total = 0;
+  int far = 0, worst = 0;
+  for (int y = 0; y < dst.h; ++y) {
+    for (int x = 0; x < dst.w; ++x) {
+      const int gap = channel_gap(window.pixel(dst.x + x, dst.y + y), over_background(drawing.at(x, y)));
+      total += gap;
+      far += gap > 48;
+      worst = std::max(worst, gap);
+    }
+  }
+  const double pixels = double(dst.w) * dst.h;
+  // At exactly twice its size the picture is its 2x version, pixel for pixel.
+  if (dst.w == asset->width * 2 && dst.h == asset->height * 2) {
+    EXPECT_LE(worst, 2);
+  }
+  EXPECT_LT(total / pixels, 4.5) << "mean difference";
+  EXPECT_LT(far / pixels, 0.01) << "share of pixels far off";
+}
+
+TEST_P(SharpDrawing, EdgesShowNeitherTheKeyColourNorADarkRim) {
+  draw_sharp();
+  const hires::RgbaImage drawing = drawing_at(*asset, dst);
+  const Rgb key{255, 0, 255};
+  int rim = 0;
+  double darker = 0;  // how much darker than the drawing the edge is drawn, added up
+  for (int y = 0; y < dst.h; ++y) {
+    for (int x = 0; x < dst.w; ++x) {
+      const Rgb shown = window.pixel(dst.x + x, dst.y + y);
+      EXPECT_GT(channel_gap(shown, key), 40) << "key colour at " << x << ", " << y;
+      const std::uint8_t* p = drawing.at(x, y);
+      if (p[3] == 0 || p[3] == 255) continue;
+      ++rim;
+      // An edge pixel blends the figure's colours around it with what lies
+      // behind, so it is no darker than the darkest of them; blending with
+      // the black of empty pixels would make it so.
+      int darkest = brightness({kBackground.r, kBackground.g, kBackground.b});
+      for (int ny = std::max(0, y - 1); ny <= std::min(dst.h - 1, y + 1); ++ny) {
+        for (int nx = std::max(0, x - 1); nx <= std::min(dst.w - 1, x + 1); ++nx) {
+          if (drawing.at(nx, ny)[3] > 0) darkest = std::min(darkest, brightness(over_background(drawing.at(nx, ny))));
+        }
+      }
+      EXPECT_GE(brightness(shown), darkest - 8 * 8) << "dark rim at " << x << ", " << y;
+      darker += brightness(over_background(p)) - brightness(shown);
+    }
+  }
+  EXPECT_GT(rim, dst.w) << "the drawing's outline should be smooth";
+  // Blending colour that was already multiplied by alpha a second time
+  // darkens the whole outline by 2 to 6 levels; resizing alone spreads the
+  // sprites' dark outlines outward by less than 2.
+  EXPECT_LT(darker / rim / 8, 2.5) << "the outline is drawn darker on average, in levels";
+}
+
+TEST_P(SharpDrawing, CoversTheSamePixelsAsThePictureItselfWithinOnePixel) {
+  desktop::SharpPictures sharp(window.renderer());
+  // The rectangle and a margin around it, so anything drawn outside shows too.
+  const SDL_Rect around{dst.x - 4, dst.y - 4, dst.w + 8, dst.h + 8}, screen{0, 0, GetParam().window.x, GetParam().window.y};
+  SDL_Rect all{};
+  SDL_IntersectRect(&around, &screen, &all);
+  // The picture itself, drawn as at 1x: keyed, every pixel repeated.
+  const std::vector<bool> before = window.covered(all, 1, [&] { window.replay_picture(*asset, dst, own(), nullptr); });
+  // The picture's own key was cut where its drawing is half covered: the
+  // sharp one, cut the same way, may differ only by that cut's rounding, at
+  // most one of the picture's pixels (a whole pixel or two of the window).
+  const std::vector<bool> after = window.covered(all, 128, [&] { window.replay_picture(*asset, dst, own(), &sharp); });
+  const std::vector<bool> touched = window.covered(all, 1, [&] { window.replay_picture(*asset, dst, own(), &sharp); });
+  const int reach = static_cast<int>((window.view().num() + window.view().den() - 1) / window.view().den());
+
+  auto near_any = [&](const std::vector<bool>& set, int x, int y) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+      for (int dx = -reach; dx <= reach; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < all.w && ny < all.h && set[std::size_t(ny) * all.w + nx]) return true;
+      }
+    }
+    return false;
+  };
+  int shown = 0, astray = 0;
+  for (int y = 0; y < all.h; ++y) {
+    for (int x = 0; x < all.w; ++x) {
+      const std::size_t i = std::size_t(y) * all.w + x;
+      shown += after[i];
+      const int wx = all.x + x, wy = all.y + y;  // in the window
+      if (touched[i]) {
+        EXPECT_TRUE(wx >= dst.x && wy >= dst.y && wx < dst.x + dst.w && wy < dst.y + dst.h)
+            << "drawn outside the picture's rectangle at " << wx << ", " << wy;
+      }
+      if (after[i] != before[i] && !near_any(after[i] ? before : after, x, y)) {
+        ADD_FAILURE() << (after[i] ? "only the sharp picture" : "only the picture itself") << " covers " << wx - dst.x
+                      << ", " << wy - dst.y;
+        if (++astray > 10) return;
+      }
+    }
+  }
+  EXPECT_GT(shown, dst.w * dst.h / 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprites, SharpDrawing,
+                         ::testing::Values(Case{"hero_troll", {2048, 1488}}, Case{"hero_troll", {1920, 1080}},
+                                           Case{"portal_fire", {2048, 1488}}, Case{"portal_fire", {1920, 1080}}),
+                         [](const auto& info) {
+                           return std::string(info.param.picture) + "_" + std::to_string(info.param.window.x);
+                         });
+
+}  // namespace
+
+namespace {
+
+TEST(SharpPictures, ThePictureItselfServesWhereItIsLargeEnoughOrHasNoSharperVersion) {
+  Window window(1024, 744);
+  desktop::SharpPictures sharp(window.renderer());
+  const ui::ImageAsset& troll = *assets::find("hero_troll");
+  const ui::ImageAsset stranger{"drawn_in_a_test", ui::ImageFormat::Bmp4, 50, 50, {}};
+  struct Case {
+    const ui::ImageAsset& asset;
+    SDL_Rect dst;
+  };
+  const Case cases[] = {{troll, {0, 0, 50, 50}}, {troll, {0, 0, 30, 50}}, {troll, {0, 0, 0, 0}},
+                        {stranger, {0, 0, 100, 100}}};
+  const std::vector<bool> drawn = window.covered({0, 0, 100, 100}, 1, [&] {
+    for (const Case& c : cases) {
+      EXPECT_FALSE(sharp.draw(c.asset, c.dst, true)) << c.asset.name << " on " << c.dst.w << " x " << c.dst.h;
+    }
+  });
+  EXPECT_EQ(drawn, std::vector<bool>(100 * 100, false)) << "nothing is drawn";
+  EXPECT_TRUE(sharp.draw(troll, {0, 0, 51, 50}, true));
+}
+
+TEST(SharpPictures, OnlyWhatTheLastFrameDrewIsHeld) {
+  Window window(1920, 1080);
+  desktop::SharpPictures sharp(window.renderer());
+  const ui::ImageAsset& troll = *assets::find("hero_troll");
+  const ui::ImageAsset& tree = *assets::find("potion_tree");
+  ASSERT_TRUE(sharp.draw(troll, {0, 0, 72, 72}, true));
+  ASSERT_TRUE(sharp.draw(tree, {100, 0, 217, 362}, true));
+  sharp.end_frame();
+  const std::size_t both = sharp.held_bytes();
+  // The troll walks a step and is a pixel wider; the tree is gone.
+  ASSERT_TRUE(sharp.draw(troll, {5, 0, 73, 72}, true));
+  sharp.end_frame();
+  const std::size_t troll_only = sharp.held_bytes();
+  EXPECT_GT(troll_only, std::size_t{100 * 100 * 4}) << "its 2x version stays for the next step";
+  EXPECT_LT(troll_only, both - std::size_t{300 * 500 * 4}) << "the tree's version is let go";
+  sharp.end_frame();
+  EXPECT_EQ(sharp.held_bytes(), 0u);
+}
+
+TEST(SharpPictures, AClippedPictureShowsTheSamePixelsInsideTheClipAndNoneOutside) {
+  Window window(1920, 1080);
+  const ui::ImageAsset& golem = *assets::find("golem");
+  const SDL_Rect dst{300, 100, 290, 580};
+  std::vector<Rgb> whole;
+  {
+    desktop::SharpPictures sharp(window.renderer());
+    ASSERT_TRUE(sharp.draw(golem, dst, true));
+    for (int y = dst.y; y < dst.y + dst.h; ++y) {
+      for (int x = dst.x; x < dst.x + dst.w; ++x) whole.push_back(window.pixel(x, y));
+    }
+  }
+  window.clear();
+  const SDL_Rect clip{400, 300, 120, 90};
+  SDL_RenderSetClipRect(window.renderer(), &clip);
+  desktop::SharpPictures sharp(window.renderer());
+  ASSERT_TRUE(sharp.draw(golem, dst, true));
+  SDL_RenderSetClipRect(window.renderer(), nullptr);
+  for (int y = dst.y - 1; y <= dst.y + dst.h; ++y) {
+    for (int x = dst.x - 1; x <= dst.x + dst.w; ++x) {
+      const Rgb p = window.pixel(x, y);
+      const bool inside = x >= clip.x && y >= clip.y && x < clip.x + clip.w && y < clip.y + clip.h;
+      const Rgb expected = inside ? whole[std::size_t(y - dst.y) * dst.w + (x - dst.x)]
+                                  : Rgb{kBackground.r, kBackground.g, kBackground.b};
+      ASSERT_EQ(channel_gap(p, expected), 0) << x << ", " << y;
+    }
+  }
+  // Only the part that shows was resized and kept.
+  sharp.end_frame();
+  EXPECT_EQ(sharp.held_bytes(), std::size_t(golem.width * 2 * golem.height * 2 * 4 + clip.w * clip.h * 4));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Plays a command script in the simulator and saves the frames it asks for, drawn by the desktop's software renderer.
+//   desktop_frames SCRIPT DIR
+// Lines "shot NAME" save the frame of the state reached as DIR/NAME.ppm; every
+// other line goes to the simulator's interpreter. The page's test plays the same script.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <SDL_ttf.h>
+
+#include "assets/catalog.h"
+#include "tests/sdl/offscreen.h"
+#include "tools/sim/interpreter.h"
+
+namespace {
+
+bool save_ppm(const desktop_test::Offscreen& screen, int width, int height, const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << width << ' ' << height << "\n255\n";
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const ui::Color c = screen.pixel(x, y);
+      const char rgb[3] = {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
+      out.write(rgb, 3);
+    }
+  }
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: desktop_frames SCRIPT DIR\n");
+    return 2;
+  }
+  std::ifstream script(argv[1]);
+  if (!script) {
+    std::fprintf(stderr, "desktop_frames: cannot read %s\n", argv[1]);
+    return 2;
+  }
+  const std::string dir = argv[2];
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "desktop_frames: %s\n", TTF_GetError());
+    return 2;
+  }
+  constexpr int kWidth = 1024, kHeight = 744;
+  desktop_test::Offscreen screen(kWidth, kHeight, assets::all());
+  sim::Interpreter* running = nullptr;
+  bool saved = true;
+  // The next line for the interpreter; "shot" lines are the tool's own.
+  const auto next_line = [&](std::string& line) {
+    while (std::getline(script, line)) {
+      if (line.rfind("shot ", 0) != 0) return true;
+      screen.draw(running->game().ui);
+      saved = save_ppm(screen, kWidth, kHeight, dir + "/" + line.substr(5) + ".ppm") && saved;
+    }
+    return false;
+  };
+  std::ostringstream answers;
+  sim::Interpreter interpreter(answers, std::cerr, next_line);
+  running = &interpreter;
+  std::string line;
+  while (!interpreter.finished() && next_line(line)) interpreter.execute(line);
+  if (!saved) std::fprintf(stderr, "desktop_frames: a frame could not be saved in %s\n", dir.c_str());
+  return saved && !interpreter.failed() ? 0 : 1;
+}

@@ -1,0 +1,123 @@
+// The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
+// screen, the frames against the desktop's, and a whole game through the page's command entry.
+//   node page_test.mjs SITE_DIR DESKTOP_FRAMES [SHOTS_DIR]
+import fs from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {expectTitle, launch, open, serve} from './harness.mjs';
+import {playBoth} from './frames.mjs';
+import {colourAt, playTour, toPixel} from './tour.mjs';
+
+const failures = [];
+const check = (ok, what) => { if (!ok) failures.push(what); };
+
+const [site, desktopTool, shotsDir] = process.argv.slice(2);
+if (!site || !desktopTool) {
+  console.error('usage: node page_test.mjs SITE_DIR DESKTOP_FRAMES [SHOTS_DIR]');
+  process.exit(2);
+}
+const here = path.dirname(fileURLToPath(import.meta.url));
+if (shotsDir) fs.mkdirSync(shotsDir, {recursive: true});
+
+// Text antialiasing is the only difference allowed between the two frames:
+// outside the texts next to nothing may differ; inside them glyphs may be
+// smoothed differently, but a misplaced or missing text on a text-heavy screen
+// goes past the bound.
+const kMostDifferingOutsideText = 0.001;
+const kMostDifferingInText = 0.05;
+
+// Checks one compared frame and prints its shares.
+function checkFrame(name, {text, outside, examples}) {
+  const percent = (share) => `${(share * 100).toFixed(3)}%`;
+  console.log(`frame ${name}: ${percent(outside)} of pixels differ outside texts, ${percent(text)} inside them`);
+  check(outside <= kMostDifferingOutsideText, `frame ${name}: ${percent(outside)} differ outside texts (${examples})`);
+  check(text <= kMostDifferingInText, `frame ${name}: ${percent(text)} differ inside texts`);
+}
+
+// One state of each screen, reached by the same commands as the tour; the
+// arenas' enemies stand still, since the virtual clock moves only on "wait".
+const frameScript = [
+  'shot splash',
+  'click Button1', 'shot selection',
+  'click RadioButton1', 'click Button1', 'shot hub',
+  'menu N1', 'shot characteristics', 'click Button1',
+  'menu N2', 'shot credits', 'click Button1',
+  'menu Help1', 'shot help', 'click Button1',
+  'click 89 49', 'click 580 360', 'shot shops', 'click 253 268', 'click 644 578',
+  'key 39 34', 'shot warriors',
+  'key 39 44', 'shot blocks',
+  'key 39 45', 'key 38 10', 'shot beast',
+  'key 38 10', 'key 37 37', 'key 38 17', 'key 37 43', 'key 38 1',
+  'key 37 43', 'shot scorpions',
+  'key 39 51', 'shot slimes',
+  'key 39 50', 'shot golem',
+  'key 37 6', 'key 38 3', 'key 37 43', 'key 37 43',
+  'key 39 20', 'key 38 11', 'shot demon',
+  'screen',
+];
+
+const server = await serve(site);
+const {browser, close} = await launch();
+try {
+  // The tour, with a real pointer and keyboard, at one CSS pixel per point.
+  {
+    const {page, errors} = await open(browser, server.url, 1024, 744);
+    await playTour(page, async (name) => {
+      if (shotsDir) await page.screenshot({path: path.join(shotsDir, `${name}.png`)});
+    });
+    check(errors.length === 0, `the tour logged errors: ${errors.join(' | ')}`);
+    await page.close();
+    console.log('tour: every screen reached, with its caption and colours');
+  }
+
+  // A dense screen: the canvas has a pixel per device pixel, letterboxes the picture
+  // and takes clicks where the picture shows.
+  {
+    const {page, errors} = await open(browser, server.url, 1280, 1024, 2);
+    await page.waitForFunction(() => document.title === 'Form1');
+    const size = await page.evaluate(() => [canvas.width, canvas.height]);
+    check(size[0] === 2560 && size[1] === 2048, `the canvas is ${size} device pixels, not 2560,2048`);
+    check(await colourAt(page, 100, 120) === 'ffff00', 'the splash is not yellow at 100,120 on a dense screen');
+    const bar = await page.evaluate(() => {
+      const d = canvas.getContext('2d').getImageData(1280, 10, 1, 1).data;
+      return [d[0], d[1], d[2]].join(',');
+    });
+    check(bar === '0,0,0', `the bar above the picture is ${bar}, not black`);
+    // The pointer lands where the picture shows the button.
+    await page.mouse.click(...toPixel(1280, 1024, 485, 396));
+    await expectTitle(page, 'Form2');
+    check(errors.length === 0, `the dense page logged errors: ${errors.join(' | ')}`);
+    await page.close();
+    console.log('dense screen: canvas in device pixels, picture letterboxed, clicks where it shows');
+  }
+
+  // The frames, against the desktop's.
+  {
+    const {answers, shares, errors} = await playBoth(browser, server.url, desktopTool, frameScript, shotsDir);
+    check(answers === 'Form11\n', `the walk ends on ${JSON.stringify(answers)}, not on the demon's Form11`);
+    for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
+    check(Object.keys(shares).length === frameScript.filter((l) => l.startsWith('shot ')).length, 'a frame is missing');
+    check(errors.length === 0, `the command entry logged errors: ${errors.join(' | ')}`);
+  }
+
+  // A whole game to the victory's message box, answers and all, and the box's frame.
+  {
+    const script = fs.readFileSync(path.join(here, '../sim/full_game.sim'), 'utf8').split('\n');
+    const expected = script.filter((l) => l.startsWith('#> ')).map((l) => l.slice(3) + '\n').join('');
+    const lines = script.filter((l) => l.trim() !== '' && !l.startsWith('#'));
+    const ok = lines.lastIndexOf('ok');
+    lines.splice(ok, 0, 'shot victory');
+    const {answers, shares, errors} = await playBoth(browser, server.url, desktopTool, lines, shotsDir);
+    check(answers === expected, 'the whole game answered differently on the page than the script expects');
+    checkFrame('victory', shares.victory);
+    check(errors.length === 0, `the whole game logged errors: ${errors.join(' | ')}`);
+  }
+} finally {
+  await close();
+  server.close();
+}
+if (failures.length) {
+  for (const f of failures) console.error(`FAILED: ${f}`);
+  process.exit(1);
+}
+console.log('page test passed');
