@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
+#include "frontend/damage.h"
 #include "frontend/frame.h"
 #include "frontend/sdl/events.h"
 #include "frontend/sdl/replay.h"
@@ -25,6 +27,8 @@ Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fo
   if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     refresh_ms_ = (1000 + mode.refresh_rate - 1) / mode.refresh_rate;
   }
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(window.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Keys are game keys, not typing.
   SDL_StopTextInput();
 }
@@ -72,11 +76,34 @@ void Desktop::present_if_changed() {
     held_ = true;
     return;
   }
-  replay(frame, window_.renderer(), pictures_, texts_, &sharp_);
-  SDL_RenderPresent(window_.renderer());
+  draw(frame);
   shown_ = std::move(frame);
   exposed_ = false;
   presented_at_ = now;
+}
+
+void Desktop::draw(const frontend::DrawList& frame) {
+  SDL_Renderer* renderer = window_.renderer();
+  // The software renderer draws into the window's own pixels, which keep the
+  // last frame: only what changed since is drawn and sent to the display.
+  // Sharper pictures are resized for the part of them drawn, so a frame that
+  // shows any is drawn whole.
+  if (software_ && !exposed_ && sharp_.held_bytes() == 0) {
+    const std::vector<frontend::Rect> areas = frontend::damage(shown_, frame, texts_);
+    const frontend::Rect whole{0, 0, frame.width, frame.height};
+    if (areas.empty()) return;
+    if (areas.size() > 1 || areas.front() != whole) {
+      replay(frame, renderer, pictures_, texts_, &sharp_, areas);
+      SDL_RenderFlush(renderer);
+      std::vector<SDL_Rect> rects;
+      rects.reserve(areas.size());
+      for (const frontend::Rect& a : areas) rects.push_back({a.x, a.y, a.w, a.h});
+      SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer), rects.data(), static_cast<int>(rects.size()));
+      return;
+    }
+  }
+  replay(frame, renderer, pictures_, texts_, &sharp_);
+  SDL_RenderPresent(renderer);
 }
 
 int Desktop::sleep_ms() const {

@@ -30,25 +30,45 @@ void draw_text(SDL_Renderer* renderer, TextCache& texts, const frontend::DrawCom
   SDL_RenderCopy(renderer, image.texture, nullptr, &dst);
 }
 
-}  // namespace
-
-void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures, TextCache& texts,
-            SharpPictures* sharp) {
+// The commands drawn as they are, or only inside `area` for a part of a frame
+// whose other pixels stay as the last frame left them.
+void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures,
+                   TextCache& texts, SharpPictures* sharp, const frontend::Rect* area) {
   using frontend::Op;
+  bool outside = false;  // the clip misses the area: nothing until the next clip shows
+  const auto clip_to = [&](const frontend::Rect* clip) {
+    if (!area) {
+      const SDL_Rect r = clip ? sdl_rect(*clip) : SDL_Rect{};
+      SDL_RenderSetClipRect(renderer, clip ? &r : nullptr);
+      return;
+    }
+    const frontend::Rect limit = clip ? frontend::intersect(*clip, *area) : *area;
+    outside = limit.empty();
+    // SDL takes an empty clip rectangle as no clipping at all; such a clip draws nothing here.
+    const SDL_Rect r = sdl_rect(limit);
+    if (!outside) SDL_RenderSetClipRect(renderer, &r);
+  };
+  clip_to(nullptr);
   for (const frontend::DrawCommand& c : list.commands) {
     switch (c.op) {
       case Op::Clear:
-        SDL_RenderSetClipRect(renderer, nullptr);
+        clip_to(nullptr);
         SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, 255);
-        SDL_RenderClear(renderer);
+        if (area) {
+          // Clearing ignores the clip, so a part is filled instead.
+          const SDL_Rect r = sdl_rect(*area);
+          SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+          SDL_RenderFillRect(renderer, &r);
+        } else {
+          SDL_RenderClear(renderer);
+        }
         break;
-      case Op::Clip: {
-        // SDL takes an empty clip rectangle as no clipping at all; the list has none.
-        const SDL_Rect r = sdl_rect(c.rect);
-        SDL_RenderSetClipRect(renderer, &r);
+      case Op::Clip:
+        // The list never holds an empty clip.
+        clip_to(&c.rect);
         break;
-      }
       case Op::Fill: {
+        if (outside) break;
         const SDL_Rect r = sdl_rect(c.rect);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, 255);
@@ -56,14 +76,22 @@ void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const Pictur
         break;
       }
       case Op::Picture:
-        draw_picture(renderer, pictures, sharp, c);
+        if (!outside) draw_picture(renderer, pictures, sharp, c);
         break;
       case Op::Text:
-        draw_text(renderer, texts, c);
+        if (!outside) draw_text(renderer, texts, c);
         break;
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace
+
+void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures, TextCache& texts,
+            SharpPictures* sharp, std::span<const frontend::Rect> areas) {
+  if (areas.empty()) draw_commands(list, renderer, pictures, texts, sharp, nullptr);
+  for (const frontend::Rect& area : areas) draw_commands(list, renderer, pictures, texts, sharp, &area);
   texts.end_frame();
   if (sharp) sharp->end_frame();
 }
