@@ -86,9 +86,7 @@ void Desktop::draw(const frontend::DrawList& frame) {
   SDL_Renderer* renderer = window_.renderer();
   // The software renderer draws into the window's own pixels, which keep the
   // last frame: only what changed since is drawn and sent to the display.
-  // Sharper pictures are resized for the part of them drawn, so a frame that
-  // shows any is drawn whole.
-  if (software_ && !exposed_ && sharp_.held_bytes() == 0) {
+  if (software_ && !exposed_) {
     const std::vector<frontend::Rect> areas = frontend::damage(shown_, frame, texts_);
     const frontend::Rect whole{0, 0, frame.width, frame.height};
     if (areas.empty()) return;

@@ -6,13 +6,14 @@ namespace {
 
 SDL_Rect sdl_rect(const frontend::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// `shown` is the list's own clip when only a piece of the frame is drawn.
 void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPictures* sharp,
-                  const frontend::DrawCommand& c) {
+                  const frontend::DrawCommand& c, const SDL_Rect* shown) {
   const PictureCache::Textures* textures = pictures.find(c.picture);
   if (!textures) return;
   SDL_Texture* texture = c.keyed && textures->keyed ? textures->keyed.get() : textures->opaque.get();
   const SDL_Rect dst = sdl_rect(c.rect);
-  if (sharp && sharp->draw(*c.picture, dst, c.keyed)) return;
+  if (sharp && sharp->draw(*c.picture, dst, c.keyed, shown)) return;
   // A stretched picture is scaled once for the frames that show it, not on every frame.
   if (dst.w != textures->width || dst.h != textures->height) {
     if (SDL_Texture* once = pictures.scaled(texture, dst.w, dst.h)) texture = once;
@@ -36,7 +37,10 @@ void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, const
                    TextCache& texts, SharpPictures* sharp, const frontend::Rect* area) {
   using frontend::Op;
   bool outside = false;  // the clip misses the area: nothing until the next clip shows
+  const SDL_Rect whole{0, 0, list.width, list.height};
+  SDL_Rect shown = whole;  // the list's own clip
   const auto clip_to = [&](const frontend::Rect* clip) {
+    shown = clip ? sdl_rect(*clip) : whole;
     if (!area) {
       const SDL_Rect r = clip ? sdl_rect(*clip) : SDL_Rect{};
       SDL_RenderSetClipRect(renderer, clip ? &r : nullptr);
@@ -76,7 +80,11 @@ void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, const
         break;
       }
       case Op::Picture:
-        if (!outside) draw_picture(renderer, pictures, sharp, c);
+        if (!outside) {
+          draw_picture(renderer, pictures, sharp, c, area ? &shown : nullptr);
+        } else if (sharp) {
+          sharp->keep(*c.picture, sdl_rect(c.rect), c.keyed, shown);
+        }
         break;
       case Op::Text:
         if (!outside) draw_text(renderer, texts, c);
