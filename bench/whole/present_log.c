@@ -23,7 +23,7 @@ static void note_present(void) {
   if (write(log_fd, line, (size_t)n) < 0) log_fd = -1;
 }
 
-/* The three ways an SDL2 program puts a frame on the screen. */
+/* The ways an SDL2 program puts a frame, or the parts of one that changed, on the screen. */
 void SDL_RenderPresent(void* renderer) {
   static void (*real)(void*);
   if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
@@ -42,6 +42,14 @@ int SDL_UpdateWindowSurface(void* window) {
   static int (*real)(void*);
   if (!real) real = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
   const int result = real(window);
+  note_present();
+  return result;
+}
+
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+  static int (*real)(void*, const void*, int);
+  if (!real) real = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+  const int result = real(window, rects, count);
   note_present();
   return result;
 }
