@@ -1,22 +1,16 @@
 // One whole frame of each of the busiest screens on the software renderer at the game's own size,
 // beside the cheapest thing a frame can cost: copying its pixels once.
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
-#include "assets/catalog.h"
 #include "scenes.h"
+#include "software_frames.h"
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 #include "ui/screen.h"
-#include "frontend/frame.h"
-#include "frontend/sdl/picture_cache.h"
-#include "frontend/sdl/replay.h"
-#include "frontend/sdl/text_cache.h"
 
 namespace {
 
@@ -44,11 +38,6 @@ struct Played {
 };
 
 void BM_ScreenFrame(benchmark::State& state) {
-  static const bool fonts_ready = TTF_Init() == 0;
-  if (!fonts_ready) {
-    state.SkipWithError("SDL_ttf did not start");
-    return;
-  }
   const auto scene = static_cast<Scene>(state.range(0));
   Played played(scene);
   static const char* const kScreens[] = {"Form1", "Form2", "Form3", "Form9"};
@@ -56,27 +45,7 @@ void BM_ScreenFrame(benchmark::State& state) {
     state.SkipWithError("the scene did not reach its screen");
     return;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  std::string error;
-  auto pictures = desktop::PictureCache::load(renderer, assets::all(), error);
-  if (!pictures) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  {
-    desktop::FontShelf fonts;
-    desktop::TextCache texts(renderer, fonts);
-    const frontend::Viewport view(kWidth, kHeight);
-    const frontend::Overlay overlay;
-    for (auto _ : state) {
-      desktop::replay(frontend::build_frame(played.platform, overlay, view, texts), renderer, *pictures, texts);
-      SDL_RenderFlush(renderer);
-    }
-  }
-  pictures.reset();
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  bench::draw_software_frames(state, played.platform, kWidth, kHeight);
 }
 BENCHMARK(BM_ScreenFrame)
     ->ArgName("screen")
