@@ -12,6 +12,7 @@
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/text_cache.h"
 #include "headless/peer.h"
+#include "software_frames.h"
 
 namespace {
 
@@ -28,34 +29,8 @@ struct Played : headless::Peer {
 };
 
 void BM_DrawFrame(benchmark::State& state) {
-  static const bool fonts_ready = TTF_Init() == 0;
-  if (!fonts_ready) {
-    state.SkipWithError("SDL_ttf did not start");
-    return;
-  }
-  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   Played played(state.range(2) != 0);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  std::string error;
-  auto pictures = desktop::PictureCache::load(renderer, assets::all(), error);
-  if (!pictures) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  {
-    desktop::FontShelf fonts;
-    desktop::TextCache texts(renderer, fonts);
-    const frontend::Viewport view(width, height);
-    const frontend::Overlay overlay;
-    for (auto _ : state) {
-      desktop::replay(frontend::build_frame(played.ui, overlay, view, texts), renderer, *pictures, texts);
-      SDL_RenderFlush(renderer);
-    }
-  }
-  pictures.reset();
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  bench::draw_software_frames(state, played.ui, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_DrawFrame)
     ->ArgNames({"width", "height", "hub"})

@@ -8,7 +8,13 @@ namespace ui {
 void Component::set_enabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
-  if (on && kind == Kind::Timer && timers_) timers_->started(*this);
+  if (kind == Kind::Timer && timers_) {
+    if (on) {
+      timers_->started(*this);
+    } else {
+      timers_->stopped(*this);
+    }
+  }
 }
 
 }  // namespace ui

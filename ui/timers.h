@@ -10,6 +10,7 @@
 namespace ui {
 
 class Component;
+class Screen;
 
 class Timers {
  public:
@@ -23,6 +24,7 @@ class Timers {
   // each screen's timers in layout order.
   void add(Component& timer);
   void started(Component& timer);  // called when a timer is switched on
+  void stopped(Component& timer);  // and off
 
   // The earliest moment a tick falls due, or -1 when every timer is off.
   std::int64_t next_due() const;
@@ -35,11 +37,31 @@ class Timers {
   // missed ticks are dropped. Stops as soon as `input_waiting` says so.
   void deliver_due(const std::function<bool()>& input_waiting);
 
+  // Real clock: delivers every tick that fell due by now, in the order they
+  // fell due, so a loop may sleep past several ticks and catch up at once.
+  // A timer more than kStallMs behind (a suspended or stopped process) drops
+  // its missed ticks: it ticks once and restarts its rhythm from now. Stops
+  // early when `stop` turns true.
+  static constexpr std::int64_t kStallMs = 1000;
+  void catch_up(const std::function<bool()>& stop);
+
+  // The earliest moment a tick of a timer on `screen` falls due, or -1.
+  std::int64_t next_due_on(const Screen& screen) const;
+
  private:
-  Component* earliest_due() const;
+  static constexpr std::int64_t kNever = INT64_MAX;
+  std::size_t slot_of(const Component& timer) const;
+  void schedule(std::size_t slot, std::int64_t due);
+  // The slot whose tick falls due first (kNever in every slot: all are off).
+  std::size_t earliest_due() const;
 
   Clock& clock_;
   std::vector<Component*> timers_;
+  // Each timer's next tick, or kNever while it is off: one small array that
+  // finding the next tick scans many thousand times a game second.
+  std::vector<std::int64_t> due_;
+  mutable std::size_t earliest_ = 0;
+  mutable bool earliest_known_ = false;
 };
 
 }  // namespace ui

@@ -1,6 +1,11 @@
-// The loop: events first, ticks when no event waits, drawing only what changed, sleeping in between.
+// The loop: ticks that fell due, then input, then a frame if it changed (one a refresh at most), then sleep.
 #include "frontend/sdl/desktop.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "frontend/damage.h"
 #include "frontend/frame.h"
 #include "frontend/sdl/events.h"
 #include "frontend/sdl/replay.h"
@@ -17,6 +22,13 @@ Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fo
       sharp_(window.renderer()),
       input_(platform, texts_) {
   update_view();
+  SDL_DisplayMode mode;
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(SDL_RenderGetWindow(window.renderer())));
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    refresh_ms_ = (1000 + mode.refresh_rate - 1) / mode.refresh_rate;
+  }
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(window.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Keys are game keys, not typing.
   SDL_StopTextInput();
 }
@@ -55,32 +67,85 @@ void Desktop::present_if_changed() {
   // An oversized window is not drawn until it is back within the limit.
   if (!window_.keep_within_limit()) return;
   update_view();
-  input_.refresh(platform_.clock().now_ms(), view_);
+  const std::int64_t now = platform_.clock().now_ms();
+  input_.refresh(now, view_);
   const ui::Screen* screen = platform_.active();
   window_.set_title(screen ? screen->caption() : "orbovarn");
   frontend::DrawList frame = frontend::build_frame(platform_, input_.overlay(), view_, texts_);
+  held_ = false;
   if (frame == shown_ && !exposed_) return;
-  replay(frame, window_.renderer(), pictures_, texts_, &sharp_);
-  SDL_RenderPresent(window_.renderer());
+  // One frame a display refresh at most: a change that comes sooner waits for the next.
+  if (presented_at_ >= 0 && now < presented_at_ + refresh_ms_) {
+    held_ = true;
+    return;
+  }
+  draw(frame);
   shown_ = std::move(frame);
   exposed_ = false;
+  presented_at_ = now;
+}
+
+void Desktop::draw(const frontend::DrawList& frame) {
+  SDL_Renderer* renderer = window_.renderer();
+  // The software renderer draws into the window's own pixels, which keep the
+  // last frame: only what changed since is drawn and sent to the display.
+  if (software_ && !exposed_) {
+    const std::vector<frontend::Rect> areas = frontend::damage(shown_, frame, texts_);
+    const frontend::Rect whole{0, 0, frame.width, frame.height};
+    if (areas.empty()) return;
+    if (areas.size() > 1 || areas.front() != whole) {
+      replay(frame, renderer, pictures_, texts_, &sharp_, areas);
+      SDL_RenderFlush(renderer);
+      std::vector<SDL_Rect> rects;
+      rects.reserve(areas.size());
+      for (const frontend::Rect& a : areas) rects.push_back({a.x, a.y, a.w, a.h});
+      SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer), rects.data(), static_cast<int>(rects.size()));
+      return;
+    }
+  }
+  replay(frame, renderer, pictures_, texts_, &sharp_);
+  SDL_RenderPresent(renderer);
+}
+
+int Desktop::sleep_ms() const {
+  const std::int64_t now = platform_.clock().now_ms();
+  std::int64_t next = frontend::next_visible_change_ms(platform_, input_);
+  const auto until = [&next](std::int64_t t) {
+    if (t >= 0 && (next < 0 || t < next)) next = t;
+  };
+  if (held_) until(presented_at_ + refresh_ms_);
+  // Those visible changes are shown once a refresh; the ticks in between are
+  // delivered together on the wake that shows them.
+  if (next >= 0 && presented_at_ >= 0) next = std::max(next, presented_at_ + refresh_ms_);
+  // Ticks of hidden screens change nothing shown: they are caught up in
+  // batches, often enough that a batch never looks like a stall.
+  if (platform_.timers().next_due() >= 0) until(now + kHiddenTicksEveryMs);
+  if (next < 0) return -1;
+  // At least a millisecond, so nothing that stays due can turn the loop into a spin.
+  return static_cast<int>(std::clamp<std::int64_t>(next - now, 1, std::numeric_limits<int>::max()));
 }
 
 void Desktop::run_until(const std::function<bool()>& done) {
-  const auto input_waiting = [] {
-    SDL_PumpEvents();
-    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
-  };
   SDL_Event event;
+  // The wait below is the one pump of the display connection a wake; the
+  // first pass takes what came before the loop started.
+  SDL_PumpEvents();
   while (!done()) {
-    while (!done() && SDL_PollEvent(&event)) handle(event);
-    if (done()) break;
-    platform_.timers().deliver_due(input_waiting);
+    // Every tick that fell due while asleep goes before the input that woke us.
+    platform_.timers().catch_up(done);
+    while (!done() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(event);
     if (done()) break;
     present_if_changed();
-    const int wait = frontend::wake_in_ms(platform_, input_);
-    const bool got = wait < 0 ? SDL_WaitEvent(&event) == 1 : SDL_WaitEventTimeout(&event, wait) == 1;
-    if (got) handle(event);
+    // Pictures decoded in the background become textures between frames.
+    const bool more_pictures = pictures_.upload_decoded();
+    int wait = sleep_ms();
+    if (more_pictures && (wait < 0 || wait > kPictureCheckMs)) wait = kPictureCheckMs;
+    // Leaves the event in the queue for the next pass, after the catch-up.
+    if (wait < 0) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      SDL_WaitEventTimeout(nullptr, wait);
+    }
   }
 }
 

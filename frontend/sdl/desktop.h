@@ -1,4 +1,4 @@
-// The desktop game's event loop: pending input, then due timer ticks, then a redraw only if the frame changed, then sleep.
+// The desktop game's event loop: ticks that fell due, then pending input, then a redraw only if the frame changed, then sleep.
 #pragma once
 
 #include <SDL_events.h>
@@ -32,8 +32,15 @@ class Desktop final : public ui::ModalHost {
   void handle(const SDL_Event& event);
   // Follows the window's size: a new size gives a new scale and new bars.
   void update_view();
-  // Builds the frame and puts it on the screen unless it equals the one shown.
+  // Builds the frame and puts it on the screen unless it equals the one shown
+  // or the last one went up less than a display refresh ago.
   void present_if_changed();
+  // Puts `frame` on the screen: on the software renderer only where it
+  // differs from the frame shown.
+  void draw(const frontend::DrawList& frame);
+  // How long to sleep: until the next visible change, a held frame's refresh
+  // or the next batch of hidden ticks; -1 for no limit.
+  int sleep_ms() const;
 
   GameWindow& window_;
   const PictureCache& pictures_;
@@ -45,6 +52,12 @@ class Desktop final : public ui::ModalHost {
   frontend::Viewport view_{1, 1};
   frontend::DrawList shown_;  // the frame on screen
   bool exposed_ = true;       // the window lost its pixels and must be drawn again
+  bool software_ = false;     // drawn by SDL's software renderer into the window's pixels
+  bool held_ = false;         // a changed frame waits for the next refresh
+  std::int64_t presented_at_ = -1;
+  std::int64_t refresh_ms_ = 17;  // a 60 Hz display, rounded up
+  static constexpr std::int64_t kHiddenTicksEveryMs = 100;
+  static constexpr int kPictureCheckMs = 10;
 };
 
 }  // namespace desktop

@@ -27,15 +27,16 @@ DecodedPicture decode_jpeg(const ui::ImageAsset& asset) {
     out.error = failure(asset, "it is " + std::to_string(w) + " x " + std::to_string(h) + ", not " +
                                    std::to_string(asset.width) + " x " + std::to_string(asset.height));
   } else {
-    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
-    if (!rgb) {
+    // Straight into the textures' format: no second copy of the picture.
+    SurfacePtr argb(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat));
+    constexpr int kPixelFormat = SDL_BYTEORDER == SDL_LIL_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
+    if (!argb) {
       out.error = failure(asset, SDL_GetError());
-    } else if (tjDecompress2(tj, asset.bytes.data(), size, static_cast<unsigned char*>(rgb->pixels), w, rgb->pitch,
-                             h, TJPF_RGB, 0) != 0) {
+    } else if (tjDecompress2(tj, asset.bytes.data(), size, static_cast<unsigned char*>(argb->pixels), w, argb->pitch,
+                             h, kPixelFormat, 0) != 0) {
       out.error = failure(asset, tjGetErrorStr2(tj));
     } else {
-      out.pixels.reset(SDL_ConvertSurfaceFormat(rgb.get(), kFormat, 0));
-      if (!out.pixels) out.error = failure(asset, SDL_GetError());
+      out.pixels = std::move(argb);
     }
   }
   tjDestroy(tj);

@@ -6,13 +6,18 @@ namespace {
 
 SDL_Rect sdl_rect(const frontend::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// `shown` is the list's own clip when only a piece of the frame is drawn.
 void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPictures* sharp,
-                  const frontend::DrawCommand& c) {
+                  const frontend::DrawCommand& c, const SDL_Rect* shown) {
   const PictureCache::Textures* textures = pictures.find(c.picture);
   if (!textures) return;
   SDL_Texture* texture = c.keyed && textures->keyed ? textures->keyed.get() : textures->opaque.get();
   const SDL_Rect dst = sdl_rect(c.rect);
-  if (sharp && sharp->draw(*c.picture, dst, c.keyed)) return;
+  if (sharp && sharp->draw(*c.picture, dst, c.keyed, shown)) return;
+  // A stretched picture is scaled once for the frames that show it, not on every frame.
+  if (dst.w != textures->width || dst.h != textures->height) {
+    if (SDL_Texture* once = pictures.scaled(texture, dst.w, dst.h)) texture = once;
+  }
   SDL_RenderCopy(renderer, texture, nullptr, &dst);
 }
 
@@ -26,25 +31,48 @@ void draw_text(SDL_Renderer* renderer, TextCache& texts, const frontend::DrawCom
   SDL_RenderCopy(renderer, image.texture, nullptr, &dst);
 }
 
-}  // namespace
-
-void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures, TextCache& texts,
-            SharpPictures* sharp) {
+// The commands drawn as they are, or only inside `area` for a part of a frame
+// whose other pixels stay as the last frame left them.
+void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures,
+                   TextCache& texts, SharpPictures* sharp, const frontend::Rect* area) {
   using frontend::Op;
+  bool outside = false;  // the clip misses the area: nothing until the next clip shows
+  const SDL_Rect whole{0, 0, list.width, list.height};
+  SDL_Rect shown = whole;  // the list's own clip
+  const auto clip_to = [&](const frontend::Rect* clip) {
+    shown = clip ? sdl_rect(*clip) : whole;
+    if (!area) {
+      const SDL_Rect r = clip ? sdl_rect(*clip) : SDL_Rect{};
+      SDL_RenderSetClipRect(renderer, clip ? &r : nullptr);
+      return;
+    }
+    const frontend::Rect limit = clip ? frontend::intersect(*clip, *area) : *area;
+    outside = limit.empty();
+    // SDL takes an empty clip rectangle as no clipping at all; such a clip draws nothing here.
+    const SDL_Rect r = sdl_rect(limit);
+    if (!outside) SDL_RenderSetClipRect(renderer, &r);
+  };
+  clip_to(nullptr);
   for (const frontend::DrawCommand& c : list.commands) {
     switch (c.op) {
       case Op::Clear:
-        SDL_RenderSetClipRect(renderer, nullptr);
+        clip_to(nullptr);
         SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, 255);
-        SDL_RenderClear(renderer);
+        if (area) {
+          // Clearing ignores the clip, so a part is filled instead.
+          const SDL_Rect r = sdl_rect(*area);
+          SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+          SDL_RenderFillRect(renderer, &r);
+        } else {
+          SDL_RenderClear(renderer);
+        }
         break;
-      case Op::Clip: {
-        // SDL takes an empty clip rectangle as no clipping at all; the list has none.
-        const SDL_Rect r = sdl_rect(c.rect);
-        SDL_RenderSetClipRect(renderer, &r);
+      case Op::Clip:
+        // The list never holds an empty clip.
+        clip_to(&c.rect);
         break;
-      }
       case Op::Fill: {
+        if (outside) break;
         const SDL_Rect r = sdl_rect(c.rect);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, c.colour.r, c.colour.g, c.colour.b, 255);
@@ -52,14 +80,26 @@ void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const Pictur
         break;
       }
       case Op::Picture:
-        draw_picture(renderer, pictures, sharp, c);
+        if (!outside) {
+          draw_picture(renderer, pictures, sharp, c, area ? &shown : nullptr);
+        } else if (sharp) {
+          sharp->keep(*c.picture, sdl_rect(c.rect), c.keyed, shown);
+        }
         break;
       case Op::Text:
-        draw_text(renderer, texts, c);
+        if (!outside) draw_text(renderer, texts, c);
         break;
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace
+
+void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures, TextCache& texts,
+            SharpPictures* sharp, std::span<const frontend::Rect> areas) {
+  if (areas.empty()) draw_commands(list, renderer, pictures, texts, sharp, nullptr);
+  for (const frontend::Rect& area : areas) draw_commands(list, renderer, pictures, texts, sharp, &area);
   texts.end_frame();
   if (sharp) sharp->end_frame();
 }

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <csignal>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 // Last: it brings the window systems' own headers and their macros.
 #include <SDL_syswm.h>
@@ -27,6 +30,15 @@ void end_on_hangup() {
   }
 }
 
+// A machine with a graphics card has a render node for it.
+bool has_graphics_card() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures, std::string& error) {
@@ -36,6 +48,13 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // Without a runtime directory no Wayland desktop can be reached; trying it
   // anyway only adds the library's own complaint to ours.
   if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
+  // Without a graphics card OpenGL is drawn by the processor anyway, at a
+  // higher cost in time and memory than SDL's own software renderer writing
+  // straight into the window. SDL_RENDER_DRIVER still overrides the choice.
+  if (!has_graphics_card()) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display can be opened: ") + SDL_GetError();
     return nullptr;
@@ -59,8 +78,9 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
     error = std::string("no display can be opened: the video driver \"") + (driver ? driver : "") + "\" shows nothing";
     return nullptr;
   }
-  s->pictures_ = PictureCache::load(s->window_->renderer(), pictures, error);
-  if (!s->pictures_) return nullptr;
+  // Only what the first frame draws is decoded before it; the rest follows
+  // on a worker thread.
+  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
   if (!s->fonts_.check_all(error)) return nullptr;
   return s;
 }

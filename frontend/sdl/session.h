@@ -1,4 +1,4 @@
-// Starting the desktop: SDL and its fonts, the window on a real display, every picture decoded, every font checked.
+// Starting the desktop: SDL and its fonts, the window on a real display, the pictures on their way, every font checked.
 #pragma once
 
 #include <memory>

@@ -121,22 +121,43 @@ SDL_Texture* SharpPictures::texture(const Size& key, int scale) {
   return r.texture.get();
 }
 
-bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through) {
-  if (dst.w <= 0 || dst.h <= 0 || dst.w > max_side_ || dst.h > max_side_ || failed_.count(&asset)) return false;
+std::optional<std::pair<SharpPictures::Size, int>> SharpPictures::size_for(const ui::ImageAsset& asset,
+                                                                           const SDL_Rect& dst, bool see_through,
+                                                                           const SDL_Rect& limit) const {
+  if (dst.w <= 0 || dst.h <= 0 || dst.w > max_side_ || dst.h > max_side_ || failed_.count(&asset)) return std::nullopt;
   const int scale = hires::scale_for(asset, dst.w, dst.h);
-  if (scale == 1) return false;
+  if (scale == 1) return std::nullopt;
+  SDL_Rect shows{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&dst, &limit, &shows)) return std::make_pair(Size{&asset, dst.w, dst.h, 0, 0, 0, 0, see_through}, 0);
+  return std::make_pair(Size{&asset, dst.w, dst.h, shows.x - dst.x, shows.y - dst.y, shows.w, shows.h, see_through},
+                        scale);
+}
+
+bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect* shown) {
   // Only what shows is resized: the part inside the clip and the output.
-  SDL_Rect shows = dst, limit{0, 0, 0, 0};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
+  SDL_Rect limit{0, 0, 0, 0};
+  if (shown) {
+    limit = *shown;
+  } else if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_RenderGetClipRect(renderer_, &limit);
   } else {
     SDL_GetRendererOutputSize(renderer_, &limit.w, &limit.h);
   }
-  if (!SDL_IntersectRect(&dst, &limit, &shows)) return true;
-  SDL_Texture* t = texture({&asset, dst.w, dst.h, shows.x - dst.x, shows.y - dst.y, shows.w, shows.h, see_through}, scale);
+  const auto size = size_for(asset, dst, see_through, limit);
+  if (!size) return false;
+  if (size->second == 0) return true;  // nothing of it shows
+  SDL_Texture* t = texture(size->first, size->second);
   if (!t) return false;
-  SDL_RenderCopy(renderer_, t, nullptr, &shows);
+  const SDL_Rect at{dst.x + size->first.x, dst.y + size->first.y, size->first.w, size->first.h};
+  SDL_RenderCopy(renderer_, t, nullptr, &at);
   return true;
+}
+
+void SharpPictures::keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown) {
+  const auto size = size_for(asset, dst, see_through, shown);
+  if (!size || size->second == 0) return;
+  if (auto it = resized_.find(size->first); it != resized_.end()) it->second.drawn = true;
+  if (auto v = versions_.find(std::make_pair(&asset, size->second)); v != versions_.end()) v->second.drawn = true;
 }
 
 }  // namespace desktop

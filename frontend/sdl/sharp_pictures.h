@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <compare>
 #include <utility>
@@ -35,7 +36,13 @@ class SharpPictures {
   // false, drawing nothing, when the picture's own pixels are enough for
   // `dst`, or its sharper version cannot be had; the caller then draws the
   // picture itself.
-  bool draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through);
+  // Given `shown`, the part resized is the one inside `shown` rather than
+  // the renderer's clip, which then only limits what is copied: a frame
+  // drawn again in pieces reuses the whole frame's resized pictures.
+  bool draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect* shown = nullptr);
+  // Keeps what draw() would use for the same arguments past end_frame(),
+  // for a picture the frame shows but a piece of it does not redraw.
+  void keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown);
 
   // Lets go of every version and resized picture this frame did not draw.
   void end_frame();
@@ -62,6 +69,10 @@ class SharpPictures {
     bool drawn = false;
   };
 
+  // The resized part of `asset` drawn over `dst` inside `limit`, with its
+  // scale; none when the picture's own pixels are enough or nothing shows.
+  std::optional<std::pair<Size, int>> size_for(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through,
+                                               const SDL_Rect& limit) const;
   const hires::RgbaImage* version(const ui::ImageAsset& asset, int scale);
   SDL_Texture* texture(const Size& size, int scale);
   SDL_Renderer* renderer_;

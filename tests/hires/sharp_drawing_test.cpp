@@ -5,12 +5,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "assets/catalog.h"
 #include "assets/hires/png_pixels.h"
 #include "assets/hires/sharp_versions.h"
+#include "frontend/damage.h"
 #include "frontend/draw_list.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
@@ -57,6 +59,13 @@ class Window {
     list.commands = {cut, picture};
     desktop::replay(list, renderer_.get(), own, texts_, sharp);
   }
+
+  // A whole list replayed as the desktop does, or only inside `areas`.
+  void replay(const frontend::DrawList& list, const desktop::PictureCache& own, desktop::SharpPictures& sharp,
+              std::span<const frontend::Rect> areas = {}) {
+    desktop::replay(list, renderer_.get(), own, texts_, &sharp, areas);
+  }
+  frontend::TextMeasure& texts() { return texts_; }
 
   void clear() {
     SDL_SetRenderDrawColor(renderer_.get(), kBackground.r, kBackground.g, kBackground.b, 255);
@@ -343,6 +352,47 @@ TEST(SharpPictures, AClippedPictureShowsTheSamePixelsInsideTheClipAndNoneOutside
   // Only the part that shows was resized and kept.
   sharp.end_frame();
   EXPECT_EQ(sharp.held_bytes(), std::size_t(golem.width * 2 * golem.height * 2 * 4 + clip.w * clip.h * 4));
+}
+
+TEST(SharpPictures, AFrameRedrawnInPiecesLooksAsDrawnWholeAndKeepsWhatItResized) {
+  const ui::ImageAsset& golem = *assets::find("golem");
+  const frontend::Rect golem_at{300, 100, 290, 580};
+  // A pane that changes colour beside the golem or over it; the golem has a
+  // clip of its own, which a piece beside it misses.
+  const auto frame = [&](const frontend::Rect& pane, ui::Color colour) {
+    frontend::DrawList list{1920, 1080, {}};
+    list.commands.push_back({.op = frontend::Op::Clear, .colour = {205, 220, 235}});
+    list.commands.push_back({.op = frontend::Op::Clip, .rect = golem_at});
+    list.commands.push_back({.op = frontend::Op::Picture, .rect = golem_at, .picture = &golem, .keyed = true});
+    list.commands.push_back({.op = frontend::Op::Clip, .rect = {0, 0, 1920, 1080}});
+    list.commands.push_back({.op = frontend::Op::Fill, .rect = pane, .colour = colour});
+    return list;
+  };
+  struct Case {
+    const char* where;
+    frontend::Rect pane;
+  };
+  for (const Case& c : {Case{"beside", {10, 10, 40, 30}}, Case{"over", {350, 150, 40, 30}}}) {
+    Window pieces(1920, 1080), whole(1920, 1080);
+    std::string error;
+    auto own = desktop::PictureCache::load(pieces.renderer(), {&golem, 1}, error);
+    auto whole_own = desktop::PictureCache::load(whole.renderer(), {&golem, 1}, error);
+    ASSERT_TRUE(own && whole_own) << error;
+    desktop::SharpPictures sharp(pieces.renderer()), whole_sharp(whole.renderer());
+    const frontend::DrawList before = frame(c.pane, {200, 0, 0}), after = frame(c.pane, {0, 0, 200});
+    pieces.replay(before, *own, sharp);
+    const std::size_t held = sharp.held_bytes();
+    const std::vector<frontend::Rect> areas = frontend::damage(before, after, pieces.texts());
+    ASSERT_EQ(areas.size(), 1u) << c.where;
+    pieces.replay(after, *own, sharp, areas);
+    EXPECT_EQ(sharp.held_bytes(), held) << c.where << ": the golem resized for the whole frame serves the piece";
+    whole.replay(after, *whole_own, whole_sharp);
+    for (int y = 0; y < golem_at.y + golem_at.h + 2; ++y) {
+      for (int x = 0; x < golem_at.x + golem_at.w + 2; ++x) {
+        ASSERT_EQ(channel_gap(pieces.pixel(x, y), whole.pixel(x, y)), 0) << c.where << " at " << x << ", " << y;
+      }
+    }
+  }
 }
 
 }  // namespace

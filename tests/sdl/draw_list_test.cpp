@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
+#include "frontend/damage.h"
 #include "frontend/frame.h"
+#include "tests/sdl/offscreen.h"
 #include "tests/sdl/stage.h"
 #include "ui/layout.h"
 
@@ -44,8 +48,9 @@ struct Scene {
     other = &stage.platform.create_screen({.name = "Other"}, other_rows);
     screen = &stage.show(rows, {.name = "Test", .color = colors::clGreen, .has_menu = true});
   }
-  frontend::DrawList frame() const {
-    return frontend::build_frame(stage.platform, overlay, frontend::Viewport(size.x, size.y), widths);
+  frontend::DrawList frame() const { return frame(widths); }
+  frontend::DrawList frame(frontend::TextMeasure& measure) const {
+    return frontend::build_frame(stage.platform, overlay, frontend::Viewport(size.x, size.y), measure);
   }
   Component& at(const char* name) { return screen->at(name); }
 };
@@ -62,12 +67,14 @@ TEST(FrameList, StaysTheSameWhileNothingDrawnChanges) {
   EXPECT_EQ(s.frame(), before);
 }
 
-TEST(FrameList, ChangesWithEverythingAFrameShows) {
-  struct Change {
-    const char* what;
-    std::function<void(Scene&)> apply;
-  };
-  const Change changes[] = {
+struct Change {
+  const char* what;
+  std::function<void(Scene&)> apply;
+};
+
+// One change of each kind a frame shows.
+const std::vector<Change>& changes() {
+  static const std::vector<Change> all = {
       {"picture moved", [](Scene& s) { s.at("Image1").left += 1; }},
       {"picture resized", [](Scene& s) { s.at("Image1").height += 1; }},
       {"picture hidden", [](Scene& s) { s.at("Image1").visible = false; }},
@@ -91,7 +98,11 @@ TEST(FrameList, ChangesWithEverythingAFrameShows) {
       {"menu item text", [](Scene& s) { s.at("N1").caption = "Help!"; }},
       {"window size", [](Scene& s) { s.size.x = 1920; }},
   };
-  for (const Change& c : changes) {
+  return all;
+}
+
+TEST(FrameList, ChangesWithEverythingAFrameShows) {
+  for (const Change& c : changes()) {
     Scene s;
     const frontend::DrawList before = s.frame();
     c.apply(s);
@@ -115,6 +126,42 @@ TEST(FrameList, ChangesWhileAMessageBoxIsOpen) {
   s.stage.platform.message("you are win");
   EXPECT_NE(peek.open, before);
   EXPECT_EQ(s.frame(), before) << "and back once it is dismissed";
+}
+
+TEST(FrameDamage, DrawingOnlyWhatChangedGivesTheWholeNewFrame) {
+  for (const Change& c : changes()) {
+    if (std::string_view(c.what) == "window size") continue;  // a new size is drawn whole
+    Scene s;
+    s.size = {800, 600};
+    Offscreen patched(s.size.x, s.size.y, s.stage.pictures.all());
+    Offscreen fresh(s.size.x, s.size.y, s.stage.pictures.all());
+    const frontend::DrawList before = s.frame(patched.texts());
+    patched.replay(before);
+    c.apply(s);
+    const frontend::DrawList after = s.frame(patched.texts());
+    const std::vector<frontend::Rect> areas = frontend::damage(before, after, patched.texts());
+    // At this size a one-point change may round to the same pixels and the same list.
+    EXPECT_EQ(areas.empty(), after == before) << c.what;
+    patched.replay(after, areas);
+    fresh.replay(after);
+    EXPECT_TRUE(patched.same_pixels(fresh)) << c.what;
+  }
+}
+
+TEST(FrameDamage, NoneForTheSameFrameASmallPartForOneTextAndAllForANewSize) {
+  Scene s;
+  const frontend::DrawList before = s.frame();
+  const frontend::Rect whole{0, 0, s.size.x, s.size.y};
+  EXPECT_TRUE(frontend::damage(before, s.frame(), s.widths).empty());
+
+  s.at("Panel1").caption = "497";
+  const std::vector<frontend::Rect> text = frontend::damage(before, s.frame(), s.widths);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_LT(text[0].w * text[0].h * 100, whole.w * whole.h) << "under a hundredth of the window";
+
+  s.size.x = 1920;
+  const std::vector<frontend::Rect> resized{{0, 0, 1920, 900}};
+  EXPECT_EQ(frontend::damage(before, s.frame(), s.widths), resized);
 }
 
 }  // namespace

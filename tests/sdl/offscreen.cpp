@@ -35,9 +35,25 @@ Offscreen::Offscreen(int width, int height, std::span<const ui::ImageAsset> pict
 
 frontend::DrawList Offscreen::draw(const ui::Platform& platform, const frontend::Overlay& overlay) {
   frontend::DrawList list = frontend::build_frame(platform, overlay, view(), texts_);
-  desktop::replay(list, renderer_.get(), *pictures_, texts_);
-  SDL_RenderFlush(renderer_.get());
+  replay(list);
   return list;
+}
+
+void Offscreen::replay(const frontend::DrawList& list, std::span<const frontend::Rect> areas) {
+  desktop::replay(list, renderer_.get(), *pictures_, texts_, nullptr, areas);
+  SDL_RenderFlush(renderer_.get());
+}
+
+bool Offscreen::same_pixels(const Offscreen& other) const {
+  const SDL_Surface& a = *surface_;
+  const SDL_Surface& b = *other.surface_;
+  if (a.w != b.w || a.h != b.h) return false;
+  for (int y = 0; y < a.h; ++y) {
+    const auto* row_a = static_cast<const unsigned char*>(a.pixels) + std::ptrdiff_t{y} * a.pitch;
+    const auto* row_b = static_cast<const unsigned char*>(b.pixels) + std::ptrdiff_t{y} * b.pitch;
+    if (std::memcmp(row_a, row_b, std::size_t{static_cast<unsigned>(a.w)} * 4) != 0) return false;
+  }
+  return true;
 }
 
 ui::Color Offscreen::pixel(int px, int py) const {

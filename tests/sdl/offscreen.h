@@ -26,6 +26,10 @@ class Offscreen {
 
   // Builds the frame the game shows and replays it; returns the list drawn.
   frontend::DrawList draw(const ui::Platform& platform, const frontend::Overlay& overlay = {});
+  // Replays a list built for this size, whole or only inside `areas`.
+  void replay(const frontend::DrawList& list, std::span<const frontend::Rect> areas = {});
+  // Whether both hold the same pixels.
+  bool same_pixels(const Offscreen& other) const;
 
   ui::Color pixel(int px, int py) const;
   // The colour shown at logical point (x, y) of the whole picture.

@@ -1,0 +1,32 @@
+// The desktop game started straight into the slimes' arena with a hero who cannot fall and does no harm,
+// so the four slimes chase and strike him for as long as the benchmark watches.
+#include <cstdio>
+#include <string>
+
+#include "assets/catalog.h"
+#include "../scenes.h"
+#include "screens/game.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+#include "frontend/sdl/desktop.h"
+#include "frontend/sdl/session.h"
+
+int main() {
+  std::string error;
+  auto session = desktop::Session::open(assets::all(), error);
+  if (!session) {
+    std::fprintf(stderr, "orbovarn_chase: %s\n", error.c_str());
+    return 1;
+  }
+  ui::SteadyClock clock;
+  ui::Platform platform(clock, assets::find);
+  desktop::Desktop desk(session->window(), session->pictures(), session->fonts(), platform);
+  platform.set_modal_host(&desk);
+  Game game(platform);
+  if (!bench::enter_slime_arena(game, platform, true)) {
+    std::fprintf(stderr, "orbovarn_chase: the walk did not reach the slimes' arena\n");
+    return 1;
+  }
+  desk.run();
+  return 0;
+}
