@@ -6,9 +6,6 @@
 
 #include <csignal>
 
-// Last: it brings the window systems' own headers and their macros.
-#include <SDL_syswm.h>
-
 namespace desktop {
 namespace {
 
@@ -49,16 +46,6 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   s->ttf_started_ = true;
   s->window_ = GameWindow::open(error);
   if (!s->window_) return nullptr;
-  // The game is played on a screen someone looks at. A window that belongs
-  // to no window system (SDL's dummy driver under any of its names, the
-  // offscreen driver) shows nothing, and the game would run unseen forever.
-  SDL_SysWMinfo wm;
-  SDL_VERSION(&wm.version);
-  if (!SDL_GetWindowWMInfo(s->window_->window(), &wm) || wm.subsystem == SDL_SYSWM_UNKNOWN) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    error = std::string("no display can be opened: the video driver \"") + (driver ? driver : "") + "\" shows nothing";
-    return nullptr;
-  }
   s->pictures_ = PictureCache::load(s->window_->renderer(), pictures, error);
   if (!s->pictures_) return nullptr;
   if (!s->fonts_.check_all(error)) return nullptr;
