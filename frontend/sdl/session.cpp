@@ -9,9 +9,6 @@
 #include <string_view>
 #include <system_error>
 
-// Last: it brings the window systems' own headers and their macros.
-#include <SDL_syswm.h>
-
 namespace desktop {
 namespace {
 
@@ -68,16 +65,6 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   s->ttf_started_ = true;
   s->window_ = GameWindow::open(error);
   if (!s->window_) return nullptr;
-  // The game is played on a screen someone looks at. A window that belongs
-  // to no window system (SDL's dummy driver under any of its names, the
-  // offscreen driver) shows nothing, and the game would run unseen forever.
-  SDL_SysWMinfo wm;
-  SDL_VERSION(&wm.version);
-  if (!SDL_GetWindowWMInfo(s->window_->window(), &wm) || wm.subsystem == SDL_SYSWM_UNKNOWN) {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    error = std::string("no display can be opened: the video driver \"") + (driver ? driver : "") + "\" shows nothing";
-    return nullptr;
-  }
   // Only what the first frame draws is decoded before it; the rest follows
   // on a worker thread.
   s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);

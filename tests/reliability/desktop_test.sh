@@ -9,6 +9,10 @@ shift
 renderers=("$@")
 [ ${#renderers[@]} -gt 0 ] || renderers=(default)
 source "$(dirname "$0")/../../tools/xvfb-game.sh"
+# SDL sizes its frame buffer for the oversized window before the game can ask it
+# back, and copes when that allocation fails; under AddressSanitizer the failed
+# allocation must come back as null, as it does from the C library, not abort.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}allocator_may_return_null=1"
 trap xvfb_stop EXIT
 
 hang_up() { kill -HUP "$game_pid"; }
