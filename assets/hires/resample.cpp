@@ -48,48 +48,62 @@ Taps taps(int from, int to) {
 
 }  // namespace
 
+bool ImageRows::read(std::uint8_t* rgba) {
+  if (next_ >= image_.height) return false;
+  std::copy_n(image_.at(0, next_++), std::size_t(image_.width) * 4, rgba);
+  return true;
+}
+
 RgbaImage resample(const RgbaImage& source, int width, int height) {
   return resample(source, width, height, Area{0, 0, width, height});
 }
 
 RgbaImage resample(const RgbaImage& source, int width, int height, const Area& part) {
-  if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return RgbaImage{};
+  ImageRows rows(source);
+  return resample(rows, width, height, part).value_or(RgbaImage{});
+}
+
+std::optional<RgbaImage> resample(RowReader& source, int width, int height, const Area& part) {
+  if (width <= 0 || height <= 0 || source.width() <= 0 || source.height() <= 0) return RgbaImage{};
   const int left = std::clamp(part.x, 0, width), top = std::clamp(part.y, 0, height);
   const int w = std::clamp(part.x + part.w, left, width) - left, h = std::clamp(part.y + part.h, top, height) - top;
   if (w == 0 || h == 0) return RgbaImage{};
-  if (width == source.width && height == source.height) {
-    RgbaImage copy{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
-    for (int y = 0; y < h; ++y) {
-      std::copy_n(source.at(left, top + y), std::size_t(w) * 4, &copy.bytes[std::size_t(y) * w * 4]);
-    }
-    return copy;
-  }
-  const Taps across = taps(source.width, width), down = taps(source.height, height);
+  const Taps across = taps(source.width(), width), down = taps(source.height(), height);
 
-  // Rows: the source rows the part reads, narrowed (or widened) to its columns.
-  const int first_row = down.first[top];
-  const int end_row = down.first[top + h - 1] + down.count[top + h - 1];
-  std::vector<float> rows(std::size_t(end_row - first_row) * w * 4);
-  for (int y = first_row; y < end_row; ++y) {
-    float* out = &rows[std::size_t(y - first_row) * w * 4];
-    for (int x = left; x < left + w; ++x, out += 4) {
-      const float* weight = &across.weights[std::size_t(x) * across.span];
-      const std::uint8_t* in = source.at(across.first[x], y);
-      float r = 0, g = 0, b = 0, a = 0;
-      for (int k = 0; k < across.count[x]; ++k, in += 4) {
-        r += weight[k] * in[0], g += weight[k] * in[1], b += weight[k] * in[2], a += weight[k] * in[3];
+  // Source rows are read in order and each narrowed (or widened) to the
+  // part's columns; only the last `down.span` of them are kept, enough for
+  // any new row, which reads rows no earlier than the row before it did.
+  std::vector<std::uint8_t> in_row(std::size_t(source.width()) * 4);
+  std::vector<float> ring(std::size_t(down.span) * w * 4);
+  int read = 0;  // source rows read so far
+  const auto narrowed = [&](int y) { return &ring[std::size_t(y % down.span) * w * 4]; };
+  const auto read_through = [&](int last) {
+    for (; read <= last; ++read) {
+      if (!source.read(in_row.data())) return false;
+      if (read < down.first[top]) continue;
+      float* out = narrowed(read);
+      for (int x = left; x < left + w; ++x, out += 4) {
+        const float* weight = &across.weights[std::size_t(x) * across.span];
+        const std::uint8_t* in = &in_row[std::size_t(across.first[x]) * 4];
+        float r = 0, g = 0, b = 0, a = 0;
+        for (int k = 0; k < across.count[x]; ++k, in += 4) {
+          r += weight[k] * in[0], g += weight[k] * in[1], b += weight[k] * in[2], a += weight[k] * in[3];
+        }
+        out[0] = r, out[1] = g, out[2] = b, out[3] = a;
       }
-      out[0] = r, out[1] = g, out[2] = b, out[3] = a;
     }
-  }
+    return true;
+  };
 
   RgbaImage result{w, h, std::vector<std::uint8_t>(std::size_t(w) * h * 4)};
   std::vector<float> line(std::size_t(w) * 4);
   for (int y = 0; y < h; ++y) {
+    const int first = down.first[top + y], count = down.count[top + y];
+    if (!read_through(first + count - 1)) return std::nullopt;
     std::fill(line.begin(), line.end(), 0.0f);
     const float* weight = &down.weights[std::size_t(top + y) * down.span];
-    for (int k = 0; k < down.count[top + y]; ++k) {
-      const float* in = &rows[std::size_t(down.first[top + y] + k - first_row) * w * 4];
+    for (int k = 0; k < count; ++k) {
+      const float* in = narrowed(first + k);
       for (std::size_t i = 0; i < line.size(); ++i) line[i] += weight[k] * in[i];
     }
     std::uint8_t* out = &result.bytes[std::size_t(y) * w * 4];

@@ -1,6 +1,9 @@
 // Resizing a premultiplied picture with a linear filter.
 #pragma once
 
+#include <optional>
+
+#include "assets/hires/row_reader.h"
 #include "assets/hires/rgba_image.h"
 
 namespace hires {
@@ -20,5 +23,10 @@ struct Area {
 // Only `part` of `source` resized to width x height (the same pixels as that
 // part of the whole result), for a large picture of which little shows.
 RgbaImage resample(const RgbaImage& source, int width, int height, const Area& part);
+
+// The same from rows read one at a time: only the rows the part needs are
+// read (none past its last), and only a few are held at once. None when a
+// row cannot be read.
+std::optional<RgbaImage> resample(RowReader& source, int width, int height, const Area& part);
 
 }  // namespace hires

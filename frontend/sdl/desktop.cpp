@@ -12,6 +12,19 @@
 #include "frontend/wake.h"
 
 namespace desktop {
+namespace {
+
+// Called on the sharp pictures' worker thread: an event wakes the loop,
+// which then draws the frame again with the new picture.
+void wake_on_sharp_picture() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  if (type == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = type;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
 
 Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fonts, ui::Platform& platform)
     : window_(window),
@@ -19,7 +32,7 @@ Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fo
       fonts_(fonts),
       platform_(platform),
       texts_(window.renderer(), fonts),
-      sharp_(window.renderer()),
+      sharp_(window.renderer(), wake_on_sharp_picture),
       input_(platform, texts_) {
   update_view();
   SDL_DisplayMode mode;
@@ -135,11 +148,9 @@ void Desktop::run_until(const std::function<bool()>& done) {
     platform_.timers().catch_up(done);
     while (!done() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(event);
     if (done()) break;
+    if (sharp_.take_finished()) exposed_ = true;
     present_if_changed();
-    // Pictures decoded in the background become textures between frames.
-    const bool more_pictures = pictures_.upload_decoded();
-    int wait = sleep_ms();
-    if (more_pictures && (wait < 0 || wait > kPictureCheckMs)) wait = kPictureCheckMs;
+    const int wait = sleep_ms();
     // Leaves the event in the queue for the next pass, after the catch-up.
     if (wait < 0) {
       SDL_WaitEvent(nullptr);

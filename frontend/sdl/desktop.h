@@ -57,7 +57,6 @@ class Desktop final : public ui::ModalHost {
   std::int64_t presented_at_ = -1;
   std::int64_t refresh_ms_ = 17;  // a 60 Hz display, rounded up
   static constexpr std::int64_t kHiddenTicksEveryMs = 100;
-  static constexpr int kPictureCheckMs = 10;
 };
 
 }  // namespace desktop

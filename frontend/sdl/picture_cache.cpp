@@ -1,12 +1,8 @@
-// Loading the picture textures once, at start or on a worker thread, and looking them up by picture.
+// Making the picture textures when first drawn, and letting go of those no longer shown.
 #include "frontend/sdl/picture_cache.h"
 
-#include <SDL_thread.h>
-
-#include <condition_variable>
+#include <algorithm>
 #include <cstdio>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "frontend/sdl/picture_decoder.h"
@@ -23,57 +19,17 @@ TexturePtr make_texture(SDL_Renderer* renderer, SDL_Surface* pixels, bool blende
   return t;
 }
 
+// Four bytes a pixel: every texture here is 32-bit.
+std::size_t texture_bytes(SDL_Texture* t) {
+  int w = 0, h = 0;
+  if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
+  return std::size_t{4} * static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+}
+
 }  // namespace
 
-// Decodes every picture not yet asked for, in catalogue order; the main
-// thread takes each one as it is done, or decodes it itself if it is needed
-// before the worker comes to it. Surfaces are freed as soon as uploaded.
-struct PictureCache::Worker {
-  enum class State : unsigned char { Waiting, Decoding, Decoded, Taken };
-  SDL_Renderer* renderer;
-  std::vector<const ui::ImageAsset*> assets;
-  std::unordered_map<const ui::ImageAsset*, std::size_t> slot;
-  std::mutex mutex;
-  std::condition_variable decoded_one;
-  std::vector<State> state;
-  std::vector<DecodedPicture> decoded;
-  bool stopping = false;
-  std::thread thread;
-
-  void run() {
-    decode_all();
-    // SDL keeps an error text for each thread that has set one.
-    SDL_TLSCleanup();
-  }
-
-  void decode_all() {
-    for (std::size_t i = 0; i < assets.size(); ++i) {
-      {
-        std::lock_guard lock(mutex);
-        if (stopping) return;
-        if (state[i] != State::Waiting) continue;
-        state[i] = State::Decoding;
-      }
-      DecodedPicture picture = decode_picture(*assets[i]);
-      std::lock_guard lock(mutex);
-      decoded[i] = std::move(picture);
-      state[i] = State::Decoded;
-      decoded_one.notify_all();
-    }
-  }
-};
-
 PictureCache::PictureCache() = default;
-
-PictureCache::~PictureCache() {
-  if (worker_) {
-    {
-      std::lock_guard lock(worker_->mutex);
-      worker_->stopping = true;
-    }
-    worker_->thread.join();
-  }
-}
+PictureCache::~PictureCache() = default;
 
 std::optional<PictureCache::Textures> PictureCache::upload(SDL_Renderer* renderer, const ui::ImageAsset& asset,
                                                            DecodedPicture& decoded, std::string& error) {
@@ -112,92 +68,78 @@ std::unique_ptr<PictureCache> PictureCache::load(SDL_Renderer* renderer, std::sp
   for (const ui::ImageAsset& asset : pictures) {
     std::optional<Textures> t = make_textures(renderer, asset, error);
     if (!t) return nullptr;
-    cache->textures_[&asset] = std::move(*t);
+    const std::size_t bytes = texture_bytes(t->opaque.get()) + texture_bytes(t->keyed.get());
+    cache->bytes_ += bytes;
+    cache->held_[&asset] = Held{std::move(*t), bytes, 0};
   }
   return cache;
 }
 
 std::unique_ptr<PictureCache> PictureCache::open_lazily(SDL_Renderer* renderer,
-                                                        std::span<const ui::ImageAsset> pictures) {
+                                                        std::span<const ui::ImageAsset> pictures,
+                                                        std::size_t budget_bytes) {
   auto cache = std::make_unique<PictureCache>();
   cache->renderer_ = renderer;
-  auto worker = std::make_unique<Worker>();
-  worker->renderer = renderer;
-  for (const ui::ImageAsset& asset : pictures) {
-    worker->slot[&asset] = worker->assets.size();
-    worker->assets.push_back(&asset);
-  }
-  worker->state.assign(pictures.size(), Worker::State::Waiting);
-  worker->decoded.resize(pictures.size());
-  cache->worker_ = std::move(worker);
-  cache->worker_->thread = std::thread([w = cache->worker_.get()] { w->run(); });
+  cache->budget_ = budget_bytes;
+  for (const ui::ImageAsset& asset : pictures) cache->known_[&asset] = false;
   return cache;
 }
 
-void PictureCache::keep(const ui::ImageAsset& asset, std::optional<Textures> textures, const std::string& error) const {
-  // Every picture was checked when the game was built; one that still fails
-  // is left blank rather than ending a game in play.
-  if (!textures) {
-    std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
-    return;
-  }
-  textures_[&asset] = std::move(*textures);
-}
-
 const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) const {
-  auto it = textures_.find(asset);
-  if (it != textures_.end()) return &it->second;
-  if (!worker_ || !asset) return nullptr;
-  Worker& w = *worker_;
-  const auto slot = w.slot.find(asset);
-  if (slot == w.slot.end()) return nullptr;
-  const std::size_t i = slot->second;
-  DecodedPicture decoded;
-  {
-    std::unique_lock lock(w.mutex);
-    if (w.state[i] == Worker::State::Taken) return nullptr;  // it failed
-    if (w.state[i] == Worker::State::Waiting) {
-      // Needed before the worker came to it: decoded here instead.
-      w.state[i] = Worker::State::Taken;
-      lock.unlock();
-      decoded = decode_picture(*asset);
-    } else {
-      w.decoded_one.wait(lock, [&] { return w.state[i] == Worker::State::Decoded; });
-      w.state[i] = Worker::State::Taken;
-      decoded = std::move(w.decoded[i]);
-    }
+  if (auto it = held_.find(asset); it != held_.end()) {
+    it->second.last_frame = frame_;
+    return &it->second.textures;
   }
+  const auto known = known_.find(asset);
+  if (known == known_.end() || known->second) return nullptr;
   std::string error;
-  keep(*asset, upload(w.renderer, *asset, decoded, error), error);
-  it = textures_.find(asset);
-  return it == textures_.end() ? nullptr : &it->second;
+  std::optional<Textures> t = make_textures(renderer_, *asset, error);
+  if (!t) {
+    // Every picture was checked when the game was built; one that still
+    // fails is left blank rather than ending a game in play, and not retried.
+    std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+    known->second = true;
+    return nullptr;
+  }
+  const std::size_t bytes = texture_bytes(t->opaque.get()) + texture_bytes(t->keyed.get());
+  bytes_ += bytes;
+  return &held_.insert_or_assign(asset, Held{std::move(*t), bytes, frame_}).first->second.textures;
 }
 
-bool PictureCache::upload_decoded() const {
-  if (!worker_) return false;
-  Worker& w = *worker_;
-  std::vector<std::pair<const ui::ImageAsset*, DecodedPicture>> ready;
-  bool more = false;
-  {
-    std::lock_guard lock(w.mutex);
-    for (std::size_t i = 0; i < w.assets.size(); ++i) {
-      if (w.state[i] == Worker::State::Decoded) {
-        w.state[i] = Worker::State::Taken;
-        ready.emplace_back(w.assets[i], std::move(w.decoded[i]));
-      }
-      if (w.state[i] == Worker::State::Waiting || w.state[i] == Worker::State::Decoding) more = true;
+void PictureCache::keep(const ui::ImageAsset* asset) const {
+  if (auto it = held_.find(asset); it != held_.end()) it->second.last_frame = frame_;
+}
+
+void PictureCache::let_go(const Textures& t) const {
+  for (SDL_Texture* texture : {t.opaque.get(), t.keyed.get()}) {
+    auto s = scaled_.find(texture);
+    if (s == scaled_.end()) continue;
+    bytes_ -= texture_bytes(s->second.texture.get());
+    scaled_.erase(s);
+  }
+}
+
+void PictureCache::end_frame() const {
+  if (bytes_ > budget_) {
+    std::vector<decltype(held_)::iterator> old;
+    for (auto it = held_.begin(); it != held_.end(); ++it) {
+      if (it->second.last_frame != frame_) old.push_back(it);
+    }
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.last_frame < b->second.last_frame; });
+    for (auto it : old) {
+      if (bytes_ <= budget_) break;
+      let_go(it->second.textures);
+      bytes_ -= it->second.bytes;
+      held_.erase(it);
     }
   }
-  for (auto& [asset, decoded] : ready) {
-    std::string error;
-    keep(*asset, upload(w.renderer, *asset, decoded, error), error);
-  }
-  return more;
+  ++frame_;
 }
 
 SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) const {
   Scaled& kept = scaled_[texture];
   if (kept.texture && kept.w == w && kept.h == h) return kept.texture.get();
+  bytes_ -= texture_bytes(kept.texture.get());
   kept = Scaled{};
   if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -217,6 +159,7 @@ SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) const {
   if (!copied) return nullptr;
   SDL_SetTextureBlendMode(target.get(), blend);
   SDL_SetTextureScaleMode(target.get(), scaling);
+  bytes_ += texture_bytes(target.get());
   kept = Scaled{w, h, std::move(target)};
   return kept.texture.get();
 }

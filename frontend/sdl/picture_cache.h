@@ -1,8 +1,11 @@
-// Every picture of the game decoded once, at start or when first needed, one texture per picture shared by all its components.
+// The game's pictures as textures: made when a frame first draws them, let go when the showing screens no longer do.
 #pragma once
 
 #include <SDL_render.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,51 +27,69 @@ class PictureCache {
     int width = 0, height = 0;
   };
 
-  // Decodes each picture and makes its textures on `renderer`. On the first
-  // picture that fails, returns nullptr and says why in `error`.
+  // Decodes each picture and makes its textures on `renderer`, all kept for
+  // good. On the first picture that fails, returns nullptr and says why in
+  // `error`.
   static std::unique_ptr<PictureCache> load(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures,
                                             std::string& error);
 
-  // The game's start: nothing is decoded before the first frame asks. A
-  // worker thread decodes the pictures meanwhile, and upload_decoded() makes
-  // textures of them between frames; a picture drawn before that is finished
-  // on the spot.
-  static std::unique_ptr<PictureCache> open_lazily(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures);
+  // The game's start: nothing is decoded before a frame draws it. Between
+  // frames, the pictures the last frame did not draw are let go, the least
+  // recently drawn first, while all held take more than `budget_bytes`:
+  // going back to the screen just left costs nothing, yet only about one
+  // screen's pictures are held.
+  static std::unique_ptr<PictureCache> open_lazily(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures,
+                                                   std::size_t budget_bytes = kBudgetBytes);
+  static constexpr std::size_t kBudgetBytes = std::size_t{8} << 20;
+
   PictureCache();
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // The textures of a picture, or nullptr for one that was never loaded or
-  // cannot be decoded. Lazily opened, a picture not ready yet is made now.
+  // The textures of a picture, drawn in this frame; nullptr for one that is
+  // not in the cache or cannot be decoded. Lazily opened, a picture not held
+  // is made now.
   const Textures* find(const ui::ImageAsset* asset) const;
-  // Makes textures of what the worker has decoded; true while more are to come.
-  bool upload_decoded() const;
+  // Counts `asset` as drawn in this frame without making it: a frame redrawn
+  // in pieces still shows the pictures outside them.
+  void keep(const ui::ImageAsset* asset) const;
+  // Ends a frame: lets go of what the budget has no room for.
+  void end_frame() const;
+  // Bytes of texture pixels held now, stretched copies included.
+  std::size_t held_bytes() const { return bytes_; }
+
   // One of this cache's textures scaled to w x h once, kept for the frames
-  // that follow until another size is asked for; nullptr when the renderer
-  // cannot draw into a texture.
+  // that follow until another size is asked for or its picture is let go;
+  // nullptr when the renderer cannot draw into a texture.
   SDL_Texture* scaled(SDL_Texture* texture, int w, int h) const;
 
  private:
-  struct Worker;
   // The textures of a decoded picture; says why in `error` when it has none.
   static std::optional<Textures> make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
                                                std::string& error);
   static std::optional<Textures> upload(SDL_Renderer* renderer, const ui::ImageAsset& asset,
                                         DecodedPicture& decoded, std::string& error);
-  void keep(const ui::ImageAsset& asset, std::optional<Textures> textures, const std::string& error) const;
+  void let_go(const Textures& t) const;
 
-  // Filled as pictures are needed: the cache is the same set of pictures
-  // whether or not a texture has been made yet.
-  mutable std::unordered_map<const ui::ImageAsset*, Textures> textures_;
+  struct Held {
+    Textures textures;
+    std::size_t bytes = 0;
+    std::uint64_t last_frame = 0;
+  };
   struct Scaled {
     int w = 0, h = 0;
     TexturePtr texture;
   };
+  mutable std::unordered_map<const ui::ImageAsset*, Held> held_;
   // By the texture scaled: one size each, the size last drawn.
   mutable std::unordered_map<SDL_Texture*, Scaled> scaled_;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<Worker> worker_;
+  // Lazily opened: the pictures that may be made, and those that failed.
+  mutable std::unordered_map<const ui::ImageAsset*, bool> known_;
+  std::size_t budget_ = std::numeric_limits<std::size_t>::max();
+  mutable std::size_t bytes_ = 0;
+  mutable std::uint64_t frame_ = 0;
 };
 
 }  // namespace desktop

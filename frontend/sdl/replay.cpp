@@ -9,11 +9,12 @@ SDL_Rect sdl_rect(const frontend::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 // `shown` is the list's own clip when only a piece of the frame is drawn.
 void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPictures* sharp,
                   const frontend::DrawCommand& c, const SDL_Rect* shown) {
+  const SDL_Rect dst = sdl_rect(c.rect);
+  // A picture drawn from its sharper version needs nothing of its own.
+  if (sharp && sharp->draw(*c.picture, dst, c.keyed, shown)) return;
   const PictureCache::Textures* textures = pictures.find(c.picture);
   if (!textures) return;
   SDL_Texture* texture = c.keyed && textures->keyed ? textures->keyed.get() : textures->opaque.get();
-  const SDL_Rect dst = sdl_rect(c.rect);
-  if (sharp && sharp->draw(*c.picture, dst, c.keyed, shown)) return;
   // A stretched picture is scaled once for the frames that show it, not on every frame.
   if (dst.w != textures->width || dst.h != textures->height) {
     if (SDL_Texture* once = pictures.scaled(texture, dst.w, dst.h)) texture = once;
@@ -82,8 +83,9 @@ void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, const
       case Op::Picture:
         if (!outside) {
           draw_picture(renderer, pictures, sharp, c, area ? &shown : nullptr);
-        } else if (sharp) {
-          sharp->keep(*c.picture, sdl_rect(c.rect), c.keyed, shown);
+        } else {
+          pictures.keep(c.picture);
+          if (sharp) sharp->keep(*c.picture, sdl_rect(c.rect), c.keyed, shown);
         }
         break;
       case Op::Text:
@@ -101,6 +103,7 @@ void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const Pictur
   if (areas.empty()) draw_commands(list, renderer, pictures, texts, sharp, nullptr);
   for (const frontend::Rect& area : areas) draw_commands(list, renderer, pictures, texts, sharp, &area);
   texts.end_frame();
+  pictures.end_frame();
   if (sharp) sharp->end_frame();
 }
 

@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <filesystem>
 #include <string_view>
@@ -39,6 +43,13 @@ bool has_graphics_card() {
 }  // namespace
 
 std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures, std::string& error) {
+#if defined(__GLIBC__)
+  // Pictures are large blocks made and freed as screens change. Taken
+  // straight from the system and given straight back, what a screen left
+  // behind is not held on to; by default the C library raises this
+  // threshold after the first such block is freed, and keeps the rest.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::unique_ptr<Session> s(new Session());
   // A click that brings the window to the front also counts as a click.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -65,8 +76,8 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   s->ttf_started_ = true;
   s->window_ = GameWindow::open(error);
   if (!s->window_) return nullptr;
-  // Only what the first frame draws is decoded before it; the rest follows
-  // on a worker thread.
+  // Only what the first frame draws is decoded before it; every other
+  // picture when a frame first shows it.
   s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
   if (!s->fonts_.check_all(error)) return nullptr;
   return s;

@@ -1,9 +1,17 @@
 // Decoding, resizing and uploading the sharper versions of the showing screen's pictures.
 #include "frontend/sdl/sharp_pictures.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "assets/hires/png_pixels.h"
+#include "assets/hires/png_rows.h"
 #include "assets/hires/resample.h"
 #include "assets/hires/sharp_versions.h"
 #include "frontend/sdl/picture_decoder.h"
@@ -11,7 +19,10 @@
 namespace desktop {
 namespace {
 
-constexpr std::size_t kKeepDecodedBytes = std::size_t{16} << 20;
+// A version larger than this (a background) is resized as it is decoded and
+// never held whole: it is drawn at one size, and its resized copy is what
+// stays. Smaller ones (sprites) are kept while shown, for their other sizes.
+constexpr std::size_t kKeepDecodedBytes = std::size_t{1} << 20;
 
 SDL_BlendMode premultiplied_mode(SDL_Renderer* renderer) {
   const SDL_BlendMode mode =
@@ -52,7 +63,95 @@ SDL_Color key_of(const ui::ImageAsset& asset) {
 
 }  // namespace
 
-SharpPictures::SharpPictures(SDL_Renderer* renderer) : renderer_(renderer), premultiplied_(premultiplied_mode(renderer)) {
+bool SharpPictures::large(const ui::ImageAsset& asset, int scale) {
+  return std::size_t{4} * asset.width * asset.height * scale * scale > kKeepDecodedBytes;
+}
+
+std::optional<hires::RgbaImage> SharpPictures::resize_large(const Size& key, int scale) {
+  const ui::ImageAsset& asset = *key.asset;
+  hires::PngRows rows(hires::sharp_png(asset, scale));
+  if (!rows.ok() || rows.width() != asset.width * scale || rows.height() != asset.height * scale) return std::nullopt;
+  return hires::resample(rows, key.width, key.height, {key.x, key.y, key.w, key.h});
+}
+
+// Resizes the large versions asked for, one at a time, newest request last.
+struct SharpPictures::Worker {
+  struct Job {
+    Size key;
+    int scale = 0;
+    bool wanted = true;  // asked for in the frame being drawn
+  };
+  struct Done {
+    Size key;
+    std::optional<hires::RgbaImage> pixels;
+  };
+  std::function<void()> ready;
+  std::mutex mutex;
+  std::condition_variable work;
+  std::deque<Job> queue;
+  std::set<Size> started;  // taken from the queue and not yet handed over
+  std::vector<Done> done;
+  bool stopping = false;
+  std::thread thread;
+
+  void run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      work.wait(lock, [&] { return stopping || !queue.empty(); });
+      if (stopping) break;
+      const Job job = queue.front();
+      queue.pop_front();
+      started.insert(job.key);
+      lock.unlock();
+      std::optional<hires::RgbaImage> pixels = resize_large(job.key, job.scale);
+      lock.lock();
+      done.push_back({job.key, std::move(pixels)});
+      ready();
+    }
+    lock.unlock();
+    // SDL keeps an error text for each thread that has set one.
+    SDL_TLSCleanup();
+  }
+
+  void ask(const Size& key, int scale) {
+    std::lock_guard lock(mutex);
+    if (started.count(key)) return;
+    for (Job& j : queue) {
+      if (j.key == key) {
+        j.wanted = true;
+        return;
+      }
+    }
+    queue.push_back({key, scale, true});
+    if (!thread.joinable()) thread = std::thread([this] { run(); });
+    work.notify_one();
+  }
+
+  // What no frame drew since the last call is no longer worth resizing.
+  void forget_unwanted() {
+    std::lock_guard lock(mutex);
+    std::erase_if(queue, [](const Job& j) { return !j.wanted; });
+    for (Job& j : queue) j.wanted = false;
+  }
+
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    work.notify_one();
+    if (thread.joinable()) thread.join();
+  }
+};
+
+SharpPictures::~SharpPictures() = default;
+
+SharpPictures::SharpPictures(SDL_Renderer* renderer, std::function<void()> ready)
+    : renderer_(renderer), premultiplied_(premultiplied_mode(renderer)) {
+  if (ready) {
+    worker_ = std::make_unique<Worker>();
+    worker_->ready = std::move(ready);
+  }
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) == 0) max_side_ = std::min(info.max_texture_width, info.max_texture_height);
   // Zero means the renderer sets no limit; the software one has none.
@@ -60,6 +159,7 @@ SharpPictures::SharpPictures(SDL_Renderer* renderer) : renderer_(renderer), prem
 }
 
 void SharpPictures::end_frame() {
+  if (worker_) worker_->forget_unwanted();
   std::erase_if(versions_, [](const auto& v) { return !v.second.drawn; });
   std::erase_if(resized_, [](const auto& r) { return !r.second.drawn; });
   for (auto& [key, v] : versions_) v.drawn = false;
@@ -87,6 +187,21 @@ const hires::RgbaImage* SharpPictures::version(const ui::ImageAsset& asset, int 
   return &versions_.emplace(key, Version{std::move(decoded.image), true}).first->second.pixels;
 }
 
+
+bool SharpPictures::take_finished() {
+  if (!worker_) return false;
+  std::vector<Worker::Done> done;
+  {
+    std::lock_guard lock(worker_->mutex);
+    done.swap(worker_->done);
+    for (const Worker::Done& d : done) worker_->started.erase(d.key);
+  }
+  for (Worker::Done& d : done) {
+    if (!d.pixels || !upload(d.key, *d.pixels)) failed_.insert(d.key.asset);
+  }
+  return !done.empty();
+}
+
 SDL_Texture* SharpPictures::texture(const Size& key, int scale) {
   const ui::ImageAsset& asset = *key.asset;
   if (auto it = resized_.find(key); it != resized_.end()) {
@@ -96,20 +211,34 @@ SDL_Texture* SharpPictures::texture(const Size& key, int scale) {
     if (auto v = versions_.find(std::make_pair(&asset, scale)); v != versions_.end()) v->second.drawn = true;
     return it->second.texture.get();
   }
-  const hires::RgbaImage* source = version(asset, scale);
-  if (!source) return nullptr;
-  hires::RgbaImage pixels = hires::resample(*source, key.width, key.height, {key.x, key.y, key.w, key.h});
-  // A large picture is a background that keeps its size: its decoded
-  // version is not worth holding beside the resized one.
-  if (source->bytes.size() > kKeepDecodedBytes) versions_.erase(std::make_pair(&asset, scale));
+  std::optional<hires::RgbaImage> resized;
+  if (!large(asset, scale)) {
+    if (const hires::RgbaImage* source = version(asset, scale)) {
+      resized = hires::resample(*source, key.width, key.height, {key.x, key.y, key.w, key.h});
+    }
+  } else if (worker_) {
+    // Drawn from the picture itself until the worker is done.
+    worker_->ask(key, scale);
+    return nullptr;
+  } else {
+    resized = resize_large(key, scale);
+  }
+  SDL_Texture* made = resized ? upload(key, *resized) : nullptr;
+  if (!made) failed_.insert(&asset);
+  return made;
+}
+
+SDL_Texture* SharpPictures::upload(const Size& key, hires::RgbaImage& pixels) {
+  const ui::ImageAsset& asset = *key.asset;
   const bool opaque = asset.format == ui::ImageFormat::Jpeg || !key.see_through;
-  if (asset.format != ui::ImageFormat::Jpeg && !key.see_through) over(pixels, key_of(asset));
+  if (asset.format != ui::ImageFormat::Jpeg && !key.see_through) {
+    auto k = keys_.find(&asset);
+    if (k == keys_.end()) k = keys_.emplace(&asset, key_of(asset)).first;
+    over(pixels, k->second);
+  }
   if (!opaque && premultiplied_ == SDL_BLENDMODE_INVALID) unpremultiply(pixels);
   TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, key.w, key.h));
-  if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.bytes.data(), key.w * 4) != 0) {
-    failed_.insert(&asset);
-    return nullptr;
-  }
+  if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.bytes.data(), key.w * 4) != 0) return nullptr;
   SDL_SetTextureBlendMode(t.get(), opaque                                   ? SDL_BLENDMODE_NONE
                                    : premultiplied_ != SDL_BLENDMODE_INVALID ? premultiplied_
                                                                              : SDL_BLENDMODE_BLEND);

@@ -4,6 +4,8 @@
 #include <SDL_render.h>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <set>
@@ -28,7 +30,19 @@ namespace desktop {
 // held.
 class SharpPictures {
  public:
-  explicit SharpPictures(SDL_Renderer* renderer);
+  // Without `ready`, every version is decoded and resized when first drawn.
+  // With it, a large one (a background) is decoded and resized on a worker
+  // thread, so no frame waits for it: meanwhile draw() returns false and the
+  // picture itself is drawn. The worker calls `ready` from its thread when
+  // one is done; take_finished() then makes it ready to draw.
+  explicit SharpPictures(SDL_Renderer* renderer, std::function<void()> ready = {});
+  ~SharpPictures();
+  SharpPictures(const SharpPictures&) = delete;
+  SharpPictures& operator=(const SharpPictures&) = delete;
+
+  // Makes textures of what the worker has resized; true when any came, and
+  // the frame should be drawn again.
+  bool take_finished();
 
   // Draws `asset` over `dst` (window pixels; the renderer's clip applies).
   // A see-through bitmap shows what lies behind its background; otherwise
@@ -73,7 +87,12 @@ class SharpPictures {
   // scale; none when the picture's own pixels are enough or nothing shows.
   std::optional<std::pair<Size, int>> size_for(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through,
                                                const SDL_Rect& limit) const;
+  struct Worker;
   const hires::RgbaImage* version(const ui::ImageAsset& asset, int scale);
+  // A version that large is resized as it is decoded and never held whole.
+  static bool large(const ui::ImageAsset& asset, int scale);
+  static std::optional<hires::RgbaImage> resize_large(const Size& size, int scale);
+  SDL_Texture* upload(const Size& size, hires::RgbaImage& pixels);
   SDL_Texture* texture(const Size& size, int scale);
   SDL_Renderer* renderer_;
   SDL_BlendMode premultiplied_;  // SDL_BLENDMODE_INVALID where the renderer cannot blend premultiplied colour
@@ -81,6 +100,9 @@ class SharpPictures {
   std::map<std::pair<const ui::ImageAsset*, int>, Version> versions_;
   std::map<Size, Resized> resized_;
   std::set<const ui::ImageAsset*> failed_;
+  // The key colour of each bitmap drawn without its see-through.
+  std::map<const ui::ImageAsset*, SDL_Color> keys_;
+  std::unique_ptr<Worker> worker_;  // the last member: its thread stops first
 };
 
 }  // namespace desktop

@@ -1,6 +1,10 @@
 // Sprites drawn enlarged from their sharper versions: like their drawing at that size, clean edges, the same pixels covered.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -28,6 +32,7 @@ constexpr SDL_Color kBackground{205, 220, 235, 255};
 
 struct Rgb {
   int r, g, b;
+  bool operator==(const Rgb&) const = default;
 };
 
 int channel_gap(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
@@ -322,6 +327,66 @@ TEST(SharpPictures, OnlyWhatTheLastFrameDrewIsHeld) {
   EXPECT_EQ(sharp.held_bytes(), 0u);
 }
 
+TEST(SharpPictures, ABackgroundIsResizedAsItIsDecodedAndOnlyWhatShowsIsHeld) {
+  Window window(1280, 800);
+  desktop::SharpPictures sharp(window.renderer());
+  // 1600 x 1200 drawn 1.075 times as large: from its 3200 x 2400 version,
+  // of which only the window's part is resized and held.
+  const ui::ImageAsset& hall = *assets::find("hall_background");
+  ASSERT_TRUE(sharp.draw(hall, {0, 0, 1720, 1290}, false));
+  sharp.end_frame();
+  EXPECT_EQ(sharp.held_bytes(), std::size_t{1280} * 800 * 4) << "no decoded version is kept beside it";
+}
+
+TEST(SharpPictures, WithAWorkerALargePictureWaitsForItAndThenDrawsTheSamePixels) {
+  const ui::ImageAsset& golem = *assets::find("golem");
+  const SDL_Rect dst{300, 100, 290, 580};
+  const auto drawn = [&](Window& window) {
+    std::vector<Rgb> pixels;
+    for (int y = dst.y; y < dst.y + dst.h; ++y) {
+      for (int x = dst.x; x < dst.x + dst.w; ++x) pixels.push_back(window.pixel(x, y));
+    }
+    return pixels;
+  };
+  Window at_once(1920, 1080);
+  desktop::SharpPictures sharp_at_once(at_once.renderer());
+  ASSERT_TRUE(sharp_at_once.draw(golem, dst, true));
+
+  Window later(1920, 1080);
+  std::atomic<int> ready{0};
+  desktop::SharpPictures sharp(later.renderer(), [&ready] { ready.fetch_add(1); });
+  EXPECT_FALSE(sharp.draw(golem, dst, true)) << "the frame does not wait: the picture itself is drawn meanwhile";
+  sharp.end_frame();
+  // Asked for again by the next frame: still not ready to draw until handed
+  // over, and not asked of the worker twice.
+  EXPECT_FALSE(sharp.draw(golem, dst, true));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ready.load() == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(ready.load(), 1) << "one call for one picture";
+  EXPECT_TRUE(sharp.take_finished());
+  EXPECT_FALSE(sharp.take_finished()) << "handed over once";
+  ASSERT_TRUE(sharp.draw(golem, dst, true));
+  EXPECT_EQ(drawn(later), drawn(at_once));
+}
+
+TEST(SharpPictures, AWorkerDropsWhatNoFrameAsksForAnyMore) {
+  Window window(1280, 800);
+  std::atomic<int> ready{0};
+  desktop::SharpPictures sharp(window.renderer(), [&ready] { ready.fetch_add(1); });
+  // Three large pictures asked for by one frame and by none after it: the
+  // worker finishes at most the one it had started.
+  for (const char* name : {"hall_background", "selection_background", "golem"}) {
+    EXPECT_FALSE(sharp.draw(*assets::find(name), {0, 0, 1720, 1290}, false));
+  }
+  sharp.end_frame();
+  sharp.end_frame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  sharp.take_finished();
+  EXPECT_LE(ready.load(), 1);
+}
+
 TEST(SharpPictures, AClippedPictureShowsTheSamePixelsInsideTheClipAndNoneOutside) {
   Window window(1920, 1080);
   const ui::ImageAsset& golem = *assets::find("golem");
@@ -349,9 +414,10 @@ TEST(SharpPictures, AClippedPictureShowsTheSamePixelsInsideTheClipAndNoneOutside
       ASSERT_EQ(channel_gap(p, expected), 0) << x << ", " << y;
     }
   }
-  // Only the part that shows was resized and kept.
+  // Only the part that shows was resized and kept; the golem's version is
+  // large enough to be resized as it is decoded, and is not kept.
   sharp.end_frame();
-  EXPECT_EQ(sharp.held_bytes(), std::size_t(golem.width * 2 * golem.height * 2 * 4 + clip.w * clip.h * 4));
+  EXPECT_EQ(sharp.held_bytes(), std::size_t(clip.w * clip.h * 4));
 }
 
 TEST(SharpPictures, AFrameRedrawnInPiecesLooksAsDrawnWholeAndKeepsWhatItResized) {

@@ -1,8 +1,6 @@
-// Loading pictures for the game: a JPEG's colours in the textures' format, the cache filled lazily (a picture
-// asked for before or after the worker has decoded it), a stretched picture scaled once.
+// Loading pictures for the game: a JPEG's colours in the textures' format, the cache filled when pictures are
+// drawn and emptied of those not drawn beyond its budget, a stretched picture scaled once.
 #include <gtest/gtest.h>
-
-#include <thread>
 
 #include "assets/catalog.h"
 #include "tests/sdl/test_pictures.h"
@@ -28,26 +26,67 @@ TEST(PictureLoading, AJpegDecodesToItsColoursFullyOpaque) {
   EXPECT_EQ(got.a, 255);
 }
 
-TEST(PictureLoading, LazilyEveryPictureArrivesWhenAskedForEarlyOrLate) {
+TEST(PictureLoading, LazilyEveryPictureIsMadeWhenFirstAskedFor) {
   auto surface = desktop::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
   desktop::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   auto cache = desktop::PictureCache::open_lazily(renderer.get(), assets::all());
-  const auto all = assets::all();
-  ASSERT_GT(all.size(), 2u);
-  const auto check = [&](const ui::ImageAsset& a) {
+  EXPECT_EQ(cache->held_bytes(), 0u) << "nothing is decoded before it is drawn";
+  for (const ui::ImageAsset& a : assets::all()) {
     const desktop::PictureCache::Textures* t = cache->find(&a);
     ASSERT_NE(t, nullptr) << a.name;
     EXPECT_EQ(t->width, a.width) << a.name;
     EXPECT_EQ(t->height, a.height) << a.name;
     EXPECT_EQ(t->keyed != nullptr, a.format != ui::ImageFormat::Jpeg) << a.name;
-  };
-  // The last picture first, before the worker can have reached it; then the
-  // first, which the worker may be decoding right now.
-  check(all.back());
-  check(all.front());
-  while (cache->upload_decoded()) std::this_thread::yield();
-  for (const ui::ImageAsset& a : all) check(a);
+  }
   EXPECT_EQ(cache->find(nullptr), nullptr);
+  const ui::ImageAsset elsewhere{};
+  EXPECT_EQ(cache->find(&elsewhere), nullptr) << "a picture the cache was not opened with";
+}
+
+// Three 8 x 8 photos: 256 bytes of texture each.
+struct BudgetFixture {
+  desktop::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+  desktop::RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  TestPictures pictures;
+  BudgetFixture() {
+    for (const char* name : {"a", "b", "c"}) pictures.jpeg(name, 8, 8, SDL_Color{200, 40, 110, 255});
+  }
+  const ui::ImageAsset* at(int i) { return &pictures.all()[static_cast<std::size_t>(i)]; }
+};
+
+TEST(PictureLoading, PicturesNotDrawnAreLetGoLeastRecentFirstOnlyPastTheBudget) {
+  BudgetFixture f;
+  // Room for two pictures.
+  auto cache = desktop::PictureCache::open_lazily(f.renderer.get(), f.pictures.all(), 512);
+  SDL_Texture* a = cache->find(f.at(0))->opaque.get();
+  cache->end_frame();
+  cache->find(f.at(1));
+  cache->end_frame();
+  EXPECT_EQ(cache->held_bytes(), 512u) << "within the budget nothing goes";
+  // The third picture is drawn while the first is kept by a frame drawn in
+  // pieces: the second, least recently drawn, goes.
+  cache->find(f.at(2));
+  cache->keep(f.at(0));
+  cache->end_frame();
+  EXPECT_EQ(cache->held_bytes(), 512u);
+  EXPECT_EQ(cache->find(f.at(0))->opaque.get(), a) << "kept, not made again";
+  // A frame that draws all three keeps all three, over the budget.
+  ASSERT_NE(cache->find(f.at(1)), nullptr) << "a picture let go is made again when drawn";
+  ASSERT_NE(cache->find(f.at(2)), nullptr);
+  cache->end_frame();
+  EXPECT_EQ(cache->held_bytes(), 768u);
+}
+
+TEST(PictureLoading, AStretchedCopyGoesWithItsPicture) {
+  BudgetFixture f;
+  auto cache = desktop::PictureCache::open_lazily(f.renderer.get(), f.pictures.all(), 0);
+  SDL_Texture* a = cache->find(f.at(0))->opaque.get();
+  ASSERT_NE(cache->scaled(a, 16, 16), nullptr);
+  EXPECT_EQ(cache->held_bytes(), 256u + 1024u) << "the stretched copy counts";
+  cache->end_frame();
+  EXPECT_EQ(cache->held_bytes(), 256u + 1024u) << "drawn in the last frame";
+  cache->end_frame();
+  EXPECT_EQ(cache->held_bytes(), 0u) << "not drawn, over a budget of nothing: both go";
 }
 
 TEST(PictureLoading, AStretchedPictureIsScaledOnceForEachSize) {
