@@ -47,7 +47,6 @@ class Component {
   bool checked = false;  // radio button
 
   std::int32_t interval = 0;  // timer, milliseconds
-  std::int64_t next_due = 0;  // timer, while enabled
 
   // Click handler, or a timer's tick handler.
   std::function<void()> on_event;

@@ -13,7 +13,7 @@ void Timers::add(Component& timer) {
   timer.attach_timers(this);
   timers_.push_back(&timer);
   due_.push_back(kNever);
-  earliest_known_ = false;
+  queue_.reserve(timers_.size());  // so switching a timer on never allocates
   if (timer.enabled()) started(timer);
 }
 
@@ -22,9 +22,24 @@ std::size_t Timers::slot_of(const Component& timer) const {
 }
 
 void Timers::schedule(std::size_t slot, std::int64_t due) {
+  // Switching on and off is rare beside ticking: a plain erase and insert.
+  if (due_[slot] != kNever) {
+    queue_.erase(std::find_if(queue_.begin(), queue_.end(), [slot](const Tick& t) { return t.slot == slot; }));
+  }
   due_[slot] = due;
-  timers_[slot]->next_due = due;
-  earliest_known_ = false;
+  if (due != kNever) {
+    const Tick tick{due, slot};
+    queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), tick), tick);
+  }
+}
+
+void Timers::reschedule_earliest(std::int64_t next) {
+  // The ticks before the new place of the earliest move up one, in one pass.
+  const Tick moved{next, queue_.front().slot};
+  due_[moved.slot] = next;
+  const auto after = std::upper_bound(queue_.begin() + 1, queue_.end(), moved);
+  std::move(queue_.begin() + 1, after, queue_.begin());
+  *(after - 1) = moved;
 }
 
 void Timers::started(Component& timer) {
@@ -34,40 +49,16 @@ void Timers::started(Component& timer) {
 
 void Timers::stopped(Component& timer) {
   const std::size_t slot = slot_of(timer);
-  if (slot < timers_.size()) {
-    due_[slot] = kNever;
-    earliest_known_ = false;
-  }
-}
-
-std::size_t Timers::earliest_due() const {
-  // A plain scan of one small array: the first of the smallest is the one
-  // registered first.
-  // Asking for the next tick and then delivering it scans once, not twice.
-  if (earliest_known_) return earliest_;
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < due_.size(); ++i) {
-    if (due_[i] < due_[best]) best = i;
-  }
-  earliest_ = best;
-  earliest_known_ = true;
-  return best;
-}
-
-std::int64_t Timers::next_due() const {
-  if (due_.empty()) return -1;
-  const std::int64_t due = due_[earliest_due()];
-  return due == kNever ? -1 : due;
+  if (slot < timers_.size()) schedule(slot, kNever);
 }
 
 void Timers::tick_earliest() {
-  if (due_.empty()) return;
-  const std::size_t i = earliest_due();
-  if (due_[i] > clock_.now_ms()) return;
+  if (queue_.empty() || queue_.front().at > clock_.now_ms()) return;
   // Rescheduled before the handler runs, so a handler that switches its own
   // timer off and on again restarts the rhythm from now.
-  Component& t = *timers_[i];
-  schedule(i, due_[i] + period_of(t));
+  const Tick first = queue_.front();
+  Component& t = *timers_[first.slot];
+  reschedule_earliest(first.at + period_of(t));
   if (t.on_event) t.on_event();
 }
 
@@ -75,13 +66,13 @@ void Timers::deliver_due(const std::function<bool()>& input_waiting) {
   const std::int64_t now = clock_.now_ms();
   // Each timer due by now ticks once, earliest first; then it waits a full
   // period from its due time, or from now if it fell behind, so the loop ends.
-  while (!due_.empty() && !input_waiting()) {
-    const std::size_t i = earliest_due();
-    if (due_[i] > now) return;
-    Component& t = *timers_[i];
-    std::int64_t next = due_[i] + period_of(t);
+  while (!queue_.empty() && !input_waiting()) {
+    const Tick first = queue_.front();
+    if (first.at > now) return;
+    Component& t = *timers_[first.slot];
+    std::int64_t next = first.at + period_of(t);
     if (next <= now) next = now + period_of(t);
-    schedule(i, next);
+    reschedule_earliest(next);
     if (t.on_event) t.on_event();
   }
 }
@@ -91,11 +82,11 @@ void Timers::catch_up(const std::function<bool()>& stop) {
   for (std::size_t i = 0; i < due_.size(); ++i) {
     if (due_[i] != kNever && due_[i] < now - kStallMs) schedule(i, now);
   }
-  while (!due_.empty() && !stop()) {
-    const std::size_t i = earliest_due();
-    if (due_[i] > now) return;
-    Component& t = *timers_[i];
-    schedule(i, due_[i] + period_of(t));
+  while (!queue_.empty() && !stop()) {
+    const Tick first = queue_.front();
+    if (first.at > now) return;
+    Component& t = *timers_[first.slot];
+    reschedule_earliest(first.at + period_of(t));
     if (t.on_event) t.on_event();
   }
 }

@@ -27,7 +27,7 @@ class Timers {
   void stopped(Component& timer);  // and off
 
   // The earliest moment a tick falls due, or -1 when every timer is off.
-  std::int64_t next_due() const;
+  std::int64_t next_due() const { return queue_.empty() ? -1 : queue_.front().at; }
 
   // Runs the earliest timer that is due by now, if any, after rescheduling it
   // a period on. Ticks due at one moment go in registration order.
@@ -50,18 +50,29 @@ class Timers {
 
  private:
   static constexpr std::int64_t kNever = INT64_MAX;
+
+  // A running timer's next tick. Ordered by time, then by registration, so
+  // ticks due at one moment go in registration order.
+  struct Tick {
+    std::int64_t at;
+    std::size_t slot;
+    bool operator<(const Tick& o) const { return at < o.at || (at == o.at && slot < o.slot); }
+  };
+
   std::size_t slot_of(const Component& timer) const;
+  // Sets a timer's next tick, or switches it off with kNever.
   void schedule(std::size_t slot, std::int64_t due);
-  // The slot whose tick falls due first (kNever in every slot: all are off).
-  std::size_t earliest_due() const;
+  // Moves the earliest tick to `next`, keeping the queue in order.
+  void reschedule_earliest(std::int64_t next);
 
   Clock& clock_;
   std::vector<Component*> timers_;
-  // Each timer's next tick, or kNever while it is off: one small array that
-  // finding the next tick scans many thousand times a game second.
+  // Each timer's next tick, or kNever while it is off, by slot.
   std::vector<std::int64_t> due_;
-  mutable std::size_t earliest_ = 0;
-  mutable bool earliest_known_ = false;
+  // The ticks of the timers that are on, earliest first: the next tick is
+  // found many thousand times a game second, and only a few timers of the
+  // game's many run at once, so a short sorted array beats a heap.
+  std::vector<Tick> queue_;
 };
 
 }  // namespace ui

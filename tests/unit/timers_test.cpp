@@ -77,6 +77,52 @@ TEST(Timers, ATimerStartedInsideATickFirstTicksAPeriodLater) {
   EXPECT_EQ(bench.log, (std::vector<std::string>{"B@10", "A@20", "B@20"}));
 }
 
+TEST(Timers, ManyTimersSwitchingEachOtherTickAsAMillisecondByMillisecondScanSays) {
+  // Every third tick of a timer switches the timer two places on off or on.
+  constexpr std::int32_t kPeriods[] = {30, 10, 25, 10, 15, 40, 10};
+  constexpr std::size_t kCount = std::size(kPeriods);
+  const auto target = [](std::size_t i) { return (i + 2) % kCount; };
+
+  // The expected order: each millisecond, the timers due then in layout order.
+  std::vector<std::string> expected;
+  {
+    std::int64_t due[kCount];
+    bool on[kCount];
+    int ticks[kCount] = {};
+    for (std::size_t i = 0; i < kCount; ++i) due[i] = kPeriods[i], on[i] = true;
+    for (std::int64_t now = 1; now <= 1000; ++now) {
+      for (std::size_t i = 0; i < kCount; ++i) {
+        if (!on[i] || due[i] != now) continue;
+        due[i] = now + kPeriods[i];
+        expected.push_back("T" + std::to_string(i) + "@" + std::to_string(now));
+        if (++ticks[i] % 3 != 0) continue;
+        const std::size_t j = target(i);
+        on[j] = !on[j];
+        if (on[j]) due[j] = now + kPeriods[j];
+      }
+    }
+  }
+
+  headless::VirtualPlatform platform(nullptr);
+  std::vector<ui::Row> rows;
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < kCount; ++i) names.push_back("T" + std::to_string(i));
+  for (std::size_t i = 0; i < kCount; ++i) rows.push_back(ui::timer(names[i], kPeriods[i], true, "Tick"));
+  ui::Screen& screen = platform.ui.create_screen({.name = "S"}, rows);
+  std::vector<std::string> log;
+  int ticks[kCount] = {};
+  for (std::size_t i = 0; i < kCount; ++i) {
+    screen.at(names[i]).on_event = [&, i] {
+      log.push_back(names[i] + "@" + std::to_string(platform.clock.now_ms()));
+      if (++ticks[i] % 3 != 0) return;
+      ui::Component& other = screen.at(names[target(i)]);
+      other.set_enabled(!other.enabled());
+    };
+  }
+  platform.wait(1000);
+  EXPECT_EQ(log, expected);
+}
+
 // A clock the test moves by hand, as the desktop's real clock would move.
 struct HandClock final : ui::Clock {
   std::int64_t now = 0;
