@@ -149,6 +149,7 @@ mergeInto(LibraryManager.library, {
         Page.sharp.delete(held[i][1]);
       }
     },
+    // A screen's own versions take up to about 40 MB (a background at 2x is 30).
     kSharpBudget: 96 << 20,
 
     draw: function() {
