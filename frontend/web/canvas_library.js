@@ -3,7 +3,12 @@ mergeInto(LibraryManager.library, {
   $Page: {
     canvas: null,
     context: null,
-    pictures: [],     // by picture index: {plain, keyed, smooth}
+    pictures: [],     // by picture index: {name, plain, keyed, key, smooth}
+    sharpFiles: [],   // by picture index and scale: [address, length] of the embedded PNG file
+    sharp: null,      // Map by picture index * 4 + scale: {bitmap, bytes, drawn}, decoded when first drawn
+    sharpBytes: 0,    // pixels held by the decoded versions
+    decoding: 0,      // versions being decoded
+    frameNumber: 0,   // frames replayed so far: a version remembers the last that drew it
     fontNames: [],    // by font file index: the FontFace family that holds the file
     loading: [],      // promises still running from web_add_*
     failures: [],     // what could not be loaded, one line each
@@ -19,6 +24,7 @@ mergeInto(LibraryManager.library, {
     measureContext: null,
 
     replay: function(list) {
+      ++Page.frameNumber;
       var ctx = Page.context;
       ctx.restore();
       ctx.save();
@@ -42,11 +48,26 @@ mergeInto(LibraryManager.library, {
             ctx.fillStyle = c[5];
             ctx.fillRect(c[1], c[2], c[3], c[4]);
             break;
-          case 3: {  // picture scaled to a rectangle
+          case 3: {  // picture scaled to a rectangle, from the version of scale c[7]
             var p = Page.pictures[c[5]];
             if (!p) break;
-            ctx.imageSmoothingEnabled = p.smooth;
-            ctx.drawImage(c[6] ? p.keyed : p.plain, c[1], c[2], c[3], c[4]);
+            var sharp = c[7] > 1 ? Page.sharpVersion(c[5], c[7]) : null;
+            if (sharp) {
+              // Real alpha, premultiplied, so smoothing leaves no fringe; a bitmap
+              // drawn without its see-through keeps its key-coloured background.
+              if (!c[6] && !p.smooth) {
+                ctx.fillStyle = p.key;
+                ctx.fillRect(c[1], c[2], c[3], c[4]);
+              }
+              ctx.imageSmoothingEnabled = true;
+              ctx.imageSmoothingQuality = 'high';
+              ctx.drawImage(sharp, c[1], c[2], c[3], c[4]);
+            } else {
+              // Also while the version is still being decoded.
+              ctx.imageSmoothingEnabled = p.smooth;
+              ctx.imageSmoothingQuality = 'low';
+              ctx.drawImage(c[6] ? p.keyed : p.plain, c[1], c[2], c[3], c[4]);
+            }
             break;
           }
           case 4:  // text at its baseline, emboldened by an outline of c[6] pixels
@@ -62,7 +83,74 @@ mergeInto(LibraryManager.library, {
             break;
         }
       }
+      Page.letGo();
     },
+
+    // The version of picture `index` `scale` times as large, or null until it is
+    // decoded (or when it cannot be); the first call starts decoding it.
+    sharpVersion: function(index, scale) {
+      var id = index * 4 + scale;
+      var v = Page.sharp.get(id);
+      if (!v) {
+        var file = (Page.sharpFiles[index] || [])[scale];
+        if (!file) return null;
+        v = {bitmap: null, bytes: 0, drawn: 0};
+        Page.sharp.set(id, v);
+        Page.decode(index, scale, file, v);
+      }
+      v.drawn = Page.frameNumber;
+      return v.bitmap;
+    },
+
+    decode: function(index, scale, file, v) {
+      var p = Page.pictures[index];
+      var blob = new Blob([HEAPU8.slice(file[0], file[0] + file[1])], {type: 'image/png'});
+      ++Page.decoding;
+      createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'premultiply'}).then(function(bitmap) {
+        if (bitmap.width !== p.plain.width * scale || bitmap.height !== p.plain.height * scale) {
+          bitmap.close();
+          throw 'it is ' + bitmap.width + 'x' + bitmap.height;
+        }
+        v.bitmap = bitmap;
+        v.bytes = bitmap.width * bitmap.height * 4;
+        Page.sharpBytes += v.bytes;
+      }).catch(function(e) {
+        // The entry stays empty: the picture's own pixels are drawn from now on.
+        console.error('orbovarn: the ' + scale + 'x version of ' + p.name + ' cannot be used: ' + e);
+      }).then(function() {
+        --Page.decoding;
+        Page.redraw();
+      });
+    },
+
+    // The frame on the canvas again, with the versions decoded since.
+    redraw: function() {
+      if (Page.ended || !Page.shown || Page.frame) return;  // a newer frame is on its way
+      Page.frame = Page.shown;
+      if (!Page.frameRequested) {
+        Page.frameRequested = true;
+        requestAnimationFrame(Page.draw);
+      }
+    },
+
+    // Past the budget, the versions drawn longest ago are let go (never the
+    // frame's own): a screen revisited decodes them again.
+    letGo: function() {
+      if (Page.sharpBytes <= Page.kSharpBudget) return;
+      var held = [];
+      Page.sharp.forEach(function(v, id) {
+        if (v.bitmap && v.drawn !== Page.frameNumber) held.push([v.drawn, id]);
+      });
+      held.sort(function(a, b) { return a[0] - b[0]; });
+      for (var i = 0; i < held.length && Page.sharpBytes > Page.kSharpBudget; ++i) {
+        var v = Page.sharp.get(held[i][1]);
+        v.bitmap.close();
+        Page.sharpBytes -= v.bytes;
+        Page.sharp.delete(held[i][1]);
+      }
+    },
+    // A screen's own versions take up to about 40 MB (a background at 2x is 30).
+    kSharpBudget: 96 << 20,
 
     draw: function() {
       Page.frameRequested = false;
@@ -81,14 +169,15 @@ mergeInto(LibraryManager.library, {
       return size + 'px ' + Page.fontNames[file];
     },
 
-    // Every pixel of the key colour (the bottom-left pixel's) made clear, once, after decoding.
+    // Every pixel of the key colour (the bottom-left pixel's) made clear, once,
+    // after decoding: the keyed picture and its key colour.
     keyed: function(bitmap) {
       var canvas = document.createElement('canvas');
       canvas.width = bitmap.width;
       canvas.height = bitmap.height;
       var ctx = canvas.getContext('2d', {willReadFrequently: true});
       ctx.drawImage(bitmap, 0, 0);
-      if (bitmap.width === 0 || bitmap.height === 0) return canvas;
+      if (bitmap.width === 0 || bitmap.height === 0) return {keyed: canvas, key: 'black'};
       var image = ctx.getImageData(0, 0, bitmap.width, bitmap.height);
       var d = image.data;
       var k = (bitmap.height - 1) * bitmap.width * 4;
@@ -97,19 +186,18 @@ mergeInto(LibraryManager.library, {
         if (d[i] === r && d[i + 1] === g && d[i + 2] === b) d[i + 3] = 0;
       }
       ctx.putImageData(image, 0, 0);
-      return canvas;
+      return {keyed: canvas, key: Page.colour(r, g, b)};
     },
 
     start: function() {
       Page.canvas = document.getElementById('canvas');
+      Page.sharp = new Map();
       Page.context = Page.canvas.getContext('2d', {alpha: false});
       Page.context.save();
       Page.measureContext = document.createElement('canvas').getContext('2d');
       Page.fit();
-      window.addEventListener('resize', function() {
-        Page.fit();
-        Page.wakeUp();
-      });
+      window.addEventListener('resize', Page.refit);
+      Page.followRatio();
       // Keys go to the canvas from the first click on.
       Page.canvas.addEventListener('mousedown', function() { Page.canvas.focus(); });
       Page.canvas.focus();
@@ -117,6 +205,14 @@ mergeInto(LibraryManager.library, {
       Module['textBoxes'] = function() {
         return (Page.shown || []).filter(function(c) { return c[0] === 4; }).map(function(c) { return c[7]; });
       };
+      // Tests: the pictures of the frame shown, with the scale of the version each wants.
+      Module['pictureBoxes'] = function() {
+        return (Page.shown || []).filter(function(c) { return c[0] === 3; }).map(function(c) {
+          return {name: Page.pictures[c[5]].name, rect: [c[1], c[2], c[3], c[4]], keyed: !!c[6], scale: c[7]};
+        });
+      };
+      // Tests: no version is being decoded and no frame waits to be drawn.
+      Module['settled'] = function() { return Page.decoding === 0 && !Page.frameRequested; };
       // Test entry: runs one command line; resolves with what it printed (null once the game has ended).
       Module['command'] = function(line) {
         return new Promise(function(resolve) {
@@ -144,6 +240,20 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    refit: function() {
+      Page.fit();
+      Page.wakeUp();
+    },
+
+    // Browser zoom or another monitor changes the ratio, often with no resize.
+    followRatio: function() {
+      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', function() {
+        Page.refit();
+        Page.followRatio();
+      }, {once: true});
+    },
+
     wakeUp: function() {
       if (!Page.wake) return;
       var wake = Page.wake;
@@ -160,15 +270,24 @@ mergeInto(LibraryManager.library, {
 
   // A picture's file bytes, decoded by the browser.
   web_add_picture__deps: ['$Page'],
-  web_add_picture: function(index, jpeg, bytes, length) {
+  web_add_picture: function(index, name, nameLength, jpeg, bytes, length) {
+    name = UTF8ToString(name, nameLength);
     var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: jpeg ? 'image/jpeg' : 'image/bmp'});
     Page.loading.push(createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'})
       .then(function(bitmap) {
         // Photos are smoothed when scaled and never keyed; the small bitmaps keep hard pixels.
-        Page.pictures[index] = {plain: bitmap, keyed: jpeg ? bitmap : Page.keyed(bitmap), smooth: !!jpeg};
+        var keyed = jpeg ? {keyed: bitmap, key: 'black'} : Page.keyed(bitmap);
+        Page.pictures[index] = {name: name, plain: bitmap, keyed: keyed.keyed, key: keyed.key, smooth: !!jpeg};
       }, function(e) {
-        Page.failures.push('picture ' + index + ' cannot be decoded: ' + e);
+        Page.failures.push('picture ' + name + ' cannot be decoded: ' + e);
       }));
+  },
+
+  // Where the PNG file of a picture's version `scale` times as large lies in
+  // the module's memory; it is decoded only once drawn at that scale.
+  web_add_sharp__deps: ['$Page'],
+  web_add_sharp: function(index, scale, bytes, length) {
+    (Page.sharpFiles[index] = Page.sharpFiles[index] || [])[scale] = [bytes, length];
   },
 
   // A font file as a face of its own, named after its index.
@@ -244,7 +363,7 @@ mergeInto(LibraryManager.library, {
   web_fill__deps: ['$Page'],
   web_fill: function(x, y, w, h, r, g, b) { Page.building.push([2, x, y, w, h, Page.colour(r, g, b)]); },
   web_picture__deps: ['$Page'],
-  web_picture: function(x, y, w, h, index, keyed) { Page.building.push([3, x, y, w, h, index, keyed]); },
+  web_picture: function(x, y, w, h, index, keyed, scale) { Page.building.push([3, x, y, w, h, index, keyed, scale]); },
   web_text__deps: ['$Page'],
   web_text: function(text, length, x, baseline, file, size, embolden, r, g, b, top, width, height) {
     Page.building.push([4, UTF8ToString(text, length), x, baseline, Page.font(file, size), Page.colour(r, g, b), embolden,

@@ -11,6 +11,9 @@
 #include <SDL_ttf.h>
 
 #include "assets/catalog.h"
+#include "frontend/frame.h"
+#include "frontend/sdl/replay.h"
+#include "frontend/sdl/sharp_pictures.h"
 #include "tests/sdl/offscreen.h"
 #include "tools/sim/interpreter.h"
 
@@ -48,13 +51,17 @@ int main(int argc, char** argv) {
   }
   constexpr int kWidth = 1024, kHeight = 744;
   desktop_test::Offscreen screen(kWidth, kHeight, assets::all());
+  // Pictures shown larger than their own size come from their sharper versions, as in the game's window.
+  desktop::SharpPictures sharp(screen.renderer());
   sim::Interpreter* running = nullptr;
   bool saved = true;
   // The next line for the interpreter; "shot" lines are the tool's own.
   const auto next_line = [&](std::string& line) {
     while (std::getline(script, line)) {
       if (line.rfind("shot ", 0) != 0) return true;
-      screen.draw(running->game().ui);
+      const frontend::DrawList list = frontend::build_frame(running->game().ui, {}, screen.view(), screen.texts());
+      desktop::replay(list, screen.renderer(), screen.pictures(), screen.texts(), &sharp);
+      SDL_RenderFlush(screen.renderer());
       saved = save_ppm(screen, kWidth, kHeight, dir + "/" + line.substr(5) + ".ppm") && saved;
     }
     return false;

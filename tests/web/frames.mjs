@@ -67,6 +67,8 @@ export async function playBoth(browser, url, desktopTool, lines, shotsDir) {
     for (const line of lines) {
       if (line.startsWith('shot ')) {
         const name = line.slice(5);
+        // Pictures larger than their own size are drawn again once their sharper versions are decoded.
+        await page.waitForFunction(() => Module.settled(), {polling: 20, timeout: 10000});
         const frame = await canvasPixels(page);
         const boxes = await page.evaluate(() => Module.textBoxes());
         shares[name] = compare(frame, readPpm(path.join(dir, `${name}.ppm`)), boxes);
