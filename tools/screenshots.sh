@@ -16,7 +16,12 @@ xvfb_start "${size%x*}" "${size#*x}"
 game_start build/release/app/orbovarn
 
 save() {
-  sleep 0.5
+  # Large sharper pictures arrive from a worker a moment after a screen
+  # first shows; the arenas are not waited on long, as their fights go on.
+  case $1 in
+    splash | selection | hub | characteristics | credits | help | shops) sleep 1.5 ;;
+    *) sleep 0.5 ;;
+  esac
   shoot "$folder/$1.png"
   echo "$folder/$1.png"
 }

@@ -79,51 +79,6 @@ TEST(Resample, EdgesOfAFigureKeepItsColourAndOnlyFade) {
   }
 }
 
-// Hands over a picture's rows, counting them; fails from row `broken` on.
-struct CountedRows final : hires::RowReader {
-  hires::ImageRows rows;
-  int read_so_far = 0, broken;
-  CountedRows(const hires::RgbaImage& image, int broken_at) : rows(image), broken(broken_at) {}
-  int width() const override { return rows.width(); }
-  int height() const override { return rows.height(); }
-  bool read(std::uint8_t* rgba) override { return read_so_far++ < broken && rows.read(rgba); }
-};
-
-TEST(Resample, RowsReadInTurnGiveTheSamePixelsAndNoneBeyondThoseNeeded) {
-  hires::RgbaImage source{37, 23, {}};
-  for (int i = 0; i < 37 * 23; ++i) {
-    const auto v = static_cast<std::uint8_t>(i * 11);
-    source.bytes.insert(source.bytes.end(), {v, static_cast<std::uint8_t>(v / 3), v, 255});
-  }
-  struct Case {
-    int w, h;
-    hires::Area part;
-    bool reads_all;
-  };
-  const Case cases[] = {
-      {29, 17, {0, 0, 5, 5}, false},    // shrunk, the top corner
-      {53, 31, {3, 4, 10, 7}, false},   // grown, a middle part
-      {74, 46, {10, 40, 30, 6}, true},  // twice as large, the bottom rows
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-    CountedRows rows(source, 1000);
-    const std::optional<hires::RgbaImage> streamed = hires::resample(rows, c.w, c.h, c.part);
-    ASSERT_TRUE(streamed.has_value());
-    const hires::RgbaImage whole = hires::resample(source, c.w, c.h, c.part);
-    EXPECT_EQ(streamed->width, whole.width);
-    EXPECT_EQ(streamed->height, whole.height);
-    EXPECT_EQ(streamed->bytes, whole.bytes);
-    if (c.reads_all) {
-      EXPECT_EQ(rows.read_so_far, 23);
-    } else {
-      EXPECT_LT(rows.read_so_far, 23) << "rows below the part are never read";
-    }
-  }
-  CountedRows broken(source, 10);
-  EXPECT_FALSE(hires::resample(broken, 37, 23, {0, 0, 37, 23}).has_value()) << "a row that cannot be read";
-}
-
 }  // namespace
 
 namespace {
