@@ -40,7 +40,7 @@ class PictureCache {
   // screen's pictures are held.
   static std::unique_ptr<PictureCache> open_lazily(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures,
                                                    std::size_t budget_bytes = kBudgetBytes);
-  static constexpr std::size_t kBudgetBytes = std::size_t{8} << 20;
+  static constexpr std::size_t kBudgetBytes = std::size_t{2} << 20;
 
   PictureCache();
   ~PictureCache();
@@ -54,6 +54,8 @@ class PictureCache {
   // Counts `asset` as drawn in this frame without making it: a frame redrawn
   // in pieces still shows the pictures outside them.
   void keep(const ui::ImageAsset* asset) const;
+  // Whether the textures of `asset` are made and held now.
+  bool holds(const ui::ImageAsset* asset) const { return held_.count(asset) != 0; }
   // Ends a frame: lets go of what the budget has no room for.
   void end_frame() const;
   // Bytes of texture pixels held now, stretched copies included.

@@ -1,10 +1,17 @@
 // Each drawing command as SDL render calls: fills and clips as rectangles, pictures and texts as textures.
 #include "frontend/sdl/replay.h"
 
+#include <cstddef>
+
 namespace desktop {
 namespace {
 
 SDL_Rect sdl_rect(const frontend::Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// The largest picture (in texture bytes) decoded to stand in for its sharper
+// version while that is made: the splash's art is, the 1600 x 1200
+// backgrounds are not.
+constexpr std::size_t kLargestStandIn = std::size_t{2} << 20;
 
 // `shown` is the list's own clip when only a piece of the frame is drawn.
 void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPictures* sharp,
@@ -12,11 +19,20 @@ void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPic
   const SDL_Rect dst = sdl_rect(c.rect);
   // A picture drawn from its sharper version needs nothing of its own.
   if (sharp && sharp->draw(*c.picture, dst, c.keyed, shown)) return;
+  // While its sharper version is on its way, a large photo is not decoded
+  // for the moment it would show: the frame is drawn again when it comes.
+  if (sharp && sharp->awaited(*c.picture) && !pictures.holds(c.picture) &&
+      std::size_t{4} * c.picture->width * c.picture->height > kLargestStandIn) {
+    return;
+  }
   const PictureCache::Textures* textures = pictures.find(c.picture);
   if (!textures) return;
   SDL_Texture* texture = c.keyed && textures->keyed ? textures->keyed.get() : textures->opaque.get();
-  // A stretched picture is scaled once for the frames that show it, not on every frame.
-  if (dst.w != textures->width || dst.h != textures->height) {
+  // A stretched picture is scaled once for the frames that show it, not on
+  // every frame; one standing in for its sharper version shows for a moment
+  // only, and is stretched as it is drawn.
+  const bool standing_in = sharp && sharp->awaited(*c.picture);
+  if ((dst.w != textures->width || dst.h != textures->height) && !standing_in) {
     if (SDL_Texture* once = pictures.scaled(texture, dst.w, dst.h)) texture = once;
   }
   SDL_RenderCopy(renderer, texture, nullptr, &dst);

@@ -113,25 +113,33 @@ struct SharpPictures::Worker {
     SDL_TLSCleanup();
   }
 
-  void ask(const Size& key, int scale) {
+  // True when newly asked for.
+  bool ask(const Size& key, int scale) {
     std::lock_guard lock(mutex);
-    if (started.count(key)) return;
+    if (started.count(key)) return false;
     for (Job& j : queue) {
       if (j.key == key) {
         j.wanted = true;
-        return;
+        return false;
       }
     }
     queue.push_back({key, scale, true});
     if (!thread.joinable()) thread = std::thread([this] { run(); });
     work.notify_one();
+    return true;
   }
 
-  // What no frame drew since the last call is no longer worth resizing.
-  void forget_unwanted() {
+  // What no frame drew since the last call is no longer worth resizing:
+  // returns the pictures dropped.
+  std::vector<const ui::ImageAsset*> forget_unwanted() {
     std::lock_guard lock(mutex);
+    std::vector<const ui::ImageAsset*> dropped;
+    for (const Job& j : queue) {
+      if (!j.wanted) dropped.push_back(j.key.asset);
+    }
     std::erase_if(queue, [](const Job& j) { return !j.wanted; });
     for (Job& j : queue) j.wanted = false;
+    return dropped;
   }
 
   ~Worker() {
@@ -159,7 +167,9 @@ SharpPictures::SharpPictures(SDL_Renderer* renderer, std::function<void()> ready
 }
 
 void SharpPictures::end_frame() {
-  if (worker_) worker_->forget_unwanted();
+  if (worker_) {
+    for (const ui::ImageAsset* asset : worker_->forget_unwanted()) awaited_.erase(awaited_.find(asset));
+  }
   std::erase_if(versions_, [](const auto& v) { return !v.second.drawn; });
   std::erase_if(resized_, [](const auto& r) { return !r.second.drawn; });
   for (auto& [key, v] : versions_) v.drawn = false;
@@ -197,6 +207,7 @@ bool SharpPictures::take_finished() {
     for (const Worker::Done& d : done) worker_->started.erase(d.key);
   }
   for (Worker::Done& d : done) {
+    awaited_.erase(awaited_.find(d.key.asset));
     if (!d.pixels || !upload(d.key, *d.pixels)) failed_.insert(d.key.asset);
   }
   return !done.empty();
@@ -218,7 +229,7 @@ SDL_Texture* SharpPictures::texture(const Size& key, int scale) {
     }
   } else if (worker_) {
     // Drawn from the picture itself until the worker is done.
-    worker_->ask(key, scale);
+    if (worker_->ask(key, scale)) awaited_.insert(&asset);
     return nullptr;
   } else {
     resized = resize_large(key, scale);

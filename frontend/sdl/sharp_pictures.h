@@ -57,6 +57,8 @@ class SharpPictures {
   // Keeps what draw() would use for the same arguments past end_frame(),
   // for a picture the frame shows but a piece of it does not redraw.
   void keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown);
+  // Whether a sharper version of `asset` is on its way from the worker.
+  bool awaited(const ui::ImageAsset& asset) const { return awaited_.count(&asset) != 0; }
 
   // Lets go of every version and resized picture this frame did not draw.
   void end_frame();
@@ -102,6 +104,7 @@ class SharpPictures {
   std::set<const ui::ImageAsset*> failed_;
   // The key colour of each bitmap drawn without its see-through.
   std::map<const ui::ImageAsset*, SDL_Color> keys_;
+  std::multiset<const ui::ImageAsset*> awaited_;  // one entry for each size asked of the worker
   std::unique_ptr<Worker> worker_;  // the last member: its thread stops first
 };
 

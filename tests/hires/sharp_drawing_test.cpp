@@ -371,6 +371,35 @@ TEST(SharpPictures, WithAWorkerALargePictureWaitsForItAndThenDrawsTheSamePixels)
   EXPECT_EQ(drawn(later), drawn(at_once));
 }
 
+TEST(SharpPictures, WhileAVersionIsMadeOnlyASmallPictureStandsInForIt) {
+  Window window(1280, 800);
+  auto own = desktop::PictureCache::open_lazily(window.renderer(), assets::all());
+  std::atomic<int> ready{0};
+  desktop::SharpPictures sharp(window.renderer(), [&ready] { ready.fetch_add(1); });
+  const ui::ImageAsset& splash = *assets::find("splash");
+  const ui::ImageAsset& hall = *assets::find("hall_background");
+  const Rgb background{kBackground.r, kBackground.g, kBackground.b};
+  // The splash's art, stretched over the window, is drawn from itself
+  // meanwhile; a 1600 x 1200 background is not decoded for that moment.
+  window.replay_picture(splash, {0, 0, 640, 800}, *own, &sharp);
+  window.replay_picture(hall, {640, 0, 1720, 1290}, *own, &sharp);
+  EXPECT_TRUE(own->holds(&splash));
+  EXPECT_FALSE(own->holds(&hall));
+  EXPECT_NE(window.pixel(320, 400), background);
+  EXPECT_EQ(window.pixel(960, 400), background);
+  // Each frame asks for it again until the worker hands it over.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (sharp.awaited(hall) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    sharp.take_finished();
+    window.replay_picture(hall, {640, 0, 1720, 1290}, *own, &sharp);
+  }
+  ASSERT_FALSE(sharp.awaited(hall));
+  EXPECT_GE(ready.load(), 1);
+  EXPECT_NE(window.pixel(960, 400), background) << "drawn once its version came";
+  EXPECT_FALSE(own->holds(&hall));
+}
+
 TEST(SharpPictures, AWorkerDropsWhatNoFrameAsksForAnyMore) {
   Window window(1280, 800);
   std::atomic<int> ready{0};
