@@ -80,6 +80,9 @@ struct SharpPictures::Worker {
     Size key;
     int scale = 0;
     bool wanted = true;  // asked for in the frame being drawn
+    // Not started before the frame that asked is drawn: the worker would
+    // only slow that frame down.
+    bool held = true;
   };
   struct Done {
     Size key;
@@ -97,10 +100,12 @@ struct SharpPictures::Worker {
   void run() {
     std::unique_lock lock(mutex);
     while (true) {
-      work.wait(lock, [&] { return stopping || !queue.empty(); });
+      const auto next = [&] { return std::find_if(queue.begin(), queue.end(), [](const Job& j) { return !j.held; }); };
+      work.wait(lock, [&] { return stopping || next() != queue.end(); });
       if (stopping) break;
-      const Job job = queue.front();
-      queue.pop_front();
+      const auto it = next();
+      const Job job = *it;
+      queue.erase(it);
       started.insert(job.key);
       lock.unlock();
       std::optional<hires::RgbaImage> pixels = resize_large(job.key, job.scale);
@@ -123,14 +128,13 @@ struct SharpPictures::Worker {
         return false;
       }
     }
-    queue.push_back({key, scale, true});
+    queue.push_back({key, scale, true, true});
     if (!thread.joinable()) thread = std::thread([this] { run(); });
-    work.notify_one();
     return true;
   }
 
-  // What no frame drew since the last call is no longer worth resizing:
-  // returns the pictures dropped.
+  // Called as a frame ends. What no frame drew since the last call is no
+  // longer worth resizing: returns the pictures dropped. The rest may start.
   std::vector<const ui::ImageAsset*> forget_unwanted() {
     std::lock_guard lock(mutex);
     std::vector<const ui::ImageAsset*> dropped;
@@ -138,7 +142,8 @@ struct SharpPictures::Worker {
       if (!j.wanted) dropped.push_back(j.key.asset);
     }
     std::erase_if(queue, [](const Job& j) { return !j.wanted; });
-    for (Job& j : queue) j.wanted = false;
+    for (Job& j : queue) j.wanted = false, j.held = false;
+    work.notify_one();
     return dropped;
   }
 
@@ -209,6 +214,7 @@ bool SharpPictures::take_finished() {
   for (Worker::Done& d : done) {
     awaited_.erase(awaited_.find(d.key.asset));
     if (!d.pixels || !upload(d.key, *d.pixels)) failed_.insert(d.key.asset);
+    d.pixels.reset();  // uploaded: not held beside the next one
   }
   return !done.empty();
 }
