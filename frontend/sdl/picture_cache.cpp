@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "assets/catalog.h"
+#include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/picture_decoder.h"
 
 namespace desktop {
@@ -17,6 +19,13 @@ TexturePtr make_texture(SDL_Renderer* renderer, SDL_Surface* pixels, bool blende
     SDL_SetTextureScaleMode(t.get(), scaling);
   }
   return t;
+}
+
+// One of the game's own pictures, built into the binary (tests make others
+// in memory).
+bool built_in(const ui::ImageAsset& asset) {
+  const std::span<const ui::ImageAsset> all = assets::all();
+  return !all.empty() && &asset >= &all.front() && &asset <= &all.back();
 }
 
 // Four bytes a pixel: every texture here is 32-bit.
@@ -58,6 +67,7 @@ std::optional<PictureCache::Textures> PictureCache::upload(SDL_Renderer* rendere
 std::optional<PictureCache::Textures> PictureCache::make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
                                                                   std::string& error) {
   DecodedPicture decoded = decode_picture(asset);
+  if (built_in(asset)) release_embedded(asset.bytes);
   return upload(renderer, asset, decoded, error);
 }
 

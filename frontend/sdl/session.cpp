@@ -79,7 +79,6 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // Only what the first frame draws is decoded before it; every other
   // picture when a frame first shows it.
   s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
-  if (!s->fonts_.check_all(error)) return nullptr;
   return s;
 }
 

@@ -14,6 +14,7 @@
 #include "assets/hires/png_rows.h"
 #include "assets/hires/resample.h"
 #include "assets/hires/sharp_versions.h"
+#include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/picture_decoder.h"
 
 namespace desktop {
@@ -69,9 +70,12 @@ bool SharpPictures::large(const ui::ImageAsset& asset, int scale) {
 
 std::optional<hires::RgbaImage> SharpPictures::resize_large(const Size& key, int scale) {
   const ui::ImageAsset& asset = *key.asset;
-  hires::PngRows rows(hires::sharp_png(asset, scale));
+  const std::span<const unsigned char> file = hires::sharp_png(asset, scale);
+  hires::PngRows rows(file);
   if (!rows.ok() || rows.width() != asset.width * scale || rows.height() != asset.height * scale) return std::nullopt;
-  return hires::resample(rows, key.width, key.height, {key.x, key.y, key.w, key.h});
+  std::optional<hires::RgbaImage> resized = hires::resample(rows, key.width, key.height, {key.x, key.y, key.w, key.h});
+  release_embedded(file);
+  return resized;
 }
 
 // Resizes the large versions asked for, one at a time, newest request last.
@@ -194,7 +198,9 @@ const hires::RgbaImage* SharpPictures::version(const ui::ImageAsset& asset, int 
     it->second.drawn = true;
     return &it->second.pixels;
   }
-  hires::DecodedPng decoded = hires::decode_png(hires::sharp_png(asset, scale));
+  const std::span<const unsigned char> file = hires::sharp_png(asset, scale);
+  hires::DecodedPng decoded = hires::decode_png(file);
+  release_embedded(file);
   if (decoded.image.width != asset.width * scale || decoded.image.height != asset.height * scale) {
     failed_.insert(&asset);
     return nullptr;

@@ -18,8 +18,10 @@ namespace desktop {
 class TextCache final : public frontend::TextMeasure {
  public:
   // The textures kept between frames take at most `budget_bytes` (4 bytes a
-  // pixel); the texts of the frame being drawn are always kept.
-  static constexpr std::size_t kBudgetBytes = std::size_t{64} << 20;
+  // pixel); the texts of the frame being drawn are always kept. Texts are
+  // quick to render again: the budget only spares that when a screen comes
+  // back soon, and whatever it holds counts against the game's memory.
+  static constexpr std::size_t kBudgetBytes = std::size_t{2} << 20;
   TextCache(SDL_Renderer* renderer, FontShelf& fonts, std::size_t budget_bytes = kBudgetBytes)
       : renderer_(renderer), fonts_(fonts), budget_(budget_bytes) {}
 

@@ -32,6 +32,12 @@ TEST(Fonts, EveryTextOfEveryScreenHasAllItsGlyphs) {
   EXPECT_GT(texts, 10);
 }
 
+TEST(Fonts, EveryFileAFaceMayNameIsBuiltInAndOpens) {
+  desktop::FontShelf shelf;
+  std::string error;
+  EXPECT_TRUE(shelf.check_all(error)) << error;
+}
+
 TEST(Fonts, EveryFamilyInEveryStyleHasTheRussianAlphabet) {
   const std::string alphabet =
       "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789 :,.\"'-+";
