@@ -2,8 +2,12 @@
 // drawn and emptied of those not drawn beyond its budget, a stretched picture scaled once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/catalog.h"
 #include "tests/sdl/test_pictures.h"
+#include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/picture_decoder.h"
 
@@ -87,6 +91,19 @@ TEST(PictureLoading, AStretchedCopyGoesWithItsPicture) {
   EXPECT_EQ(cache->held_bytes(), 256u + 1024u) << "drawn in the last frame";
   cache->end_frame();
   EXPECT_EQ(cache->held_bytes(), 0u) << "not drawn, over a budget of nothing: both go";
+}
+
+TEST(PictureLoading, ABuiltInFileReadsTheSameAfterItsPagesAreHandedBack) {
+  // The largest built-in files, and a small one sharing pages with its neighbours.
+  for (const char* name : {"selection_background", "hall_background", "potion"}) {
+    const ui::ImageAsset& a = *assets::find(name);
+    const std::vector<unsigned char> before(a.bytes.begin(), a.bytes.end());
+    desktop::release_embedded(a.bytes);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), a.bytes.begin(), a.bytes.end())) << name;
+    // Decoded again after that, it is still the whole picture.
+    desktop::DecodedPicture d = desktop::decode_picture(a);
+    EXPECT_TRUE(d.pixels) << d.error;
+  }
 }
 
 TEST(PictureLoading, AStretchedPictureIsScaledOnceForEachSize) {
