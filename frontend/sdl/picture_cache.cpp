@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/picture_decoder.h"
 
@@ -87,8 +88,9 @@ std::unique_ptr<PictureCache> PictureCache::load(SDL_Renderer* renderer, std::sp
 
 std::unique_ptr<PictureCache> PictureCache::open_lazily(SDL_Renderer* renderer,
                                                         std::span<const ui::ImageAsset> pictures,
-                                                        std::size_t budget_bytes) {
+                                                        std::unique_ptr<DecodeAhead> ahead, std::size_t budget_bytes) {
   auto cache = std::make_unique<PictureCache>();
+  cache->ahead_ = std::move(ahead);
   cache->renderer_ = renderer;
   cache->budget_ = budget_bytes;
   for (const ui::ImageAsset& asset : pictures) cache->known_[&asset] = false;
@@ -103,7 +105,10 @@ const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) co
   const auto known = known_.find(asset);
   if (known == known_.end() || known->second) return nullptr;
   std::string error;
-  std::optional<Textures> t = make_textures(renderer_, *asset, error);
+  std::optional<DecodedPicture> early = ahead_ ? ahead_->take(asset) : std::nullopt;
+  if (early && built_in(*asset)) release_embedded(asset->bytes);
+  std::optional<Textures> t =
+      early ? upload(renderer_, *asset, *early, error) : make_textures(renderer_, *asset, error);
   if (!t) {
     // Every picture was checked when the game was built; one that still
     // fails is left blank rather than ending a game in play, and not retried.

@@ -32,10 +32,19 @@ void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPic
   // every frame; one standing in for its sharper version shows for a moment
   // only, and is stretched as it is drawn.
   const bool standing_in = sharp && sharp->awaited(*c.picture);
-  if ((dst.w != textures->width || dst.h != textures->height) && !standing_in) {
+  const bool stretched = dst.w != textures->width || dst.h != textures->height;
+  if (stretched && !standing_in) {
     if (SDL_Texture* once = pictures.scaled(texture, dst.w, dst.h)) texture = once;
   }
+  // A stand-in is stretched by repeating pixels, two to three times quicker
+  // than smoothly: the first frame of the game waits for it.
+  SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+  if (stretched && standing_in) {
+    SDL_GetTextureScaleMode(texture, &scaling);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  }
   SDL_RenderCopy(renderer, texture, nullptr, &dst);
+  if (stretched && standing_in) SDL_SetTextureScaleMode(texture, scaling);
 }
 
 void draw_text(SDL_Renderer* renderer, TextCache& texts, const frontend::DrawCommand& c) {
