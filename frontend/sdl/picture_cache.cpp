@@ -1,13 +1,12 @@
 // Making the picture textures when first drawn, and letting go of those no longer shown.
 #include "frontend/sdl/picture_cache.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "assets/catalog.h"
 #include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/embedded_pages.h"
+#include "frontend/sdl/least_recent.h"
 #include "frontend/sdl/picture_decoder.h"
 
 namespace desktop {
@@ -135,19 +134,10 @@ void PictureCache::let_go(const Textures& t) const {
 }
 
 void PictureCache::end_frame() const {
-  if (bytes_ > budget_) {
-    std::vector<decltype(held_)::iterator> old;
-    for (auto it = held_.begin(); it != held_.end(); ++it) {
-      if (it->second.last_frame != frame_) old.push_back(it);
-    }
-    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.last_frame < b->second.last_frame; });
-    for (auto it : old) {
-      if (bytes_ <= budget_) break;
-      let_go(it->second.textures);
-      bytes_ -= it->second.bytes;
-      held_.erase(it);
-    }
-  }
+  let_go_least_recent(held_, frame_, bytes_, budget_, [this](const Held& h) {
+    let_go(h.textures);
+    return h.bytes;
+  });
   ++frame_;
 }
 

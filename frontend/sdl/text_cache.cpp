@@ -1,8 +1,7 @@
 // Rendering texts with SDL_ttf, once per text, face and size.
 #include "frontend/sdl/text_cache.h"
 
-#include <algorithm>
-#include <vector>
+#include "frontend/sdl/least_recent.h"
 
 namespace desktop {
 
@@ -39,18 +38,8 @@ frontend::Point TextCache::measure(std::string_view text, const frontend::Face& 
 }
 
 void TextCache::end_frame() {
-  if (bytes_ > budget_) {
-    std::vector<decltype(images_)::iterator> old;
-    for (auto it = images_.begin(); it != images_.end(); ++it) {
-      if (it->second.last_frame != frame_) old.push_back(it);
-    }
-    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.last_frame < b->second.last_frame; });
-    for (auto it : old) {
-      if (bytes_ <= budget_) break;
-      if (it->second.texture) bytes_ -= bytes_of(it->second);
-      images_.erase(it);
-    }
-  }
+  let_go_least_recent(images_, frame_, bytes_, budget_,
+                      [](const Entry& e) { return e.texture ? bytes_of(e) : std::size_t{0}; });
   ++frame_;
 }
 
