@@ -21,7 +21,8 @@ void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPic
   if (sharp && sharp->draw(*c.picture, dst, c.keyed, shown)) return;
   // While its sharper version is on its way, a large photo is not decoded
   // for the moment it would show: the frame is drawn again when it comes.
-  if (sharp && sharp->awaited(*c.picture) && !pictures.holds(c.picture) &&
+  const bool standing_in = sharp && sharp->awaited(*c.picture);
+  if (standing_in && !pictures.holds(c.picture) &&
       std::size_t{4} * c.picture->width * c.picture->height > kLargestStandIn) {
     return;
   }
@@ -31,7 +32,6 @@ void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPic
   // A stretched picture is scaled once for the frames that show it, not on
   // every frame; one standing in for its sharper version shows for a moment
   // only, and is stretched as it is drawn.
-  const bool standing_in = sharp && sharp->awaited(*c.picture);
   const bool stretched = dst.w != textures->width || dst.h != textures->height;
   if (stretched && !standing_in) {
     if (SDL_Texture* once = pictures.scaled(texture, dst.w, dst.h)) texture = once;
