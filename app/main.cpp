@@ -7,6 +7,7 @@
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
+#include "frontend/game_loop.h"
 #include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/desktop.h"
 #include "frontend/sdl/session.h"
@@ -16,7 +17,7 @@ namespace {
 int play() {
   // The screens first: the splash's pictures are then known, and decoded
   // while SDL starts.
-  ui::SteadyClock clock;
+  ui::VirtualClock clock;  // the game's time, which the loop moves
   ui::Platform platform(clock, assets::find);
   Game game(platform);
   std::string error;
@@ -25,9 +26,10 @@ int play() {
     std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     return 1;
   }
-  desktop::Desktop desk(session->window(), session->pictures(), session->fonts(), platform);
-  platform.set_modal_host(&desk);
-  desk.run();
+  desktop::Desktop desk(session->window(), session->pictures(), session->fonts());
+  frontend::GameLoop loop(desk, platform, clock);
+  platform.set_modal_host(&loop);
+  loop.run();
   return 0;
 }
 

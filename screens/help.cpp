@@ -48,7 +48,7 @@ constexpr auto kWiring = wire<TForm13>(kLayout, kHandlers);
 }  // namespace
 
 void TForm13::create() {
-  build({.name = "Form13", .color = colors::clBtnFace}, kWiring);
+  build({.name = "Form13", .color = colors::clBtnFace, .lists_frontend_keys = true}, kWiring);
   background_ = &screen->at("Image1");
 }
 

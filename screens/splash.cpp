@@ -23,7 +23,7 @@ constexpr auto kWiring = wire<TForm1>(kLayout, kHandlers);
 
 }  // namespace
 
-void TForm1::create() { build({.name = "Form1", .color = colors::clBlack}, kWiring); }
+void TForm1::create() { build({.name = "Form1", .color = colors::clBlack, .default_button = "Button1"}, kWiring); }
 
 void TForm1::Button1Click() {
   world.ui.switch_screen(*screen, *places.selection->screen);

@@ -397,6 +397,12 @@ mergeInto(LibraryManager.library, {
     setTimeout(Page.wakeUp, 0);
   },
 
+  // A pointing hand over what takes a click.
+  web_set_cursor__deps: ['$Page'],
+  web_set_cursor: function(hand) {
+    Page.canvas.style.cursor = hand ? 'pointer' : '';
+  },
+
   // Test entry: the next command line, as a new C string the caller frees.
   web_next_line__deps: ['$Page'],
   web_next_line: function() {

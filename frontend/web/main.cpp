@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "assets/catalog.h"
-#include "frontend/web/browser_loop.h"
+#include "frontend/game_loop.h"
+#include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
 #include "screens/game.h"
@@ -27,9 +28,10 @@ int main() {
     web_ended();
     return status;
   }
-  ui::SteadyClock clock;  // the browser's clock
+  ui::VirtualClock clock;  // the game's time, which the loop moves
   ui::Platform platform(clock, assets::find);
-  web::BrowserLoop loop(page, platform);
+  web::BrowserBackend browser(page);
+  frontend::GameLoop loop(browser, platform, clock);
   platform.set_modal_host(&loop);
   Game game(platform);
   loop.run();
