@@ -14,13 +14,18 @@ Recorder::Recorder(std::ostream& out, Checks checks) : out_(out), checks_(std::m
   out_.flush();
 }
 
-void Recorder::wait_until(std::int64_t game_ms) {
+void Recorder::write_waits(std::ostream& out, std::int64_t from, std::int64_t to) {
   // The simulator takes at most an hour in one wait.
-  while (game_ms > written_ms_) {
-    const std::int64_t step = std::min(game_ms - written_ms_, kLongestWaitMs);
-    out_ << "wait " << step << '\n';
-    written_ms_ += step;
+  while (to > from) {
+    const std::int64_t step = std::min(to - from, kLongestWaitMs);
+    out << "wait " << step << '\n';
+    from += step;
   }
+}
+
+void Recorder::wait_until(std::int64_t game_ms) {
+  write_waits(out_, written_ms_, game_ms);
+  written_ms_ = std::max(written_ms_, game_ms);
 }
 
 void Recorder::flush_held() {
@@ -89,15 +94,22 @@ void Recorder::check_at(std::int64_t game_ms) {
   out_.flush();
 }
 
+std::string Recorder::ending_at(std::int64_t game_ms) const {
+  std::ostringstream end;
+  end << "# how the game was left\n";
+  if (!held_line_.empty()) {
+    end << held_checks_ << held_line_;
+  } else {
+    write_waits(end, written_ms_, game_ms);
+    checks_(end);
+  }
+  return end.str();
+}
+
 void Recorder::finish() {
   if (finished_) return;
   finished_ = true;
-  out_ << "# how the game was left\n";
-  if (!held_line_.empty()) {
-    out_ << held_checks_ << held_line_;
-  } else {
-    checks_(out_);
-  }
+  out_ << ending_at(written_ms_);
   out_.flush();
 }
 

@@ -35,11 +35,18 @@ class Recorder final : public InputLog {
   // input that ended the game (after it the simulator reads nothing more).
   void finish();
 
+  // What finish() would add if the game stopped at game time `game_ms`,
+  // without stopping the record: the rest of a record taken while the game
+  // goes on.
+  std::string ending_at(std::int64_t game_ms) const;
+
   // The simulator's longest wait.
   static constexpr std::int64_t kLongestWaitMs = 60 * 60 * 1000;
 
  private:
   void wait_until(std::int64_t game_ms);
+  // The wait lines from game time `from` to `to`.
+  static void write_waits(std::ostream& out, std::int64_t from, std::int64_t to);
   void flush_held();
 
   std::ostream& out_;
