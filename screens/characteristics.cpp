@@ -74,7 +74,7 @@ void TForm4::PlaceItem(int n) {
   state::Hero& h = world.hero;
   Component& slot = *slots_[n - 1];
   if (const shop::Item* item = shop::find(h.ChosenItem)) {
-    Platform::copy_picture(slot, places.hub->screen->at(item->picture));
+    slot.picture = world.ui.picture(item->icon);
     state::add_to(h.HeroAttack, item->attack);
     state::add_to(h.HeroSpeed, item->speed);
     // Paid here, whatever the purse holds now: it may go below zero.
