@@ -10,6 +10,7 @@
 #include "frontend/input.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
+#include "ui/keys.h"
 #include "ui/platform.h"
 
 namespace frontend {
@@ -56,7 +57,7 @@ class GameLoop final : public ui::ModalHost {
   bool paused() const { return pause_ != 0; }
 
   // The frontend's own keys, which never reach the screens: P and Pause.
-  static constexpr int kVkPause = 19, kVkP = 80;
+  static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
   // A loop that comes back more than this much later than it meant to was
   // stalled (a suspended process, a machine too busy): the time is not played.
   static constexpr std::int64_t kStallMs = 1000;

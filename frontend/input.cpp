@@ -3,11 +3,10 @@
 
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
+#include "ui/keys.h"
 
 namespace frontend {
 namespace {
-
-constexpr int kVkEnter = 13, kVkEscape = 27, kVkSpace = 32, kVkF11 = 122;
 
 bool in_picture(Point logical) {
   return logical.x >= 0 && logical.y >= 0 && logical.x < ui::kClientWidth && logical.y < ui::kClientHeight;
@@ -66,23 +65,23 @@ InputRouter::Target InputRouter::target_at(Point pixel, const Viewport& view) co
 }
 
 Action InputRouter::key_down(int vk, bool alt) const {
-  const bool enter = vk == kVkEnter && !alt;
-  const bool fullscreen = vk == kVkF11 || (vk == kVkEnter && alt);
+  const bool enter = vk == ui::keys::kEnter && !alt;
+  const bool fullscreen = vk == ui::keys::kF11 || (vk == ui::keys::kEnter && alt);
   if (platform_.message_open()) {
-    if (enter || vk == kVkSpace || vk == kVkEscape) return {.kind = Action::Kind::Ok};
+    if (enter || vk == ui::keys::kSpace || vk == ui::keys::kEscape) return {.kind = Action::Kind::Ok};
     return {.fullscreen = fullscreen};
   }
   // A screen that takes no keys of its own lets Enter and Space press its
   // default button, as a click on its middle would.
   const ui::Screen* s = platform_.active();
-  if ((enter || vk == kVkSpace) && s && s->enabled && !s->on_key && !s->default_button.empty()) {
+  if ((enter || vk == ui::keys::kSpace) && s && s->enabled && !s->on_key && !s->default_button.empty()) {
     const ui::Component* button = s->find(s->default_button);
     if (button && button->visible && button->enabled()) {
       return {.kind = Action::Kind::Click, .component = button,
               .client = {button->left + button->width / 2, button->top + button->height / 2}};
     }
   }
-  if (vk == 0) return {};
+  if (vk == ui::keys::kNone) return {};
   return {.kind = Action::Kind::Key, .key = vk, .fullscreen = fullscreen};
 }
 

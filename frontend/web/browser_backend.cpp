@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/keys.h"
+
 extern "C" {
 void web_sleep(int ms);
 void web_wake();
@@ -48,7 +50,9 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* backend) {
 
 // Keys that would scroll the page or move the browser's focus.
 bool page_key(unsigned long code) {
-  return code == 8 || code == 9 || code == 13 || code == 32 || (code >= 33 && code <= 40);
+  namespace k = ui::keys;
+  return code == k::kBackspace || code == k::kTab || code == k::kEnter || code == k::kSpace ||
+         (code >= k::kPageUp && code <= k::kDown);
 }
 
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* backend) {

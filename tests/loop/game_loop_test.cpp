@@ -7,6 +7,7 @@
 
 #include "frontend/game_loop.h"
 #include "tests/loop/fake_backend.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
 
 namespace loop_test {
@@ -15,7 +16,7 @@ namespace {
 using frontend::InputEvent;
 using Type = frontend::InputEvent::Type;
 
-constexpr int kVkRight = 39, kVkEnter = 13;
+constexpr int kVkRight = ui::keys::kRight, kVkEnter = ui::keys::kEnter;
 
 // Screen S shows, with timer A every 10 ms and a label; screen H is hidden,
 // with timer B every 10 ms. Ticks and keys are logged with the game's time.
@@ -146,8 +147,8 @@ TEST(GameLoop, PauseStopsTheGamesClockLetsNoInputThroughAndResumesWithoutABurst)
     InputEvent pause, resume;
   };
   const Case cases[] = {
-      {"P", {.type = Type::KeyDown, .key = frontend::GameLoop::kVkP}, {.type = Type::KeyDown, .key = 80}},
-      {"Pause", {.type = Type::KeyDown, .key = frontend::GameLoop::kVkPause}, {.type = Type::KeyDown, .key = 19}},
+      {"P", {.type = Type::KeyDown, .key = frontend::GameLoop::kVkP}, {.type = Type::KeyDown, .key = frontend::GameLoop::kVkP}},
+      {"Pause", {.type = Type::KeyDown, .key = frontend::GameLoop::kVkPause}, {.type = Type::KeyDown, .key = frontend::GameLoop::kVkPause}},
       {"away", {.type = Type::Away}, {.type = Type::Back}},
   };
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "frontend/recorder.h"
 #include "screens/game.h"
 #include "tests/loop/fake_backend.h"
+#include "ui/keys.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/interpreter.h"
 
@@ -16,7 +17,8 @@ namespace loop_test {
 namespace {
 
 using Type = frontend::InputEvent::Type;
-constexpr int kVkLeft = 37, kVkRight = 39, kVkDown = 40, kVkEnter = 13;
+constexpr int kVkLeft = ui::keys::kLeft, kVkRight = ui::keys::kRight, kVkDown = ui::keys::kDown,
+              kVkEnter = ui::keys::kEnter;
 
 // The game in the loop, recorded, with the state written down before every
 // input too: the simulator replaying the record must answer the same at each.
