@@ -449,12 +449,14 @@ mergeInto(LibraryManager.library, {
     setTimeout(Page.wakeUp, 0);
   },
 
-  // The page was opened as ...?record: the game is recorded as it is played.
+  // The page was opened as ...?record: the game is recorded as it is played
+  // (1), with the whole state written before every input for ?record=checks (2).
   web_record_requested__deps: ['$Page'],
   web_record_requested: function() {
-    if (!new URLSearchParams(location.search).has('record')) return 0;
+    var how = new URLSearchParams(location.search).get('record');
+    if (how === null) return 0;
     Page.offerRecord(false);
-    return 1;
+    return how === 'checks' ? 2 : 1;
   },
 
   // The record to replay, as a new C string the caller frees, or 0: the file
