@@ -1,6 +1,7 @@
 // The loop and the browser's keyboard, pointer and unload events through emscripten's html5 callbacks.
 #include "frontend/web/browser_loop.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -17,6 +18,8 @@ namespace web {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+
+BrowserLoop* running = nullptr;  // for the page's own controls
 
 // A pointer position in CSS pixels of the canvas, in the canvas's device pixels.
 frontend::Point device_pixel(const EmscriptenMouseEvent& e) {
@@ -69,6 +72,15 @@ const char* on_unload(int, const void*, void* loop) {
 
 }  // namespace
 
+// The page's arrow pad (Module.pressKey): the same event as a keydown of that key.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_press_key(int code) {
+  if (!running) return;
+  frontend::InputEvent event;
+  event.type = frontend::InputEvent::Type::KeyDown;
+  event.key = code;
+  running->push(event);
+}
+
 BrowserLoop::BrowserLoop(Page& page, ui::Platform& platform)
     : page_(page), platform_(platform), input_(platform, page), view_(page.output_width(), page.output_height()) {
   emscripten_set_mousedown_callback(kCanvas, this, true, on_mouse);
@@ -77,9 +89,11 @@ BrowserLoop::BrowserLoop(Page& page, ui::Platform& platform)
   emscripten_set_mouseleave_callback(kCanvas, this, true, on_mouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_key);
   emscripten_set_beforeunload_callback(this, on_unload);
+  running = this;
 }
 
 BrowserLoop::~BrowserLoop() {
+  running = nullptr;
   emscripten_html5_remove_all_event_listeners();
 }
 
