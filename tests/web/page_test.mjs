@@ -5,12 +5,11 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {expectTitle, launch, open, serve} from './harness.mjs';
+import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
-const failures = [];
-const check = (ok, what) => { if (!ok) failures.push(what); };
 
 const [site, desktopTool, shotsDir] = process.argv.slice(2);
 if (!site || !desktopTool) {
@@ -119,8 +118,4 @@ try {
   await close();
   server.close();
 }
-if (failures.length) {
-  for (const f of failures) console.error(`FAILED: ${f}`);
-  process.exit(1);
-}
-console.log('page test passed');
+finish('page test passed');
