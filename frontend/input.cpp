@@ -3,11 +3,10 @@
 
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
+#include "ui/keys.h"
 
 namespace frontend {
 namespace {
-
-constexpr int kVkEnter = 13, kVkEscape = 27, kVkSpace = 32, kVkF11 = 122;
 
 bool in_picture(Point logical) {
   return logical.x >= 0 && logical.y >= 0 && logical.x < ui::kClientWidth && logical.y < ui::kClientHeight;
@@ -45,11 +44,11 @@ InputRouter::Target InputRouter::target_at(Point pixel, const Viewport& view) co
 
 void InputRouter::key_down(int vk, bool alt) {
   if (platform_.message_open()) {
-    const bool alt_enter = vk == kVkEnter && alt;
-    if (!alt_enter && (vk == kVkEnter || vk == kVkSpace || vk == kVkEscape)) platform_.dismiss_message();
+    const bool alt_enter = vk == ui::keys::kEnter && alt;
+    if (!alt_enter && (vk == ui::keys::kEnter || vk == ui::keys::kSpace || vk == ui::keys::kEscape)) platform_.dismiss_message();
     return;
   }
-  if (vk != 0) platform_.key_down(vk);
+  if (vk != ui::keys::kNone) platform_.key_down(vk);
 }
 
 void InputRouter::release(Point pixel, const Viewport& view) {
@@ -84,7 +83,7 @@ InputRouter::Request InputRouter::handle(const InputEvent& event, const Viewport
       pointer_inside_ = false;
       break;
     case Type::KeyDown: {
-      const bool toggle = event.key == kVkF11 || (event.key == kVkEnter && event.alt);
+      const bool toggle = event.key == ui::keys::kF11 || (event.key == ui::keys::kEnter && event.alt);
       key_down(event.key, event.alt);
       return toggle ? Request::ToggleFullscreen : Request::None;
     }

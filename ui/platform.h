@@ -55,6 +55,8 @@ class Platform {
 
   // Gives `to` the picture `from` holds now; blank if it holds none.
   static void copy_picture(Component& to, const Component& from) { to.picture = from.picture; }
+  // The picture a layout row showing `asset` gets; blank for a name the game has no picture of.
+  Picture picture(std::string_view asset) const { return Picture(pictures_ ? pictures_(asset) : nullptr); }
 
   // Input, all on the active screen; ignored while a message box is open or
   // the active screen is disabled.

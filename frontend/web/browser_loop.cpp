@@ -8,6 +8,7 @@
 
 #include "frontend/frame.h"
 #include "frontend/wake.h"
+#include "ui/keys.h"
 
 extern "C" {
 void web_sleep(int ms);
@@ -47,8 +48,9 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* loop) {
 }
 
 // Keys that would scroll the page or move the browser's focus.
-bool page_key(unsigned long code) {
-  return code == 8 || code == 9 || code == 13 || code == 32 || (code >= 33 && code <= 40);
+bool page_key(int key) {
+  using namespace ui::keys;
+  return key == kBackspace || key == kTab || key == kEnter || key == kSpace || (key >= kPageUp && key <= kDown);
 }
 
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* loop) {
@@ -60,7 +62,7 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* loop) {
   event.key = static_cast<int>(e->keyCode);
   event.alt = e->altKey;
   static_cast<BrowserLoop*>(loop)->push(event);
-  return page_key(e->keyCode);
+  return page_key(event.key);
 }
 
 const char* on_unload(int, const void*, void* loop) {
