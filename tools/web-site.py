@@ -26,8 +26,10 @@ import sys
 
 DESCRIPTION = ("orbovarn — небольшая приключенческая игра в браузере: выберите героя, купите оружие у торговцев, "
                "пройдите арены двух путей и победите демона.")
-# What the first frame (the splash) draws, fetched by the loader beside the module.
+# What the first frame (the splash) draws, fetched by the loader beside the module: its picture and the
+# font of its texts. Everything else is fetched when a frame first needs it.
 FIRST_PICTURES = ("splash",)
+FIRST_FONTS = ("LiberationSans-Regular",)
 COMPRESSED_KINDS = {".png", ".jpg", ".webp", ".woff2"}
 
 
@@ -136,7 +138,7 @@ def main():
     manifest_url = site.put_hashed("", "orbovarn", ".webmanifest",
                                    json.dumps(manifest, ensure_ascii=False, indent=1).encode())
 
-    first = [wasm] + sorted(fonts.values()) + [pictures[p] for p in FIRST_PICTURES]
+    first = [wasm] + [fonts[f] for f in FIRST_FONTS] + [pictures[p] for p in FIRST_PICTURES]
     page_data = {
         "wasm": wasm,
         "script": [script, site.sizes[script]],

@@ -10,9 +10,8 @@ mergeInto(LibraryManager.library, {
     missing: 0,       // pictures of the last frame replayed that are not decoded yet
     firstShown: false,  // a frame with all its pictures has been drawn
     frameNumber: 0,   // frames replayed so far: a version remembers the last that drew it
-    fontNames: [],    // by font file index: the FontFace family that holds the file
-    loading: [],      // promises still running from web_add_*
-    failures: [],     // what could not be loaded, one line each
+    fonts: [],        // by font file index: {file, url, family, ready, loading}, fetched when first measured
+    failures: [],     // what could not be found, one line each
     frame: null,      // the newest list, waiting for the next animation frame
     shown: null,      // the list on the canvas
     frameRequested: false,
@@ -224,7 +223,27 @@ mergeInto(LibraryManager.library, {
     },
 
     font: function(file, size) {
-      return size + 'px ' + Page.fontNames[file];
+      return size + 'px ' + Page.fonts[file].family;
+    },
+
+    // Fetches font file `index` and adds it to the document; resolves once
+    // texts can be measured in it (in a stand-in face if it failed).
+    loadFont: function(index) {
+      var f = Page.fonts[index];
+      if (!f.loading) {
+        f.loading = Module['fetched'](f.url).then(function(bytes) {
+          return new FontFace(f.family, bytes).load();
+        }).then(function(face) {
+          document.fonts.add(face);
+        }, function(e) {
+          console.error('orbovarn: font ' + f.file + ' cannot be loaded: ' + e);
+          // Later on a stand-in face does; the first frame is not drawn without its own.
+          if (!Page.firstShown && Module['failed']) Module['failed']();
+        }).then(function() {
+          f.ready = true;
+        });
+      }
+      return f.loading;
     },
 
     // Every pixel of the key colour (the bottom-left pixel's) made clear, once,
@@ -338,40 +357,36 @@ mergeInto(LibraryManager.library, {
     if (!Page.pictures[index].file) Page.failures.push('picture ' + name + ' is not on the site');
   },
 
-  // A font file (named as on the desktop, e.g. DejaVuSans.ttf) as a face of its own, named after its index.
+  // A font file (named as on the desktop, e.g. DejaVuSans.ttf) as a face of its
+  // own, named after its index; fetched when a text is first measured in it.
   web_add_font__deps: ['$Page'],
   web_add_font: function(index, file, fileLength) {
     file = UTF8ToString(file, fileLength);
-    var name = 'orbovarn-font-' + index;
-    Page.fontNames[index] = name;
     var url = Module['site']['fonts'][file.replace(/\.[^.]*$/, '')];
-    Page.loading.push(Module['fetched'](url).then(function(bytes) {
-      return new FontFace(name, bytes).load();
-    }).then(function(f) {
-      document.fonts.add(f);
-    }, function(e) {
-      Page.failures.push('font ' + file + ' cannot be loaded: ' + e);
-    }));
+    Page.fonts[index] = {file: file, url: url, family: 'orbovarn-font-' + index, ready: false, loading: null};
+    if (!url) Page.failures.push('font ' + file + ' is not on the site');
   },
 
-  // Sleeps until every font is ready; returns the number of files that failed.
-  web_wait_loaded__deps: ['$Page'],
-  web_wait_loaded: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      Promise.all(Page.loading).then(function() {
-        Page.loading = [];
-        Page.failures.forEach(function(f) { console.error('orbovarn: ' + f); });
-        if (Page.failures.length && Module['failed']) Module['failed']();
-        wakeUp(Page.failures.length);
-      });
-    });
+  // Returns the number of pictures and fonts the site lacks, each named on the console.
+  web_count_missing__deps: ['$Page'],
+  web_count_missing: function() {
+    Page.failures.forEach(function(f) { console.error('orbovarn: ' + f); });
+    if (Page.failures.length && Module['failed']) Module['failed']();
+    return Page.failures.length;
   },
 
+  // Sleeps while the font is fetched the first time a text is measured in it.
   web_text_width__deps: ['$Page'],
   web_text_width: function(text, length, file, size) {
-    var ctx = Page.measureContext;
-    ctx.font = Page.font(file, size);
-    return ctx.measureText(UTF8ToString(text, length)).width;
+    var measure = function() {
+      var ctx = Page.measureContext;
+      ctx.font = Page.font(file, size);
+      return ctx.measureText(UTF8ToString(text, length)).width;
+    };
+    if (Page.fonts[file].ready && Asyncify.state === Asyncify.State.Normal) return measure();
+    return Asyncify.handleSleep(function(wakeUp) {
+      Page.loadFont(file).then(function() { wakeUp(measure()); });
+    });
   },
 
   // The page was opened as ...?commands: the test entry.

@@ -9,7 +9,7 @@ extern "C" {
 void web_start();
 void web_add_picture(int index, const char* name, int name_length, int jpeg);
 void web_add_font(int index, const char* name, int name_length);
-int web_wait_loaded();
+int web_count_missing();
 double web_text_width(const char* text, int length, int file, int size);
 int web_output_width();
 int web_output_height();
@@ -54,10 +54,11 @@ bool Page::load(std::span<const ui::ImageAsset> pictures) {
     web_add_picture(static_cast<int>(i), a.name.data(), static_cast<int>(a.name.size()),
                     a.format == ui::ImageFormat::Jpeg);
   }
+  // A font is fetched when a text is first measured in it.
   for (std::size_t i = 0; i < std::size(kFonts); ++i) {
     web_add_font(static_cast<int>(i), kFonts[i].name.data(), static_cast<int>(kFonts[i].name.size()));
   }
-  return web_wait_loaded() == 0;
+  return web_count_missing() == 0;
 }
 
 int Page::output_width() const { return web_output_width(); }

@@ -16,8 +16,8 @@ namespace web {
 
 class Page final : public frontend::TextMeasure {
  public:
-  // Tells the browser the pictures' and fonts' names and sleeps until it has
-  // every font; false, with the reasons on the console, if any failed.
+  // Tells the browser the pictures' and fonts' names; false, with the
+  // reasons on the console, if the site lacks any.
   bool load(std::span<const ui::ImageAsset> pictures);
 
   // The canvas in device pixels.

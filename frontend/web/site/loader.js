@@ -1,4 +1,4 @@
-// The page's loading screen: fetches the module, the fonts and the first screen's pictures at once, shows the
+// The page's loading screen: fetches the module and the first screen's font and picture at once, shows the
 // bytes received, starts the game and gives way to its first frame; says in one sentence why when it cannot.
 (function() {
   'use strict';
