@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Serves the built web site (tools/web-site.py) as a static host should.
 
-    web-serve.py SITE_DIR [PORT]      (8000 unless given; 0 picks a free port, printed on the first line)
+    web-serve.py SITE_DIR [PORT [ADDED_DIR]]
+PORT is 8000 unless given; 0 picks a free port, printed on the first line. Files of ADDED_DIR (the
+tests put records there) are served beside the site's, as they are and asked for every time.
 
 A file whose name carries a hash of its content may be kept for a year without asking again; the
 page and its service worker are asked for every time ("no-cache", answered with 304 while
@@ -29,6 +31,7 @@ TYPES = {
     ".webp": "image/webp",
     ".svg": "image/svg+xml",
     ".txt": "text/plain; charset=utf-8",
+    ".rec": "text/plain; charset=utf-8",
 }
 HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z0-9]+$")
 
@@ -36,12 +39,15 @@ HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z0-9]+$")
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"  # keeps connections open between files
     root = pathlib.Path(".")
+    added = None
 
     def log_message(self, *args):
         pass
 
     def file(self):
         name = urllib.parse.unquote(urllib.parse.urlsplit(self.path).path).lstrip("/") or "index.html"
+        if self.added and (self.added / name).resolve().parent == self.added and (self.added / name).is_file():
+            return (self.added / name).resolve()
         path = (self.root / name).resolve()
         if self.root not in path.parents or path.suffix in (".br", ".gz") or not path.is_file():
             return None
@@ -98,11 +104,13 @@ class Server(http.server.ThreadingHTTPServer):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (2, 3, 4):
         print(__doc__, file=sys.stderr)
         return 2
     Handler.root = pathlib.Path(sys.argv[1]).resolve()
-    port = int(sys.argv[2]) if len(sys.argv) == 3 else 8000
+    port = int(sys.argv[2]) if len(sys.argv) >= 3 else 8000
+    if len(sys.argv) == 4:
+        Handler.added = pathlib.Path(sys.argv[3]).resolve()
     server = Server(("127.0.0.1", port), Handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:

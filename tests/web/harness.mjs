@@ -9,8 +9,10 @@ import puppeteer from 'puppeteer-core';
 const server = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../tools/web-serve.py');
 
 // Serves `site` with the game's own server (tools/web-serve.py) on a free port.
+// `put(name, text)` adds a file of its own at /name, for the page to fetch.
 export async function serve(site) {
-  const child = spawn('python3', [server, site, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const added = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-served-'));
+  const child = spawn('python3', [server, site, '0', added], {stdio: ['ignore', 'pipe', 'inherit']});
   const url = await new Promise((resolve, reject) => {
     let out = '';
     child.stdout.on('data', (d) => {
@@ -19,7 +21,11 @@ export async function serve(site) {
     });
     child.on('exit', (code) => reject(new Error(`the server stopped with status ${code}`)));
   });
-  return {url, close: () => child.kill()};
+  const close = () => {
+    child.kill();
+    fs.rmSync(added, {recursive: true, force: true});
+  };
+  return {url, close, put: (name, text) => fs.writeFileSync(path.join(added, name), text)};
 }
 
 // Chromium with nothing of its own running in the background, in a fresh profile.

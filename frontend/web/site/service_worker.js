@@ -41,7 +41,9 @@ self.addEventListener('fetch', function(event) {
     }));
     return;
   }
-  // Every other file's name carries its content's hash: a kept copy is always right.
+  // A file whose name carries its content's hash: a kept copy is always right. Any other file (a record
+  // to replay, say) comes from the network as it is now.
+  if (!/\.[0-9a-f]{12}\.[a-z0-9]+$/.test(new URL(request.url).pathname)) return;
   event.respondWith(caches.match(request, {cacheName: CACHE}).then(function(kept) {
     return kept || fetch(request).then(function(response) { return keep(request, response); });
   }));
