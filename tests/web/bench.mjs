@@ -29,17 +29,25 @@ async function watch(page) {
 }
 const share = (a, b) => (b.task - a.task) / (b.at - a.at) * 100;
 
-// CPU of `page` while `during` runs, beside a still canvas page over the same time.
+// CPU of `page`, in front, while `during` runs; then, as the baseline, of a still canvas page in front for as
+// long. (A tab behind another is hidden, and a hidden game stands still.)
 async function cpu(browser, page, during) {
+  await page.bringToFront();
+  const game = await watch(page);
+  const before = await game();
+  await during();
+  const after = await game();
+  const visible = await page.evaluate(() => document.visibilityState === 'visible');
   const still = await browser.newPage();
   await still.setViewport({width: 1024, height: 744});
   await still.setContent('<canvas width="1024" height="744" style="background:green"></canvas>');
-  const samplers = [await watch(page), await watch(still)];
-  const before = await Promise.all(samplers.map((s) => s()));
-  await during();
-  const after = await Promise.all(samplers.map((s) => s()));
+  const quiet = await watch(still);
+  const start = await quiet();
+  await new Promise((r) => setTimeout(r, (after.at - before.at) * 1000));
+  const end = await quiet();
   await still.close();
-  return {game: share(before[0], after[0]), still: share(before[1], after[1]), seconds: after[0].at - before[0].at};
+  await page.bringToFront();
+  return {game: share(before, after), still: share(start, end), seconds: after.at - before.at, visible};
 }
 
 const server = await serve(site);
@@ -81,6 +89,7 @@ try {
   await startPlaying(page);
   await new Promise((r) => setTimeout(r, 2000));  // the pictures of the other screens are decoded meanwhile
   const idle = await cpu(browser, page, () => new Promise((r) => setTimeout(r, idleSeconds * 1000)));
+  if (!idle.visible) console.log('the game was hidden while idle: the figure below is of a paused game');
   console.log(`idle on the hub, ${idle.seconds.toFixed(1)} s: ${idle.game.toFixed(2)}% of one core ` +
               `(goal: at most 0.5%, ${verdict(idle.game <= 0.5)}); baseline: a still canvas page ${idle.still.toFixed(2)}%`);
   for (let i = 0; i < 60 && (await page.title()) !== 'Form5'; ++i) await page.keyboard.press('ArrowRight');
