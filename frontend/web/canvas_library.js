@@ -24,12 +24,21 @@ mergeInto(LibraryManager.library, {
     replayEnded: false,  // a replay has run its last line
     measureContext: null,
 
-    replay: function(list) {
+    // Draws `list`; with `damage`, a list of [x, y, w, h], only inside those
+    // rectangles: the canvas keeps the rest of the frame before.
+    replay: function(list, damage) {
       ++Page.frameNumber;
       Page.missing = 0;
       var ctx = Page.context;
       ctx.restore();
       ctx.save();
+      if (damage) {
+        // Below every clip of the list: its Clip and Clear go back to this.
+        ctx.beginPath();
+        damage.forEach(function(r) { ctx.rect(r[0], r[1], r[2], r[3]); });
+        ctx.clip();
+        ctx.save();
+      }
       for (var i = 0; i < list.length; ++i) {
         var c = list[i];
         switch (c[0]) {
@@ -94,6 +103,7 @@ mergeInto(LibraryManager.library, {
             break;
         }
       }
+      if (damage) ctx.restore();
       Page.letGo();
     },
 
@@ -180,6 +190,7 @@ mergeInto(LibraryManager.library, {
     redraw: function() {
       if (Page.ended || !Page.shown || Page.frame) return;  // a newer frame is on its way
       Page.frame = Page.shown;
+      Page.frameDamage = null;
       if (!Page.frameRequested) {
         Page.frameRequested = true;
         requestAnimationFrame(Page.draw);
@@ -208,10 +219,13 @@ mergeInto(LibraryManager.library, {
     draw: function() {
       Page.frameRequested = false;
       if (Page.frame) {
-        Page.replay(Page.frame);
+        // A canvas just resized has lost its pixels: drawn whole.
+        Page.replay(Page.frame, Page.resized ? null : Page.frameDamage);
         Page.shown = Page.frame;
+        Page.resized = false;
       }
       Page.frame = null;
+      Page.frameDamage = null;
       if (!Page.firstShown && Page.shown && Page.missing === 0) {
         Page.firstShown = true;
         if (Module['firstFrame']) Module['firstFrame']();
@@ -297,6 +311,13 @@ mergeInto(LibraryManager.library, {
           return {name: Page.pictures[c[5]].name, rect: [c[1], c[2], c[3], c[4]], keyed: !!c[6], scale: c[7]};
         });
       };
+      // Tests: the frame on the canvas drawn again whole, at once.
+      Module['redrawWhole'] = function() {
+        if (!Page.shown) return;
+        Page.frame = Page.shown;
+        Page.frameDamage = null;
+        Page.draw();
+      };
       // Tests: no picture or version is being decoded and no frame waits to be drawn.
       Module['settled'] = function() { return Page.decoding === 0 && !Page.frameRequested; };
       // Test entry: runs one command line; resolves with what it printed (null once the game has ended).
@@ -322,6 +343,7 @@ mergeInto(LibraryManager.library, {
       if (Page.canvas.width !== w || Page.canvas.height !== h) {
         Page.canvas.width = w;
         Page.canvas.height = h;
+        Page.resized = true;
         Page.context = Page.canvas.getContext('2d', {alpha: false});
         Page.context.save();
       }
@@ -475,7 +497,10 @@ mergeInto(LibraryManager.library, {
   // A frame is recorded command by command, then shown on the next animation frame
   // (or at once, for the test entry, whose screenshots follow each command).
   web_begin_frame__deps: ['$Page'],
-  web_begin_frame: function() { Page.building = []; },
+  web_begin_frame: function() { Page.building = []; Page.buildingDamage = []; },
+  // Where the frame being built differs from the one presented before it.
+  web_damage__deps: ['$Page'],
+  web_damage: function(x, y, w, h) { Page.buildingDamage.push([x, y, w, h]); },
   web_clear__deps: ['$Page'],
   web_clear: function(r, g, b) { Page.building.push([0, Page.colour(r, g, b)]); },
   web_clip__deps: ['$Page'],
@@ -490,8 +515,12 @@ mergeInto(LibraryManager.library, {
                         [x, top, width, height]]);
   },
   web_end_frame__deps: ['$Page'],
-  web_end_frame: function(now) {
+  web_end_frame: function(now, partial) {
+    var damage = partial ? Page.buildingDamage : null;
+    // A frame that replaces one not yet drawn must also mend where that one differed.
+    if (Page.frame) damage = damage && Page.frameDamage ? Page.frameDamage.concat(damage) : null;
     Page.frame = Page.building;
+    Page.frameDamage = damage;
     Page.building = null;
     if (now) {
       Page.draw();
