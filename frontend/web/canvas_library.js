@@ -39,8 +39,20 @@ mergeInto(LibraryManager.library, {
         ctx.clip();
         ctx.save();
       }
+      // Whether a rectangle reaches into what is drawn again.
+      var touches = function(x, y, w, h) {
+        if (!damage) return true;
+        for (var d = 0; d < damage.length; ++d) {
+          var r = damage[d];
+          if (x < r[0] + r[2] && r[0] < x + w && y < r[1] + r[3] && r[1] < y + h) return true;
+        }
+        return false;
+      };
       for (var i = 0; i < list.length; ++i) {
         var c = list[i];
+        if ((c[0] === 2 || c[0] === 3) && !touches(c[1], c[2], c[3], c[4])) continue;
+        // A text's glyphs may reach past its measured box (slant, a bold outline): a line's height more on each side.
+        if (c[0] === 4 && !touches(c[7][0] - c[7][3], c[7][1] - c[7][3], c[7][2] + 2 * c[7][3], 3 * c[7][3])) continue;
         switch (c[0]) {
           case 0:  // clear: the whole canvas, no clip left
             ctx.restore();
@@ -284,7 +296,7 @@ mergeInto(LibraryManager.library, {
     start: function() {
       Page.canvas = document.getElementById('canvas');
       Page.sharp = new Map();
-      Page.context = Page.canvas.getContext('2d', {alpha: false});
+      Page.context = Page.canvas.getContext('2d', {alpha: false, desynchronized: true});
       Page.context.save();
       Page.measureContext = document.createElement('canvas').getContext('2d');
       Page.fit();
@@ -344,7 +356,7 @@ mergeInto(LibraryManager.library, {
         Page.canvas.width = w;
         Page.canvas.height = h;
         Page.resized = true;
-        Page.context = Page.canvas.getContext('2d', {alpha: false});
+        Page.context = Page.canvas.getContext('2d', {alpha: false, desynchronized: true});
         Page.context.save();
       }
     },
