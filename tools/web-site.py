@@ -11,7 +11,9 @@ page's own files (frontend/web/site/), and writes into --out (emptied first):
   NAME.HASH.EXT          every other file, its name carrying a hash of its content, so a host may
                          let browsers keep it for ever; the page names them all
   FILE.br, FILE.gz       beside each file of a kind that compresses (not PNG, JPEG, WebP, WOFF2)
-The sharper versions are stored as lossless WebP: the same pixels as their PNG files, in about
+The bitmaps are stored as PNG with their key colour already clear (the page then never reads pixels
+back to key them) and the key colour named in the page, which fills it in where a bitmap is drawn
+without its see-through. The sharper versions are stored as lossless WebP: the same pixels as their PNG files, in about
 two thirds of the bytes. --cache keeps those conversions between builds.
 """
 import argparse
@@ -21,8 +23,10 @@ import json
 import pathlib
 import re
 import shutil
+import struct
 import subprocess
 import sys
+import zlib
 
 DESCRIPTION = ("orbovarn — небольшая приключенческая игра в браузере: выберите героя, купите оружие у торговцев, "
                "пройдите арены двух путей и победите демона.")
@@ -77,6 +81,33 @@ def webp(png, cache):
     return kept.read_bytes()
 
 
+def keyed_png(bmp):
+    """A palette BMP (4 or 8 bits, uncompressed, bottom-up, as the catalogue's) as a palette PNG whose
+    entries of the key colour, its bottom-left pixel's, are clear; and the key colour as (r, g, b)."""
+    offset, = struct.unpack_from("<I", bmp, 10)
+    header, width, height, _, bits, compression, _, _, _, used = struct.unpack_from("<IiiHHIIiiI", bmp, 14)
+    if bits not in (4, 8) or compression != 0 or height <= 0:
+        raise SystemExit(f"web-site.py: a bitmap of {bits} bits, compression {compression}, height {height}")
+    entries = used or 1 << bits
+    table = bmp[14 + header:14 + header + 4 * entries]
+    palette = [(table[4 * i + 2], table[4 * i + 1], table[4 * i]) for i in range(entries)]
+    stride = (width * bits + 31) // 32 * 4
+    row_bytes = (width * bits + 7) // 8
+    rows = [bmp[offset + y * stride:offset + y * stride + row_bytes] for y in range(height)]  # bottom first
+    first = rows[0][0]
+    key = palette[first >> 4 if bits == 4 else first]
+    alpha = bytes(0 if colour == key else 255 for colour in palette)
+    alpha = alpha[:max((i + 1 for i, a in enumerate(alpha) if a == 0), default=0)]
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    pixels = b"".join(b"\0" + row for row in reversed(rows))
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, bits, 3, 0, 0, 0))
+           + chunk(b"PLTE", bytes(c for colour in palette for c in colour)) + chunk(b"tRNS", alpha)
+           + chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
+    return png, key
+
+
 def catalogue(repo):
     rows = []
     for line in (repo / "assets/catalog.txt").read_text().splitlines():
@@ -109,10 +140,14 @@ def main():
     script = site.put_hashed("", "orbovarn", ".js", (args.module / "orbovarn.js").read_bytes())
     fonts = {f.stem: site.put_hashed("fonts/", f.stem, ".woff2", f.read_bytes())
              for f in sorted(args.fonts.glob("*.woff2"))}
-    pictures, sharp = {}, {}
+    pictures, keys, sharp = {}, {}, {}
     for name, suffix in catalogue(args.repo):
-        pictures[name] = site.put_hashed("pictures/", name, suffix,
-                                         (args.repo / "assets/pictures" / (name + suffix)).read_bytes())
+        own_file = (args.repo / "assets/pictures" / (name + suffix)).read_bytes()
+        if suffix == ".bmp":
+            own_file, key = keyed_png(own_file)
+            suffix = ".png"
+            keys[name] = "rgb({},{},{})".format(*key)
+        pictures[name] = site.put_hashed("pictures/", name, suffix, own_file)
         sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
                                        webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
                        for s in (2, 3)]
@@ -145,17 +180,22 @@ def main():
         "first": [[url, site.sizes[url]] for url in first],
         "fonts": fonts,
         "pictures": pictures,
+        "keys": keys,
         "sharp": sharp,
     }
     values = {
         "SITE": json.dumps(page_data, separators=(",", ":")),
         "DESCRIPTION": DESCRIPTION,
         "MANIFEST": manifest_url,
+        # Asked for as soon as the head is read, before the page's scripts run: the loader's
+        # own requests (fetch, so "crossorigin") then take what is on its way.
+        "PRELOADS": "\n".join([f'<link rel="preload" href="{script}" as="script">']
+                              + [f'<link rel="preload" href="{url}" as="fetch" crossorigin>' for url in first]),
         "LOADER": (own / "loader.js").read_text(),
         "CONTROLS": (own / "controls.js").read_text(),
         "ICON_32": icons[32],
+        "ICON_128": icons[128],
         "ICON_256": icons[256],
-        "ICON_SVG": icons["svg"],
     }
     site.put("index.html", fill((own / "index.html").read_text(), values).encode())
     # Every screen plays offline with the page, the module, the fonts and the pictures' own files.

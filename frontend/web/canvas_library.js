@@ -3,7 +3,7 @@ mergeInto(LibraryManager.library, {
   $Page: {
     canvas: null,
     context: null,
-    pictures: [],     // by picture index: {name, file, smooth, plain, keyed, key}, decoded when first drawn
+    pictures: [],     // by picture index: {name, file, smooth, key, bitmap}, decoded when first drawn
     sharp: null,      // Map by picture index * 4 + scale: {bitmap, bytes, drawn}, decoded when first drawn
     sharpBytes: 0,    // pixels held by the decoded versions
     decoding: 0,      // pictures and versions being fetched and decoded
@@ -74,7 +74,7 @@ mergeInto(LibraryManager.library, {
           case 3: {  // picture scaled to a rectangle, from the version of scale c[7]
             var p = Page.pictures[c[5]];
             if (!p) break;
-            if (!p.plain) {
+            if (!p.bitmap) {
               // Drawn again once it is decoded; one that failed stays out.
               if (!p.failed) {
                 ++Page.missing;
@@ -83,14 +83,15 @@ mergeInto(LibraryManager.library, {
               }
               break;
             }
+            // A bitmap's key colour is clear in its files: drawn without its
+            // see-through, it shows its key-coloured background.
+            if (!c[6] && p.key) {
+              ctx.fillStyle = p.key;
+              ctx.fillRect(c[1], c[2], c[3], c[4]);
+            }
             var sharp = c[7] > 1 ? Page.sharpVersion(c[5], c[7]) : null;
             if (sharp) {
-              // Real alpha, premultiplied, so smoothing leaves no fringe; a bitmap
-              // drawn without its see-through keeps its key-coloured background.
-              if (!c[6] && !p.smooth) {
-                ctx.fillStyle = p.key;
-                ctx.fillRect(c[1], c[2], c[3], c[4]);
-              }
+              // Real alpha, premultiplied, so smoothing leaves no fringe.
               ctx.imageSmoothingEnabled = true;
               ctx.imageSmoothingQuality = 'high';
               ctx.drawImage(sharp, c[1], c[2], c[3], c[4]);
@@ -98,7 +99,7 @@ mergeInto(LibraryManager.library, {
               // Also while the version is still being decoded.
               ctx.imageSmoothingEnabled = p.smooth;
               ctx.imageSmoothingQuality = 'low';
-              ctx.drawImage(c[6] ? p.keyed : p.plain, c[1], c[2], c[3], c[4]);
+              ctx.drawImage(p.bitmap, c[1], c[2], c[3], c[4]);
             }
             break;
           }
@@ -119,19 +120,17 @@ mergeInto(LibraryManager.library, {
       Page.letGo();
     },
 
-    // Fetches and decodes a picture's own file, keyed if it is a bitmap.
+    // Fetches a picture's own file and has the browser decode it, off the page's thread. (With the
+    // default options only: asked to skip colour conversion, the browser decodes on the page's thread.
+    // The site's pictures carry no colour profile, so their pixels are the same either way.)
     decodePicture: function(p) {
       if (p.decoding) return;
       p.decoding = true;
       ++Page.decoding;
       Module['fetched'](p.file).then(function(bytes) {
-        return createImageBitmap(new Blob([bytes]), {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+        return createImageBitmap(new Blob([bytes]));
       }).then(function(bitmap) {
-        // Photos are smoothed when scaled and never keyed; the small bitmaps keep hard pixels.
-        var keyed = p.smooth ? {keyed: bitmap, key: 'black'} : Page.keyed(bitmap);
-        p.keyed = keyed.keyed;
-        p.key = keyed.key;
-        p.plain = bitmap;
+        p.bitmap = bitmap;
       }).catch(function(e) {
         p.failed = true;
         console.error('orbovarn: picture ' + p.name + ' cannot be loaded: ' + e);
@@ -148,7 +147,7 @@ mergeInto(LibraryManager.library, {
     decodeTheRest: function() {
       var next = 0;
       var step = function() {
-        while (next < Page.pictures.length && (Page.pictures[next].plain || Page.pictures[next].decoding)) ++next;
+        while (next < Page.pictures.length && (Page.pictures[next].bitmap || Page.pictures[next].decoding)) ++next;
         if (next >= Page.pictures.length || Page.ended) return;
         Page.decodePicture(Page.pictures[next]);
         Page.idle(step);
@@ -180,9 +179,9 @@ mergeInto(LibraryManager.library, {
       var p = Page.pictures[index];
       ++Page.decoding;
       Module['fetched'](file).then(function(bytes) {
-        return createImageBitmap(new Blob([bytes]), {colorSpaceConversion: 'none', premultiplyAlpha: 'premultiply'});
+        return createImageBitmap(new Blob([bytes]), {premultiplyAlpha: 'premultiply'});
       }).then(function(bitmap) {
-        if (bitmap.width !== p.plain.width * scale || bitmap.height !== p.plain.height * scale) {
+        if (bitmap.width !== p.bitmap.width * scale || bitmap.height !== p.bitmap.height * scale) {
           bitmap.close();
           throw 'it is ' + bitmap.width + 'x' + bitmap.height;
         }
@@ -273,31 +272,9 @@ mergeInto(LibraryManager.library, {
       return f.loading;
     },
 
-    // Every pixel of the key colour (the bottom-left pixel's) made clear, once,
-    // after decoding: the keyed picture and its key colour.
-    keyed: function(bitmap) {
-      var canvas = document.createElement('canvas');
-      canvas.width = bitmap.width;
-      canvas.height = bitmap.height;
-      var ctx = canvas.getContext('2d', {willReadFrequently: true});
-      ctx.drawImage(bitmap, 0, 0);
-      if (bitmap.width === 0 || bitmap.height === 0) return {keyed: canvas, key: 'black'};
-      var image = ctx.getImageData(0, 0, bitmap.width, bitmap.height);
-      var d = image.data;
-      var k = (bitmap.height - 1) * bitmap.width * 4;
-      var r = d[k], g = d[k + 1], b = d[k + 2];
-      for (var i = 0; i < d.length; i += 4) {
-        if (d[i] === r && d[i + 1] === g && d[i + 2] === b) d[i + 3] = 0;
-      }
-      ctx.putImageData(image, 0, 0);
-      return {keyed: canvas, key: Page.colour(r, g, b)};
-    },
-
     start: function() {
       Page.canvas = document.getElementById('canvas');
       Page.sharp = new Map();
-      Page.context = Page.canvas.getContext('2d', {alpha: false, desynchronized: true});
-      Page.context.save();
       Page.measureContext = document.createElement('canvas').getContext('2d');
       Page.fit();
       window.addEventListener('resize', Page.refit);
@@ -352,9 +329,13 @@ mergeInto(LibraryManager.library, {
       var ratio = window.devicePixelRatio || 1;
       var w = Math.max(1, Math.round(Page.canvas.clientWidth * ratio));
       var h = Math.max(1, Math.round(Page.canvas.clientHeight * ratio));
-      if (Page.canvas.width !== w || Page.canvas.height !== h) {
+      // Setting a canvas's size, even to the one it has, makes its pixels anew.
+      var resize = Page.canvas.width !== w || Page.canvas.height !== h;
+      if (resize) {
         Page.canvas.width = w;
         Page.canvas.height = h;
+      }
+      if (resize || !Page.context) {
         Page.resized = true;
         Page.context = Page.canvas.getContext('2d', {alpha: false, desynchronized: true});
         Page.context.save();
@@ -436,7 +417,9 @@ mergeInto(LibraryManager.library, {
   web_add_picture__deps: ['$Page'],
   web_add_picture: function(index, name, nameLength, jpeg) {
     name = UTF8ToString(name, nameLength);
-    Page.pictures[index] = {name: name, file: Module['site']['pictures'][name], smooth: !!jpeg, plain: null};
+    // Photos are smoothed when scaled; the bitmaps keep hard pixels and have a key colour.
+    Page.pictures[index] = {name: name, file: Module['site']['pictures'][name], smooth: !!jpeg,
+                            key: Module['site']['keys'][name] || null, bitmap: null};
     if (!Page.pictures[index].file) Page.failures.push('picture ' + name + ' is not on the site');
   },
 
@@ -540,6 +523,11 @@ mergeInto(LibraryManager.library, {
       Page.frameRequested = true;
       requestAnimationFrame(Page.draw);
     }
+  },
+
+  // Sleeps until the browser has run what waits: a new task goes on from here.
+  web_yield: function() {
+    return Asyncify.handleSleep(function(wakeUp) { setTimeout(wakeUp, 0); });
   },
 
   // Sleeps until an input event or a resize wakes the loop, or `ms` pass (never, when negative).

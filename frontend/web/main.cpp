@@ -94,9 +94,11 @@ int main() {
     web_ended();
     return status;
   }
+  page.let_browser_run();
   ui::VirtualClock clock;  // the game's time, which the loop moves
   ui::Platform platform(clock, assets::find);
   Game game(platform);
+  page.let_browser_run();
   web::BrowserBackend browser(page);
   frontend::GameLoop loop(browser, platform, clock);
   platform.set_modal_host(&loop);

@@ -23,6 +23,7 @@ void web_picture(int x, int y, int w, int h, int index, int keyed, int scale);
 void web_text(const char* text, int length, int x, int baseline, int file, int size, int embolden, int r, int g, int b,
               int top, int width, int height);
 void web_end_frame(int now, int partial);
+void web_yield();
 }
 
 namespace web {
@@ -129,6 +130,8 @@ void Page::present(const frontend::DrawList& list, bool now, std::span<const fro
   replay(list, now, changed);
   shown_ = list;
 }
+
+void Page::let_browser_run() { web_yield(); }
 
 void Page::set_title(std::string_view title) { web_set_title(title.data(), static_cast<int>(title.size())); }
 

@@ -35,6 +35,10 @@ class Page final : public frontend::TextMeasure {
   void present(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed = {});
   void set_title(std::string_view title);
 
+  // Lets the browser run its own tasks (input, painting) before going on: the
+  // steps of starting the game are each short enough not to keep the page busy.
+  void let_browser_run();
+
  private:
   int font_index(std::string_view file) const;
   void replay(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed);

@@ -68,6 +68,17 @@
   });
   var module = fetch(SITE.wasm).then(counted);
 
+  // The canvas gets its pixels while the files are on their way, in a task of its own: making them
+  // takes a while, which the game's start would otherwise wait for. (Sized as the game sizes it, in
+  // device pixels; if the window changes meanwhile, the game makes them again.)
+  setTimeout(function() {
+    var canvas = document.getElementById('canvas');
+    var ratio = window.devicePixelRatio || 1;
+    canvas.width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    canvas.height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    canvas.getContext('2d', {alpha: false, desynchronized: true}).fillRect(0, 0, 1, 1);
+  }, 0);
+
   window.Module = {
     site: SITE,
     print: function(text) { console.log(text); },
@@ -91,7 +102,8 @@
         }
         return response.arrayBuffer().then(function(bytes) { return WebAssembly.instantiate(bytes, imports); });
       }).then(function(result) {
-        receive(result.instance, result.module);
+        // The game starts in a task of its own, not in the one that compiled it.
+        setTimeout(function() { receive(result.instance, result.module); }, 0);
       }, function(e) {
         fail(kNoConnection, 'the module cannot be loaded: ' + e);
       });
