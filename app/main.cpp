@@ -9,6 +9,7 @@
 #include "ui/platform.h"
 #include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/desktop.h"
+#include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/session.h"
 
 namespace {
@@ -34,6 +35,9 @@ int play() {
 }  // namespace
 
 int main() {
+  // Before anything else: a terminal closed while the game starts ends it
+  // as cleanly as one closed later.
+  desktop::end_signals::catch_from_now();
   // Whatever escapes the game (running out of memory) ends it with one line
   // and status 1, not an abort.
   try {
