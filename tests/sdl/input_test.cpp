@@ -84,9 +84,12 @@ struct Pointer {
     return {(view.x_px(x) + view.x_px(x + 1) - 1) / 2, (view.y_px(y) + view.y_px(y + 1) - 1) / 2};
   }
   // SDL's events go through the desktop's translation, as in the game.
-  InputRouter::Request send(const SDL_Event& e) {
+  frontend::Action send(const SDL_Event& e) {
     const std::optional<frontend::InputEvent> input = desktop::input_event(e);
-    return input ? router.handle(*input, view) : InputRouter::Request::None;
+    if (!input) return {};
+    const frontend::Action action = router.handle(*input, view);
+    frontend::apply(stage.platform, action);
+    return action;
   }
   void press(SDL_Point px) { send(mouse(SDL_MOUSEBUTTONDOWN, px)); }
   void release(SDL_Point px) { send(mouse(SDL_MOUSEBUTTONUP, px)); }
@@ -94,7 +97,8 @@ struct Pointer {
   void click(SDL_Point px) { press(px), release(px); }
   // Logical points of the whole picture, menu bar included.
   void click(int x, int y) { click(pixel(x, y)); }
-  InputRouter::Request type(SDL_Event e) { return send(e); }
+  // Whether the key also asks for full screen.
+  bool type(SDL_Event e) { return send(e).fullscreen; }
 };
 
 class Clicks : public ::testing::TestWithParam<SDL_Point> {
@@ -320,12 +324,11 @@ struct KeyLog {
 
 TEST(Keys, ReachTheShowingScreenRepeatsIncludedAndFullscreenKeysToo) {
   KeyLog t;
-  using R = InputRouter::Request;
-  EXPECT_EQ(t.pointer.type(key(SDLK_RIGHT)), R::None);
-  EXPECT_EQ(t.pointer.type(key(SDLK_RIGHT, KMOD_NONE, true)), R::None);
-  EXPECT_EQ(t.pointer.type(key(SDLK_F11)), R::ToggleFullscreen);
-  EXPECT_EQ(t.pointer.type(key(SDLK_RETURN, KMOD_LALT)), R::ToggleFullscreen);
-  EXPECT_EQ(t.pointer.type(key(SDLK_RETURN)), R::None);
+  EXPECT_FALSE(t.pointer.type(key(SDLK_RIGHT)));
+  EXPECT_FALSE(t.pointer.type(key(SDLK_RIGHT, KMOD_NONE, true)));
+  EXPECT_TRUE(t.pointer.type(key(SDLK_F11)));
+  EXPECT_TRUE(t.pointer.type(key(SDLK_RETURN, KMOD_LALT)));
+  EXPECT_FALSE(t.pointer.type(key(SDLK_RETURN)));
   EXPECT_EQ(t.keys, (std::vector<int>{39, 39, 122, 13, 13}));
 }
 
