@@ -341,6 +341,42 @@ TEST(Keys, ADisabledScreenTakesNoInput) {
   EXPECT_TRUE(t.stage.log.empty());
 }
 
+TEST(Keys, EnterAndSpacePressTheDefaultButtonOfAScreenThatTakesNoKeys) {
+  struct Case {
+    const char* what;
+    SDL_Keycode key;
+    Uint16 mod;
+    bool takes_keys, enabled;
+    std::vector<std::string> clicks;
+  };
+  const Case cases[] = {
+      {"Enter", SDLK_RETURN, KMOD_NONE, false, true, {"Button1Click"}},
+      {"Space", SDLK_SPACE, KMOD_NONE, false, true, {"Button1Click"}},
+      {"keypad Enter", SDLK_KP_ENTER, KMOD_NONE, false, true, {"Button1Click"}},
+      {"Alt+Enter is full screen", SDLK_RETURN, KMOD_LALT, false, true, {}},
+      {"another key", SDLK_a, KMOD_NONE, false, true, {}},
+      {"a disabled button", SDLK_RETURN, KMOD_NONE, false, false, {}},
+      {"a screen with keys of its own", SDLK_RETURN, KMOD_NONE, true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage stage;
+    const Row rows[] = {picture("Image1", 0, 0, 100, 100).on("Image1Click"),
+                        c.enabled ? button("Button1", 400, 300, 75, 25, "OK").on("Button1Click")
+                                  : button("Button1", 400, 300, 75, 25, "OK").disabled().on("Button1Click")};
+    Screen& s = stage.show(rows, {.name = "Test", .default_button = "Button1"});
+    if (c.takes_keys) s.on_key = [](int) {};
+    Pointer p{stage, Viewport(1280, 1200)};
+    const frontend::Action action = p.send(key(c.key, c.mod));
+    EXPECT_EQ(stage.log, c.clicks);
+    if (!c.clicks.empty()) {
+      // As a click on the button's middle, so a record of it replays in the simulator.
+      EXPECT_EQ(action.component, &s.at("Button1"));
+      EXPECT_EQ(action.client, (frontend::Point{437, 312}));
+    }
+  }
+}
+
 // Runs a script of events inside the message box's nested loop.
 struct ScriptedMessageLoop : ModalHost {
   std::function<void()> script;
