@@ -26,7 +26,7 @@ void wake_on_sharp_picture() {
 
 }  // namespace
 
-Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fonts, ui::Platform& platform)
+Desktop::Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts, ui::Platform& platform)
     : window_(window),
       pictures_(pictures),
       fonts_(fonts),

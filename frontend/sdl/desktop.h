@@ -20,7 +20,7 @@ namespace desktop {
 
 class Desktop final : public ui::ModalHost {
  public:
-  Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fonts, ui::Platform& platform);
+  Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts, ui::Platform& platform);
 
   // Runs until the game ends: the window is closed, or no screen is left.
   void run();
@@ -43,7 +43,7 @@ class Desktop final : public ui::ModalHost {
   int sleep_ms() const;
 
   GameWindow& window_;
-  const PictureCache& pictures_;
+  PictureCache& pictures_;
   FontShelf& fonts_;
   ui::Platform& platform_;
   TextCache texts_;

@@ -96,7 +96,7 @@ std::unique_ptr<PictureCache> PictureCache::open_lazily(SDL_Renderer* renderer,
   return cache;
 }
 
-const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) const {
+const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) {
   if (auto it = held_.find(asset); it != held_.end()) {
     it->second.last_frame = frame_;
     return &it->second.textures;
@@ -120,11 +120,11 @@ const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) co
   return &held_.insert_or_assign(asset, Held{std::move(*t), bytes, frame_}).first->second.textures;
 }
 
-void PictureCache::keep(const ui::ImageAsset* asset) const {
+void PictureCache::keep(const ui::ImageAsset* asset) {
   if (auto it = held_.find(asset); it != held_.end()) it->second.last_frame = frame_;
 }
 
-void PictureCache::let_go(const Textures& t) const {
+void PictureCache::let_go(const Textures& t) {
   for (SDL_Texture* texture : {t.opaque.get(), t.keyed.get()}) {
     auto s = scaled_.find(texture);
     if (s == scaled_.end()) continue;
@@ -133,7 +133,7 @@ void PictureCache::let_go(const Textures& t) const {
   }
 }
 
-void PictureCache::end_frame() const {
+void PictureCache::end_frame() {
   let_go_least_recent(held_, frame_, bytes_, budget_, [this](const Held& h) {
     let_go(h.textures);
     return h.bytes;
@@ -141,7 +141,7 @@ void PictureCache::end_frame() const {
   ++frame_;
 }
 
-SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) const {
+SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) {
   Scaled& kept = scaled_[texture];
   if (kept.texture && kept.w == w && kept.h == h) return kept.texture.get();
   bytes_ -= texture_bytes(kept.texture.get());

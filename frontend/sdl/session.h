@@ -25,7 +25,7 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   GameWindow& window() { return *window_; }
-  const PictureCache& pictures() const { return *pictures_; }
+  PictureCache& pictures() { return *pictures_; }
   FontShelf& fonts() { return fonts_; }
 
  private:

@@ -53,7 +53,7 @@ class Window {
   // One picture command, clipped to `clip` (the whole window when empty),
   // replayed as the desktop does: from the picture itself, or from its
   // sharper version where `sharp` is given.
-  void replay_picture(const ui::ImageAsset& asset, const SDL_Rect& dst, const desktop::PictureCache& own,
+  void replay_picture(const ui::ImageAsset& asset, const SDL_Rect& dst, desktop::PictureCache& own,
                       desktop::SharpPictures* sharp, SDL_Rect clip = {}) {
     if (clip.w == 0) clip = {0, 0, view_.output_width(), view_.output_height()};
     frontend::DrawList list{view_.output_width(), view_.output_height(), {}};
@@ -66,7 +66,7 @@ class Window {
   }
 
   // A whole list replayed as the desktop does, or only inside `areas`.
-  void replay(const frontend::DrawList& list, const desktop::PictureCache& own, desktop::SharpPictures& sharp,
+  void replay(const frontend::DrawList& list, desktop::PictureCache& own, desktop::SharpPictures& sharp,
               std::span<const frontend::Rect> areas = {}) {
     desktop::replay(list, renderer_.get(), own, texts_, &sharp, areas);
   }
@@ -161,7 +161,7 @@ class SharpDrawing : public ::testing::TestWithParam<Case> {
     window.replay_picture(*asset, dst, own(), &sharp);
   }
   // The picture itself, ready to draw as at 1x.
-  const desktop::PictureCache& own() {
+  desktop::PictureCache& own() {
     if (!own_) {
       std::string error;
       own_ = desktop::PictureCache::load(window.renderer(), {asset, 1}, error);
