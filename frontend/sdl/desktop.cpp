@@ -86,7 +86,7 @@ void Desktop::present_if_changed() {
   window_.set_title(screen ? screen->caption() : "orbovarn");
   frontend::DrawList frame = frontend::build_frame(platform_, input_.overlay(), view_, texts_);
   held_ = false;
-  if (frame == shown_ && !exposed_) return;
+  if (frame == shown_ && !exposed_ && arrived_.empty()) return;
   // One frame a display refresh at most: a change that comes sooner waits for the next.
   if (presented_at_ >= 0 && now < presented_at_ + refresh_ms_) {
     held_ = true;
@@ -95,6 +95,7 @@ void Desktop::present_if_changed() {
   draw(frame);
   shown_ = std::move(frame);
   exposed_ = false;
+  arrived_.clear();
   presented_at_ = now;
 }
 
@@ -103,7 +104,7 @@ void Desktop::draw(const frontend::DrawList& frame) {
   // The software renderer draws into the window's own pixels, which keep the
   // last frame: only what changed since is drawn and sent to the display.
   if (software_ && !exposed_) {
-    const std::vector<frontend::Rect> areas = frontend::damage(shown_, frame, texts_);
+    const std::vector<frontend::Rect> areas = frontend::damage(shown_, frame, texts_, arrived_);
     const frontend::Rect whole{0, 0, frame.width, frame.height};
     if (areas.empty()) return;
     if (areas.size() > 1 || areas.front() != whole) {
@@ -148,7 +149,8 @@ void Desktop::run_until(const std::function<bool()>& done) {
     platform_.timers().catch_up(done);
     while (!done() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) handle(event);
     if (done()) break;
-    if (sharp_.take_finished()) exposed_ = true;
+    const std::vector<const ui::ImageAsset*> finished = sharp_.take_finished();
+    arrived_.insert(arrived_.end(), finished.begin(), finished.end());
     present_if_changed();
     const int wait = sleep_ms();
     // Leaves the event in the queue for the next pass, after the catch-up.

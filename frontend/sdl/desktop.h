@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
@@ -52,6 +53,9 @@ class Desktop final : public ui::ModalHost {
   frontend::Viewport view_{1, 1};
   frontend::DrawList shown_;  // the frame on screen
   bool exposed_ = true;       // the window lost its pixels and must be drawn again
+  // Pictures whose sharper version came, or was given up, since the frame
+  // shown: where it shows them, that frame is out of date.
+  std::vector<const ui::ImageAsset*> arrived_;
   bool software_ = false;     // drawn by SDL's software renderer into the window's pixels
   bool held_ = false;         // a changed frame waits for the next refresh
   std::int64_t presented_at_ = -1;

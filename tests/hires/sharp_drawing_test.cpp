@@ -365,8 +365,8 @@ TEST(SharpPictures, WithAWorkerALargePictureWaitsForItAndThenDrawsTheSamePixels)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_EQ(ready.load(), 1) << "one call for one picture";
-  EXPECT_TRUE(sharp.take_finished());
-  EXPECT_FALSE(sharp.take_finished()) << "handed over once";
+  EXPECT_EQ(sharp.take_finished(), std::vector<const ui::ImageAsset*>{&golem});
+  EXPECT_TRUE(sharp.take_finished().empty()) << "handed over once";
   ASSERT_TRUE(sharp.draw(golem, dst, true));
   EXPECT_EQ(drawn(later), drawn(at_once));
 }
@@ -414,6 +414,39 @@ TEST(SharpPictures, AWorkerDropsWhatNoFrameAsksForAnyMore) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   sharp.take_finished();
   EXPECT_LE(ready.load(), 1);
+}
+
+TEST(SharpPictures, AVersionThatComesIsDrawnWhereItsPictureShowsAndNowhereElse) {
+  const ui::ImageAsset& golem = *assets::find("golem");
+  const frontend::Rect golem_at{300, 100, 290, 580};
+  frontend::DrawList frame{1920, 1080, {}};
+  frame.commands.push_back({.op = frontend::Op::Clear, .colour = {205, 220, 235}});
+  frame.commands.push_back({.op = frontend::Op::Picture, .rect = golem_at, .picture = &golem, .keyed = true});
+  std::string error;
+  Window later(1920, 1080), at_once(1920, 1080);
+  auto own = desktop::PictureCache::load(later.renderer(), {&golem, 1}, error);
+  auto at_once_own = desktop::PictureCache::load(at_once.renderer(), {&golem, 1}, error);
+  ASSERT_TRUE(own && at_once_own) << error;
+  std::atomic<int> ready{0};
+  desktop::SharpPictures sharp(later.renderer(), [&ready] { ready.fetch_add(1); }), sharp_at_once(at_once.renderer());
+  later.replay(frame, *own, sharp);
+  at_once.replay(frame, *at_once_own, sharp_at_once);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ready.load() == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const std::vector<const ui::ImageAsset*> came = sharp.take_finished();
+  ASSERT_EQ(came, std::vector<const ui::ImageAsset*>{&golem});
+  // The list is the same; only the golem's rectangle is to be drawn again.
+  EXPECT_TRUE(frontend::damage(frame, frame, later.texts()).empty());
+  const std::vector<frontend::Rect> areas = frontend::damage(frame, frame, later.texts(), came);
+  EXPECT_EQ(areas, std::vector<frontend::Rect>{golem_at});
+  later.replay(frame, *own, sharp, areas);
+  for (int y = 0; y < 1080; y += 3) {
+    for (int x = 0; x < 1920; x += 3) {
+      ASSERT_EQ(channel_gap(later.pixel(x, y), at_once.pixel(x, y)), 0) << x << ", " << y;
+    }
+  }
 }
 
 TEST(SharpPictures, AClippedPictureShowsTheSamePixelsInsideTheClipAndNoneOutside) {
