@@ -92,33 +92,36 @@ void Desktop::present_if_changed() {
     held_ = true;
     return;
   }
-  draw(frame);
+  // A frame that did not reach the window (its pixels could not be had as
+  // memory ran out) is drawn whole on the next wake.
+  exposed_ = !draw(frame);
   shown_ = std::move(frame);
-  exposed_ = false;
   arrived_.clear();
   presented_at_ = now;
 }
 
-void Desktop::draw(const frontend::DrawList& frame) {
+bool Desktop::draw(const frontend::DrawList& frame) {
   SDL_Renderer* renderer = window_.renderer();
   // The software renderer draws into the window's own pixels, which keep the
   // last frame: only what changed since is drawn and sent to the display.
   if (software_ && !exposed_) {
     const std::vector<frontend::Rect> areas = frontend::damage(shown_, frame, texts_, arrived_);
     const frontend::Rect whole{0, 0, frame.width, frame.height};
-    if (areas.empty()) return;
+    if (areas.empty()) return true;
     if (areas.size() > 1 || areas.front() != whole) {
       replay(frame, renderer, pictures_, texts_, &sharp_, areas);
-      SDL_RenderFlush(renderer);
+      const bool drawn = SDL_RenderFlush(renderer) == 0;
       std::vector<SDL_Rect> rects;
       rects.reserve(areas.size());
       for (const frontend::Rect& a : areas) rects.push_back({a.x, a.y, a.w, a.h});
       SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer), rects.data(), static_cast<int>(rects.size()));
-      return;
+      return drawn;
     }
   }
   replay(frame, renderer, pictures_, texts_, &sharp_);
+  const bool drawn = SDL_RenderFlush(renderer) == 0;
   SDL_RenderPresent(renderer);
+  return drawn;
 }
 
 int Desktop::sleep_ms() const {

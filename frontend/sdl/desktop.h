@@ -37,8 +37,8 @@ class Desktop final : public ui::ModalHost {
   // or the last one went up less than a display refresh ago.
   void present_if_changed();
   // Puts `frame` on the screen: on the software renderer only where it
-  // differs from the frame shown.
-  void draw(const frontend::DrawList& frame);
+  // differs from the frame shown. False when it did not reach the window.
+  bool draw(const frontend::DrawList& frame);
   // How long to sleep: until the next visible change, a held frame's refresh
   // or the next batch of hidden ticks; -1 for no limit.
   int sleep_ms() const;

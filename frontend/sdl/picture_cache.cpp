@@ -2,6 +2,7 @@
 #include "frontend/sdl/picture_cache.h"
 
 #include <cstdio>
+#include <new>
 
 #include "assets/catalog.h"
 #include "frontend/sdl/decode_ahead.h"
@@ -104,20 +105,26 @@ const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) {
   const auto known = known_.find(asset);
   if (known == known_.end() || known->second) return nullptr;
   std::string error;
-  std::optional<DecodedPicture> early = ahead_ ? ahead_->take(asset) : std::nullopt;
-  if (early && built_in(*asset)) release_embedded(asset->bytes);
-  std::optional<Textures> t =
-      early ? upload(renderer_, *asset, *early, error) : make_textures(renderer_, *asset, error);
-  if (!t) {
-    // Every picture was checked when the game was built; one that still
-    // fails is left blank rather than ending a game in play, and not retried.
-    std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
-    known->second = true;
-    return nullptr;
+  try {
+    std::optional<DecodedPicture> early = ahead_ ? ahead_->take(asset) : std::nullopt;
+    if (early && built_in(*asset)) release_embedded(asset->bytes);
+    std::optional<Textures> t =
+        early ? upload(renderer_, *asset, *early, error) : make_textures(renderer_, *asset, error);
+    if (t) {
+      const std::size_t bytes = texture_bytes(t->opaque.get()) + texture_bytes(t->keyed.get());
+      Held& held = held_.insert_or_assign(asset, Held{std::move(*t), bytes, frame_}).first->second;
+      bytes_ += bytes;
+      return &held.textures;
+    }
+  } catch (const std::bad_alloc&) {
+    error = "picture " + std::string(asset->name) + " cannot be shown: Out of memory";
   }
-  const std::size_t bytes = texture_bytes(t->opaque.get()) + texture_bytes(t->keyed.get());
-  bytes_ += bytes;
-  return &held_.insert_or_assign(asset, Held{std::move(*t), bytes, frame_}).first->second.textures;
+  // Every picture was checked when the game was built; one that still fails
+  // (memory running out) is left blank rather than ending a game in play,
+  // and not retried.
+  std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+  known->second = true;
+  return nullptr;
 }
 
 void PictureCache::keep(const ui::ImageAsset* asset) {
@@ -142,10 +149,12 @@ void PictureCache::end_frame() {
 }
 
 SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) {
-  Scaled& kept = scaled_[texture];
-  if (kept.texture && kept.w == w && kept.h == h) return kept.texture.get();
-  bytes_ -= texture_bytes(kept.texture.get());
-  kept = Scaled{};
+  auto kept = scaled_.find(texture);
+  if (kept != scaled_.end()) {
+    if (kept->second.w == w && kept->second.h == h) return kept->second.texture.get();
+    bytes_ -= texture_bytes(kept->second.texture.get());
+    scaled_.erase(kept);
+  }
   if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_ScaleMode scaling = SDL_ScaleModeNearest;
@@ -164,9 +173,15 @@ SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) {
   if (!copied) return nullptr;
   SDL_SetTextureBlendMode(target.get(), blend);
   SDL_SetTextureScaleMode(target.get(), scaling);
-  bytes_ += texture_bytes(target.get());
-  kept = Scaled{w, h, std::move(target)};
-  return kept.texture.get();
+  const std::size_t bytes = texture_bytes(target.get());
+  // Without room to keep it, the picture is stretched as it is drawn.
+  try {
+    SDL_Texture* made = scaled_.insert_or_assign(texture, Scaled{w, h, std::move(target)}).first->second.texture.get();
+    bytes_ += bytes;
+    return made;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 }  // namespace desktop

@@ -2,9 +2,18 @@
 #include "frontend/sdl/sharp_pictures.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
+#include <system_error>
 #include <utility>
 
 namespace desktop {
+namespace {
+
+// As SDL words it, for one wording whoever ran out.
+constexpr const char* kOutOfMemory = "Out of memory";
+
+}  // namespace
 
 SharpPictures::SharpPictures(SDL_Renderer* renderer, std::function<void()> ready)
     : renderer_(renderer), uploader_(renderer) {
@@ -42,15 +51,37 @@ std::vector<const ui::ImageAsset*> SharpPictures::take_finished() {
   for (SharpWorker::Done& d : done) {
     arrived(d.size.asset);
     finished.push_back(d.size.asset);
-    upload(d.size, std::move(d.pixels));
+    try {
+      if (d.out_of_memory) {
+        give_up(d.size, kOutOfMemory);
+      } else {
+        upload(d.size, std::move(d.pixels));
+      }
+    } catch (const std::bad_alloc&) {
+      give_up(d.size, kOutOfMemory);
+    }
   }
   return finished;
 }
 
+void SharpPictures::give_up(const SharpSize& size, const char* why) {
+  failed_.insert(whole(size));
+  if (why && said_.insert(size.asset).second) {
+    std::fprintf(stderr, "orbovarn: picture %.*s is drawn without its sharper version: %s\n",
+                 static_cast<int>(size.asset->name.size()), size.asset->name.data(), why);
+  }
+}
+
 SDL_Texture* SharpPictures::upload(const SharpSize& size, std::optional<hires::RgbaImage> pixels) {
-  TexturePtr t = pixels ? uploader_.texture(size, *pixels) : nullptr;
+  // A version that cannot be read is not retried, and not worth a line:
+  // every picture file is checked when the game is built.
+  if (!pixels) {
+    give_up(size, nullptr);
+    return nullptr;
+  }
+  TexturePtr t = uploader_.texture(size, *pixels);
   if (!t) {
-    failed_.insert(size.asset);
+    give_up(size, SDL_GetError());
     return nullptr;
   }
   Resized& r = resized_[size];
@@ -69,12 +100,19 @@ SDL_Texture* SharpPictures::texture(const SharpSize& size) {
     return it->second.texture.get();
   }
   const bool large = resized_while_decoded(*size.asset, size.scale);
-  if (large && worker_) {
-    // Drawn from the picture itself until the worker is done.
-    if (worker_->ask(size)) awaited_.insert(size.asset);
-    return nullptr;
+  try {
+    if (large && worker_) {
+      // Drawn from the picture itself until the worker is done.
+      if (worker_->ask(size)) awaited_.insert(size.asset);
+      return nullptr;
+    }
+    return upload(size, large ? resize_while_decoding(size) : versions_.resize(size));
+  } catch (const std::bad_alloc&) {
+    give_up(size, kOutOfMemory);
+  } catch (const std::system_error& e) {  // no thread for the worker
+    give_up(size, e.what());
   }
-  return upload(size, large ? resize_while_decoding(size) : versions_.resize(size));
+  return nullptr;
 }
 
 bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect* shown) {
@@ -88,7 +126,7 @@ bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool 
     SDL_GetRendererOutputSize(renderer_, &limit.w, &limit.h);
   }
   const std::optional<SharpSize> size = sharp_size(asset, dst, see_through, limit, max_side_);
-  if (!size || failed_.count(&asset)) return false;
+  if (!size || failed_.count(whole(*size))) return false;
   if (!size->shows()) return true;  // nothing of it shows
   SDL_Texture* t = texture(*size);
   if (!t) return false;

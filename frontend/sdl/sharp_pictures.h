@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "assets/hires/rgba_image.h"
@@ -28,7 +29,9 @@ namespace desktop {
 // 1:1: the same window pixels are covered as by the picture itself, edges
 // blend smoothly and no renderer's own filtering or blend modes are relied
 // on. Whatever a frame did not draw is let go at its end, so only the showing
-// screen's pictures, at the window's size, are held.
+// screen's pictures, at the window's size, are held. A version that cannot be
+// made, memory running out included, leaves the picture to be drawn from its
+// own pixels.
 class SharpPictures {
  public:
   // Without `ready`, every version is made when first drawn. With it, a
@@ -76,18 +79,24 @@ class SharpPictures {
   // The texture of `size`, made now or asked of the worker; nullptr when it
   // is not to be had (yet).
   SDL_Texture* texture(const SharpSize& size);
-  // Keeps `pixels` as the texture of `size`; nullptr when they cannot be
-  // had, and the picture is not tried again.
+  // Keeps `pixels` as the texture of `size`; nullptr when they cannot be had.
   SDL_Texture* upload(const SharpSize& size, std::optional<hires::RgbaImage> pixels);
+  // `size` is not tried again; why, when worth a line, is said once a picture.
+  void give_up(const SharpSize& size, const char* why);
   // Takes one entry of `asset` off the awaited ones.
   void arrived(const ui::ImageAsset* asset);
+  // A size that failed, whatever part of it showed.
+  static std::tuple<const ui::ImageAsset*, int, int> whole(const SharpSize& size) {
+    return {size.asset, size.width, size.height};
+  }
 
   SDL_Renderer* renderer_;
   int max_side_ = 0;  // the largest texture the renderer takes
   SharpUpload uploader_;
   HeldVersions versions_;
   std::map<SharpSize, Resized> resized_;
-  std::set<const ui::ImageAsset*> failed_;
+  std::set<std::tuple<const ui::ImageAsset*, int, int>> failed_;
+  std::set<const ui::ImageAsset*> said_;  // pictures whose failure was reported
   std::multiset<const ui::ImageAsset*> awaited_;  // one entry for each size asked of the worker
   std::unique_ptr<SharpWorker> worker_;  // the last member: its thread stops first
 };

@@ -19,6 +19,7 @@ class HeldVersions {
  public:
   // `size` resized from its version, which is decoded now unless held and
   // counts as drawn in this frame; none when the version cannot be decoded.
+  // Throws std::bad_alloc when memory runs out.
   std::optional<hires::RgbaImage> resize(const SharpSize& size);
   // Counts the version `size` comes from as drawn, without decoding it.
   void keep(const SharpSize& size);
@@ -37,6 +38,7 @@ class HeldVersions {
 
 // `size` read from its version's file row by row and resized as it is read,
 // so the version is never held whole; none when the file cannot be read.
+// Throws std::bad_alloc when memory runs out.
 std::optional<hires::RgbaImage> resize_while_decoding(const SharpSize& size);
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "frontend/sdl/sharp_sources.h"
@@ -33,9 +34,18 @@ void SharpWorker::run() {
     job.started = true;
     const SharpSize size = job.made.size;
     lock.unlock();
-    std::optional<hires::RgbaImage> pixels = resize_while_decoding(size);
+    std::optional<hires::RgbaImage> pixels;
+    bool out_of_memory = false;
+    // Running out of memory here costs the picture its sharper version, not
+    // the game: the picture itself is drawn instead.
+    try {
+      pixels = resize_while_decoding(size);
+    } catch (const std::bad_alloc&) {
+      out_of_memory = true;
+    }
     lock.lock();
     job.made.pixels = std::move(pixels);
+    job.made.out_of_memory = out_of_memory;
     job.finished = true;
     ready_();
   }
@@ -52,7 +62,7 @@ bool SharpWorker::ask(const SharpSize& size) {
       return false;
     }
   }
-  jobs_.push_back({Done{size, std::nullopt}});
+  jobs_.push_back({Done{size, std::nullopt, false}});
   if (!thread_.joinable()) {
     try {
       thread_ = std::thread([this] { run(); });

@@ -24,7 +24,8 @@ class SharpWorker {
 
   // Asks for `size` to be made; true when newly asked, false when it is
   // queued or being made already. Not started before end_frame(): the
-  // worker would only slow down the frame that asked.
+  // worker would only slow down the frame that asked. Throws when memory
+  // runs out or no thread can be started.
   bool ask(const SharpSize& size);
 
   // Called as a frame ends. What no frame asked for since the last call is
@@ -33,8 +34,9 @@ class SharpWorker {
 
   struct Done {
     SharpSize size;
-    // None when the version cannot be read.
+    // None when the version cannot be read, or memory ran out.
     std::optional<hires::RgbaImage> pixels;
+    bool out_of_memory = false;
   };
   // What was made since the last call.
   std::vector<Done> take_done();
