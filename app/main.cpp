@@ -7,20 +7,17 @@
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/desktop.h"
 #include "frontend/sdl/session.h"
 
 namespace {
 
 int play() {
-  // The screens first: the splash's pictures are then known, and decoded
-  // while SDL starts.
   ui::SteadyClock clock;
   ui::Platform platform(clock, assets::find);
   Game game(platform);
   std::string error;
-  auto session = desktop::Session::open(assets::all(), desktop::DecodeAhead::shown_on(platform.active()), error);
+  auto session = desktop::Session::open(assets::all(), error);
   if (!session) {
     std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     return 1;

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "assets/catalog.h"
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/least_recent.h"
 #include "frontend/sdl/picture_decoder.h"
@@ -41,8 +40,10 @@ std::size_t texture_bytes(SDL_Texture* t) {
 PictureCache::PictureCache() = default;
 PictureCache::~PictureCache() = default;
 
-std::optional<PictureCache::Textures> PictureCache::upload(SDL_Renderer* renderer, const ui::ImageAsset& asset,
-                                                           DecodedPicture& decoded, std::string& error) {
+std::optional<PictureCache::Textures> PictureCache::make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
+                                                                  std::string& error) {
+  DecodedPicture decoded = decode_picture(asset);
+  if (built_in(asset)) release_embedded(asset.bytes);
   if (!decoded.pixels) {
     error = decoded.error;
     return std::nullopt;
@@ -65,13 +66,6 @@ std::optional<PictureCache::Textures> PictureCache::upload(SDL_Renderer* rendere
   return t;
 }
 
-std::optional<PictureCache::Textures> PictureCache::make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
-                                                                  std::string& error) {
-  DecodedPicture decoded = decode_picture(asset);
-  if (built_in(asset)) release_embedded(asset.bytes);
-  return upload(renderer, asset, decoded, error);
-}
-
 std::unique_ptr<PictureCache> PictureCache::load(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures,
                                                  std::string& error) {
   auto cache = std::make_unique<PictureCache>();
@@ -88,9 +82,8 @@ std::unique_ptr<PictureCache> PictureCache::load(SDL_Renderer* renderer, std::sp
 
 std::unique_ptr<PictureCache> PictureCache::open_lazily(SDL_Renderer* renderer,
                                                         std::span<const ui::ImageAsset> pictures,
-                                                        std::unique_ptr<DecodeAhead> ahead, std::size_t budget_bytes) {
+                                                        std::size_t budget_bytes) {
   auto cache = std::make_unique<PictureCache>();
-  cache->ahead_ = std::move(ahead);
   cache->renderer_ = renderer;
   cache->budget_ = budget_bytes;
   for (const ui::ImageAsset& asset : pictures) cache->known_[&asset] = false;
@@ -106,10 +99,7 @@ const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) {
   if (known == known_.end() || known->second) return nullptr;
   std::string error;
   try {
-    std::optional<DecodedPicture> early = ahead_ ? ahead_->take(asset) : std::nullopt;
-    if (early && built_in(*asset)) release_embedded(asset->bytes);
-    std::optional<Textures> t =
-        early ? upload(renderer_, *asset, *early, error) : make_textures(renderer_, *asset, error);
+    std::optional<Textures> t = make_textures(renderer_, *asset, error);
     if (t) {
       const std::size_t bytes = texture_bytes(t->opaque.get()) + texture_bytes(t->keyed.get());
       Held& held = held_.insert_or_assign(asset, Held{std::move(*t), bytes, frame_}).first->second;

@@ -13,7 +13,6 @@
 #include <unordered_map>
 
 #include "ui/picture.h"
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/sdl_ptr.h"
 
 namespace desktop {
@@ -38,9 +37,7 @@ class PictureCache {
   // recently drawn first, while all held take more than `budget_bytes`:
   // going back to the screen just left costs nothing, yet only about one
   // screen's pictures are held.
-  // Pictures `ahead` decoded before the cache was opened are taken from it.
   static std::unique_ptr<PictureCache> open_lazily(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures,
-                                                   std::unique_ptr<DecodeAhead> ahead = nullptr,
                                                    std::size_t budget_bytes = kBudgetBytes);
   static constexpr std::size_t kBudgetBytes = std::size_t{2} << 20;
 
@@ -72,8 +69,6 @@ class PictureCache {
   // The textures of a decoded picture; says why in `error` when it has none.
   static std::optional<Textures> make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
                                                std::string& error);
-  static std::optional<Textures> upload(SDL_Renderer* renderer, const ui::ImageAsset& asset,
-                                        DecodedPicture& decoded, std::string& error);
   void let_go(const Textures& t);
 
   struct Held {
@@ -89,7 +84,6 @@ class PictureCache {
   // By the texture scaled: one size each, the size last drawn.
   std::unordered_map<SDL_Texture*, Scaled> scaled_;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<DecodeAhead> ahead_;
   // Lazily opened: the pictures that may be made, and those that failed.
   std::unordered_map<const ui::ImageAsset*, bool> known_;
   std::size_t budget_ = std::numeric_limits<std::size_t>::max();

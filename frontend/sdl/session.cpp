@@ -13,7 +13,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "frontend/sdl/decode_ahead.h"
 
 namespace desktop {
 namespace {
@@ -44,8 +43,7 @@ bool has_graphics_card() {
 
 }  // namespace
 
-std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
-                                       std::vector<const ui::ImageAsset*> first_shown, std::string& error) {
+std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures, std::string& error) {
 #if defined(__GLIBC__)
   // Pictures are large blocks made and freed as screens change. Taken
   // straight from the system and given straight back, what a screen left
@@ -53,7 +51,6 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // threshold after the first such block is freed, and keeps the rest.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-  auto ahead = std::make_unique<DecodeAhead>(std::move(first_shown));
   std::unique_ptr<Session> s(new Session());
   // A click that brings the window to the front also counts as a click.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -82,7 +79,7 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   if (!s->window_) return nullptr;
   // Only what the first frame draws is decoded before it; every other
   // picture when a frame first shows it.
-  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures, std::move(ahead));
+  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
   return s;
 }
 
