@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/game.h"
+#include "ui/keys.h"
 #include "ui/platform.h"
 
 namespace bench {
@@ -26,10 +27,9 @@ inline bool enter_slime_arena(Game& game, ui::Platform& platform, bool fighting)
     game.hero.HeroHp = 1'000'000'000;
     game.hero.HeroAttack = 0;
   }
-  constexpr int kLeft = 37, kRight = 39, kDown = 40;
-  platform.key_down(kDown);
-  for (int i = 0; i < 25; ++i) platform.key_down(kLeft);
-  for (int i = 0; i < 51; ++i) platform.key_down(kRight);
+  platform.key_down(ui::keys::kDown);
+  for (int i = 0; i < 25; ++i) platform.key_down(ui::keys::kLeft);
+  for (int i = 0; i < 51; ++i) platform.key_down(ui::keys::kRight);
   return platform.active() == game.Form9.screen;
 }
 

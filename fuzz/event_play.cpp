@@ -5,14 +5,9 @@
 #include <vector>
 
 #include "fuzz/game_invariants.h"
+#include "ui/keys.h"
 
 namespace fuzz {
-namespace {
-
-constexpr int kArrowLeft = 37;
-
-}  // namespace
-
 EventPlay::EventPlay(std::span<const std::uint8_t> bytes) : EventPlay(Source{}) {
   reader_ = EventReader(bytes);
   source_ = [this] { return reader_.next(); };
@@ -68,7 +63,7 @@ void EventPlay::apply(const Event& e) {
       ui_.key_down(e.a);
       break;
     case EventKind::Walk:
-      for (int i = 0; i < e.b && !ui_.quit_requested(); ++i) ui_.key_down(kArrowLeft + e.a);
+      for (int i = 0; i < e.b && !ui_.quit_requested(); ++i) ui_.key_down(ui::keys::kLeft + e.a);
       break;
     case EventKind::ClickPoint:
       ui_.click_at(e.a, e.b);

@@ -1,8 +1,8 @@
 // Walking and the inside test, shared by the hub and every arena.
 #include "rules/walking.h"
 
-#include "rules/keys.h"
 #include "state/saturating.h"
+#include "ui/keys.h"
 #include "ui/screen.h"
 
 namespace rules {
@@ -11,16 +11,16 @@ void walk(ui::Component& hero, int key, std::int32_t speed) {
   const std::int64_t right = std::int64_t{hero.left} + hero.width;
   const std::int64_t bottom = std::int64_t{hero.top} + hero.height;
   switch (key) {
-    case keys::kLeft:
+    case ui::keys::kLeft:
       if (hero.left > 10) state::take_from(hero.left, speed);
       break;
-    case keys::kUp:
+    case ui::keys::kUp:
       if (hero.top > 10) state::take_from(hero.top, speed);
       break;
-    case keys::kRight:
+    case ui::keys::kRight:
       if (right + 10 < hero.screen->client_width()) state::add_to(hero.left, speed);
       break;
-    case keys::kDown:
+    case ui::keys::kDown:
       if (bottom + 15 < hero.screen->client_height()) state::add_to(hero.top, speed);
       break;
     default:

@@ -28,9 +28,8 @@ struct TArenaForm : TFormBase {
   // Builds the screen with the arena's handlers, declares the variables the
   // design names, looks its names up and routes its keys to FormKeyDown.
   template <std::size_t Rows>
-  void build_arena(const ui::ScreenDesign& form, const ui::Wiring<TArenaForm, Rows>& wiring,
-                   const rules::ArenaDesign& design) {
-    build(form, wiring);
+  void build_arena(const ui::Wiring<TArenaForm, Rows>& wiring, const rules::ArenaDesign& design) {
+    build(wiring);
     bind_arena(design);
   }
 
@@ -40,48 +39,100 @@ struct TArenaForm : TFormBase {
 
 // Reached only when an arena's design and its layout disagree; see ui::wire.
 namespace arena_fault {
-void a_component_the_arena_names_is_not_in_the_layout();
-void an_arena_timer_or_enemy_has_no_handler_in_the_layout();
-void an_arena_has_more_handlers_than_kMostArenaHandlers();
+template <ui::wiring_fault::Name screen, ui::wiring_fault::Name component>
+struct At {
+  static constexpr bool a_component_the_arena_names_is_not_in_the_layout(std::string_view, std::string_view) {
+    return ui::wiring_fault::stop_compiling(), false;
+  }
+  static constexpr bool an_arena_timer_or_enemy_has_no_handler_in_the_layout(std::string_view, std::string_view) {
+    return ui::wiring_fault::stop_compiling(), false;
+  }
+};
 }  // namespace arena_fault
 
-inline constexpr std::size_t kMostArenaHandlers = 16;
+// One handler an arena's design gives it: the component whose row must name
+// it, and what it runs.
+struct ArenaHandler {
+  std::string_view component;
+  void (TArenaForm::*run)(int) = nullptr;
+  int arg = 0;
+};
 
-// The bindings of an arena's handlers, found from its design: every enemy's
-// pursuit and fight timer and, where spells reach (the arena has a sheep),
-// every enemy's click and both spell icons. Each of those rows must name a
-// handler; ui::wire then checks that no other row does.
-template <std::size_t Rows>
-consteval std::array<ui::Binding<TArenaForm>, kMostArenaHandlers> arena_bindings(const ui::Row (&rows)[Rows],
-                                                                                const rules::ArenaDesign& design) {
-  std::array<ui::Binding<TArenaForm>, kMostArenaHandlers> out{};
+// Every enemy's pursuit and fight timer and, where spells reach (the arena
+// has a sheep), every enemy's click and both spell icons.
+consteval std::size_t arena_handler_count(const rules::ArenaDesign& design) {
+  const bool spells = !design.sheep.empty();
+  return design.enemies.size() * (spells ? 3 : 2) + (spells ? 2 : 0);
+}
+
+template <const rules::ArenaDesign& design>
+consteval std::array<ArenaHandler, arena_handler_count(design)> arena_handlers() {
+  std::array<ArenaHandler, arena_handler_count(design)> out{};
   std::size_t n = 0;
-  auto bind = [&](std::string_view component, void (TArenaForm::*handler)(int), int arg) {
-    const ui::Row* row = nullptr;
-    for (const ui::Row& r : rows) {
-      if (r.name == component) row = &r;
-    }
-    if (!row) arena_fault::a_component_the_arena_names_is_not_in_the_layout();
-    if (row->handler.empty()) arena_fault::an_arena_timer_or_enemy_has_no_handler_in_the_layout();
-    if (n == out.size()) arena_fault::an_arena_has_more_handlers_than_kMostArenaHandlers();
-    out[n++] = {row->handler, handler, arg};
-  };
   const bool spells = !design.sheep.empty();
   for (std::size_t i = 0; i < design.enemies.size(); ++i) {
     const rules::EnemyDesign& e = design.enemies[i];
     const int enemy = static_cast<int>(i);
-    bind(e.pursuit_timer, &TArenaForm::Pursue, enemy);
-    bind(e.fight_timer, &TArenaForm::Fight, enemy);
-    if (spells) bind(e.sprite, &TArenaForm::Cast, enemy);
+    out[n++] = {e.pursuit_timer, &TArenaForm::Pursue, enemy};
+    out[n++] = {e.fight_timer, &TArenaForm::Fight, enemy};
+    if (spells) out[n++] = {e.sprite, &TArenaForm::Cast, enemy};
   }
   if (spells) {
-    for (int spell = 1; spell <= 2; ++spell) bind(rules::kSpellIcons[spell - 1], &TArenaForm::Arm, spell);
+    for (int spell = 1; spell <= 2; ++spell) out[n++] = {rules::kSpellIcons[spell - 1], &TArenaForm::Arm, spell};
   }
   return out;
 }
 
-// An arena layout wired to the handlers its design gives it.
 template <std::size_t Rows>
-consteval ui::Wiring<TArenaForm, Rows> wire_arena(const ui::Row (&rows)[Rows], const rules::ArenaDesign& design) {
-  return ui::wire<TArenaForm>(rows, arena_bindings(rows, design));
+constexpr const ui::Row* arena_row(const ui::Row (&rows)[Rows], std::string_view component) {
+  for (const ui::Row& r : rows) {
+    if (r.name == component) return &r;
+  }
+  return nullptr;
+}
+
+// The first of `handlers` whose row (nullptr for none) is `wrong`; their count if none is.
+template <std::size_t Rows, std::size_t N>
+consteval std::size_t first_arena_row(const ui::Row (&rows)[Rows], const std::array<ArenaHandler, N>& handlers,
+                                      auto wrong) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (wrong(arena_row(rows, handlers[i].component))) return i;
+  }
+  return N;
+}
+
+// The bindings of an arena's handlers, each under the handler name its
+// component's row gives.
+template <const auto& rows, const rules::ArenaDesign& design>
+inline constexpr auto kArenaBindings = [] {
+  constexpr auto handlers = arena_handlers<design>();
+  std::array<ui::Binding<TArenaForm>, handlers.size()> out{};
+  for (std::size_t i = 0; i < handlers.size(); ++i) {
+    const ui::Row* row = arena_row(rows, handlers[i].component);
+    out[i] = {row ? row->handler : std::string_view{}, handlers[i].run, handlers[i].arg};
+  }
+  return out;
+}();
+
+// An arena layout wired to the handlers its design gives it. Each row of an
+// arena handler must name a handler; ui::wire then checks that no other row
+// does. A fault's message names the screen and the component.
+template <const ui::ScreenDesign& screen, const auto& rows, const rules::ArenaDesign& design>
+consteval auto wire_arena() {
+  constexpr auto handlers = arena_handlers<design>();
+  constexpr std::string_view kScreen = screen.name;
+  constexpr std::size_t kMissing = first_arena_row(rows, handlers, [](const ui::Row* row) { return !row; });
+  if constexpr (kMissing < handlers.size()) {
+    constexpr std::string_view kComponent = handlers[kMissing].component;
+    static_assert(arena_fault::At<kScreen, kComponent>::a_component_the_arena_names_is_not_in_the_layout(
+        kScreen, kComponent));
+  }
+  constexpr std::size_t kSilent =
+      first_arena_row(rows, handlers, [](const ui::Row* row) { return row && row->handler.empty(); });
+  if constexpr (kSilent < handlers.size()) {
+    constexpr std::string_view kComponent = handlers[kSilent].component;
+    static_assert(arena_fault::At<kScreen, kComponent>::an_arena_timer_or_enemy_has_no_handler_in_the_layout(
+        kScreen, kComponent));
+  }
+  return ui::wire<screen, rows, kArenaBindings<rows, design>>();
 }

@@ -38,12 +38,13 @@ constexpr rules::ArenaDesign kArena{
     .damage_value = 25,
     .gates = kGates,
 };
-constexpr auto kWiring = wire_arena(kLayout, kArena);
+constexpr ScreenDesign kScreen{.name = "Form8", .color = colors::clGreen};
+constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace
 
 void TForm8::create() {
-  build_arena({.name = "Form8", .color = colors::clGreen}, kWiring, kArena);
+  build_arena(kWiring, kArena);
   FormCreate();
 }
 

@@ -59,12 +59,13 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image9",
     .gates = kGates,
 };
-constexpr auto kWiring = wire_arena(kLayout, kArena);
+constexpr ScreenDesign kScreen{.name = "Form7", .color = colors::clGray};
+constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace
 
 void TForm7::create() {
-  build_arena({.name = "Form7", .color = colors::clGray}, kWiring, kArena);
+  build_arena(kWiring, kArena);
   FormCreate();
 }
 

@@ -56,12 +56,13 @@ constexpr auto kHandlers = [] {
   for (int n = 1; n <= kSlots; ++n) b[2 + n] = {kSlotClicks[n - 1], &TForm4::PlaceItem, n};
   return b;
 }();
-constexpr auto kWiring = wire<TForm4>(kLayout, kHandlers);
+constexpr ScreenDesign kScreen{.name = "Form4", .color = colors::clBtnFace};
+constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace
 
 void TForm4::create() {
-  build({.name = "Form4", .color = colors::clBtnFace}, kWiring);
+  build(kWiring);
   ItemSpend = &screen->declare("ItemSpend");
   for (int n = 1; n <= kSlots; ++n) slots_[n - 1] = &screen->at(kSlotNames[n - 1]);
   blank_ = &screen->at("Image7");
@@ -73,7 +74,7 @@ void TForm4::PlaceItem(int n) {
   state::Hero& h = world.hero;
   Component& slot = *slots_[n - 1];
   if (const shop::Item* item = shop::find(h.ChosenItem)) {
-    Platform::copy_picture(slot, places.hub->screen->at(item->picture));
+    slot.picture = world.ui.picture(item->icon);
     state::add_to(h.HeroAttack, item->attack);
     state::add_to(h.HeroSpeed, item->speed);
     // Paid here, whatever the purse holds now: it may go below zero.

@@ -18,12 +18,13 @@ constexpr Row kLayout[] = {
 };
 
 constexpr Binding<TForm12> kHandlers[] = {{"Button1Click", &TForm12::Button1Click}};
-constexpr auto kWiring = wire<TForm12>(kLayout, kHandlers);
+constexpr ScreenDesign kScreen{.name = "Form12", .color = colors::clGray};
+constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace
 
 void TForm12::create() {
-  build({.name = "Form12", .color = colors::clGray}, kWiring);
+  build(kWiring);
   background_ = &screen->at("Image2");
 }
 

@@ -35,12 +35,13 @@ constexpr rules::ArenaDesign kArena{
     .damage_value = 35,
     .revive_hp = kDemonHp,
 };
-constexpr auto kWiring = wire_arena(kLayout, kArena);
+constexpr ScreenDesign kScreen{.name = "Form11", .color = colors::clMaroon};
+constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace
 
 void TForm11::create() {
-  build_arena({.name = "Form11", .color = colors::clMaroon}, kWiring, kArena);
+  build_arena(kWiring, kArena);
   FormCreate();
 }
 

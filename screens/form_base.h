@@ -29,8 +29,8 @@ struct TFormBase {
   // Builds this unit's screen from a layout wired to its handlers at compile
   // time (ui::wire): each component gets the handler of its row.
   template <class Form, std::size_t Rows>
-  void build(const ui::ScreenDesign& design, const ui::Wiring<Form, Rows>& wiring) {
-    create_screen(design, wiring.rows);
+  void build(const ui::Wiring<Form, Rows>& wiring) {
+    create_screen(wiring.screen, wiring.rows);
     for (std::size_t i = 0; i < Rows; ++i) {
       if (const ui::Binding<Form>& b = wiring.of_row[i]; b.bound()) {
         screen->components()[i]->on_event = [this, b] { b(static_cast<Form&>(*this)); };

@@ -38,12 +38,13 @@ constexpr rules::ArenaDesign kArena{
     .damage_value = 29,
     .gates = kGates,
 };
-constexpr auto kWiring = wire_arena(kLayout, kArena);
+constexpr ScreenDesign kScreen{.name = "Form10", .color = colors::clOlive};
+constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace
 
 void TForm10::create() {
-  build_arena({.name = "Form10", .color = colors::clOlive}, kWiring, kArena);
+  build_arena(kWiring, kArena);
   FormCreate();
 }
 

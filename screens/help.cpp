@@ -43,12 +43,13 @@ constexpr Row kLayout[] = {
 };
 
 constexpr Binding<TForm13> kHandlers[] = {{"Button1Click", &TForm13::Button1Click}};
-constexpr auto kWiring = wire<TForm13>(kLayout, kHandlers);
+constexpr ScreenDesign kScreen{.name = "Form13", .color = colors::clBtnFace, .lists_frontend_keys = true};
+constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace
 
 void TForm13::create() {
-  build({.name = "Form13", .color = colors::clBtnFace}, kWiring);
+  build(kWiring);
   background_ = &screen->at("Image1");
 }
 

@@ -160,12 +160,13 @@ constexpr auto kHandlers = [] {
   for (int i = 0; i < kItemCount; ++i) b[n++] = {shop::kItems[i].click, &TForm3::choose, i};
   return b;
 }();
-constexpr auto kWiring = wire<TForm3>(kLayout, kHandlers);
+constexpr ScreenDesign kScreen{.name = "Form3", .color = colors::clGreen, .has_menu = true, .font = kHubFont};
+constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace
 
 void TForm3::create() {
-  build({.name = "Form3", .color = colors::clGreen, .has_menu = true, .font = kHubFont}, kWiring);
+  build(kWiring);
   screen->on_key = [this](int key) { FormKeyDown(key); };
   hero_ = &screen->at("Image1");
   for (std::size_t i = 0; i < std::size(kPortals); ++i) portals_[i] = &screen->at(kPortals[i].picture);

@@ -55,12 +55,13 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image8",
     .gates = kGates,
 };
-constexpr auto kWiring = wire_arena(kLayout, kArena);
+constexpr ScreenDesign kScreen{.name = "Form6", .color = colors::clInfoBk};
+constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace
 
 void TForm6::create() {
-  build_arena({.name = "Form6", .color = colors::clInfoBk}, kWiring, kArena);
+  build_arena(kWiring, kArena);
 }
 
 void TForm6::enter_from_hub() { rules::run_setup(arena, rules::setups::kHubToForm6); }

@@ -36,12 +36,13 @@ constexpr Binding<TForm2> kHandlers[] = {
     {"RadioButton2Click", &TForm2::RadioButton2Click},
     {"RadioButton3Click", &TForm2::RadioButton3Click},
 };
-constexpr auto kWiring = wire<TForm2>(kLayout, kHandlers);
+constexpr ScreenDesign kScreen{.name = "Form2", .color = colors::clBtnFace, .default_button = "Button1"};
+constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace
 
 void TForm2::create() {
-  build({.name = "Form2", .color = colors::clBtnFace}, kWiring);
+  build(kWiring);
   start_button_ = &screen->at("Button1");
   for (const classes::HeroClassStart& c : classes::kClasses) radios_[c.hero_class - 1] = &screen->at(c.radio);
   for (const char* name : {"Image1", "Image2", "Image3"}) class_pictures_.push_back(&screen->at(name));

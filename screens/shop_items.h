@@ -9,9 +9,9 @@ namespace shop {
 
 struct Item {
   std::int32_t id;             // the number a choice keeps in ChosenItem
-  std::string_view picture;    // the hub's item picture; an equipped slot shows a copy of it
+  std::string_view picture;    // the hub's component that shows it
   std::string_view click;      // its click handler on the hub
-  std::string_view icon;       // the picture file it shows
+  std::string_view icon;       // the picture file it shows, on the hub and in the slot it is equipped in
   std::string_view hint;       // shown as is, even where it disagrees with the values
   std::int32_t price;          // gold needed to choose it, and charged when it is equipped
   std::int32_t attack;

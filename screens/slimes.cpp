@@ -65,12 +65,13 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image10",
     .gates = kGates,
 };
-constexpr auto kWiring = wire_arena(kLayout, kArena);
+constexpr ScreenDesign kScreen{.name = "Form9", .color = colors::clNavy};
+constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace
 
 void TForm9::create() {
-  build_arena({.name = "Form9", .color = colors::clNavy}, kWiring, kArena);
+  build_arena(kWiring, kArena);
 }
 
 void TForm9::FormKeyDown(int key) {

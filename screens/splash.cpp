@@ -19,11 +19,12 @@ constexpr Row kLayout[] = {
 };
 
 constexpr Binding<TForm1> kHandlers[] = {{"Button1Click", &TForm1::Button1Click}};
-constexpr auto kWiring = wire<TForm1>(kLayout, kHandlers);
+constexpr ScreenDesign kScreen{.name = "Form1", .color = colors::clBlack, .default_button = "Button1"};
+constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace
 
-void TForm1::create() { build({.name = "Form1", .color = colors::clBlack}, kWiring); }
+void TForm1::create() { build(kWiring); }
 
 void TForm1::Button1Click() {
   world.ui.switch_screen(*screen, *places.selection->screen);

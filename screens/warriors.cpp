@@ -62,12 +62,13 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image10",
     .gates = kGates,
 };
-constexpr auto kWiring = wire_arena(kLayout, kArena);
+constexpr ScreenDesign kScreen{.name = "Form5", .color = colors::clTeal};
+constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace
 
 void TForm5::create() {
-  build_arena({.name = "Form5", .color = colors::clTeal}, kWiring, kArena);
+  build_arena(kWiring, kArena);
   exit_portal_ = &screen->at("Image2");
   portal_picture_ = &screen->at("Image11");
   FormCreate();

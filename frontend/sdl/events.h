@@ -10,8 +10,8 @@
 
 namespace desktop {
 
-// The virtual-key code of a key (37 to 40 for the arrows, 65 to 90 for the
-// letters, 112 on for F1 ...), or 0 for a key that has none.
+// The virtual-key code of a key (ui/keys.h), or ui::keys::kNone for a key
+// that has none.
 int virtual_key(const SDL_Keysym& key);
 
 // The frontend's event for an SDL event, or none for an event the game does

@@ -63,6 +63,9 @@ class SharpPictures {
   void keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown);
   // Whether a sharper version of `asset` is on its way from the worker.
   bool awaited(const ui::ImageAsset& asset) const { return awaited_.count(&asset) != 0; }
+  // How many sizes were asked of the worker and not yet handed over: as many
+  // `ready` calls are still to come, or came since the last take_finished().
+  std::size_t awaited_count() const { return awaited_.size(); }
 
   // Lets go of every version and resized picture this frame did not draw.
   void end_frame();

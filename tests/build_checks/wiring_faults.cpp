@@ -10,6 +10,8 @@ struct Form {
   void Button2Click() {}
 };
 
+constexpr ui::ScreenDesign kScreen{.name = "WiringForm"};
+
 #if defined(FAULT_ROW_WITHOUT_BINDING)
 constexpr ui::Row kLayout[] = {ui::button("Button1", 0, 0, 9, 9, "").on("Button1Click"),
                                ui::button("Button2", 0, 9, 9, 9, "").on("Button2Click")};
@@ -26,9 +28,10 @@ constexpr ui::Binding<Form> kHandlers[] = {{"Button1Click", &Form::Button1Click}
 constexpr ui::Row kLayout[] = {ui::button("Button1", 0, 0, 9, 9, "").on("Button1Click")};
 constexpr ui::Binding<Form> kHandlers[] = {{"Button1Click", &Form::Button1Click}};
 #endif
-[[maybe_unused]] constexpr auto kWiring = ui::wire<Form>(kLayout, kHandlers);
+[[maybe_unused]] constexpr auto kWiring = ui::wire<kScreen, kLayout, kHandlers>();
 
 // An arena that spells reach: every enemy must take clicks.
+constexpr ui::ScreenDesign kArenaScreen{.name = "ArenaForm"};
 constexpr rules::EnemyDesign kEnemies[] = {
     {"Image3", "EnemyHp1", "Timer1", "Timer2", 1, rules::Chase::Eight, true, {0, 0, 0}, rules::FightEnd::EveryTick,
      "Image4", {}},
@@ -50,8 +53,10 @@ constexpr ui::Row kArenaLayout[] = {
     ui::picture("Image6", 0, 0, 9, 9).on("Image6Click"),
 #endif
     ui::timer("Timer1", 1, true, "Timer1Timer"),
+#if !defined(FAULT_ARENA_TIMER_MISSING)
     ui::timer("Timer2", 100, false, "Timer2Timer"),
+#endif
 };
-[[maybe_unused]] constexpr auto kArenaWiring = wire_arena(kArenaLayout, kArena);
+[[maybe_unused]] constexpr auto kArenaWiring = wire_arena<kArenaScreen, kArenaLayout, kArena>();
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "assets/catalog.h"
 #include "screens/scorpions.h"
 #include "screens/warriors.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(Gates, AHeroOnAGatesEdgeIsNotInsideIt) {
   ArenaStage f{"Form5", "Form7"};
   f.form<TForm5>().enter_from_hub();
   f.place(f.at("Form5", "Image1"), 786, 300);
-  f.ui.key_down(39);  // one step of 15 puts it at 801: inside
+  f.ui.key_down(ui::keys::kRight);  // one step of 15 puts it at 801: inside
   EXPECT_EQ(f.showing(), "Form7");
 }
 

@@ -65,13 +65,31 @@ std::uint64_t failed() { return failures.load(); }
 
 }  // namespace failing_allocator
 
+// Every form but the aligned ones, so that each block is freed by the
+// allocator that made it (AddressSanitizer checks), and each can fail.
 // (GCC cannot see that the replaced new and delete below belong together.)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t bytes) {
-  if (!failing_allocator::fails(bytes)) {
-    if (void* p = std::malloc(bytes ? bytes : 1)) return p;
-  }
+namespace {
+
+void* allocate(std::size_t bytes) {
+  if (failing_allocator::fails(bytes)) return nullptr;
+  return std::malloc(bytes ? bytes : 1);
+}
+
+void* allocate_or_throw(std::size_t bytes) {
+  if (void* p = allocate(bytes)) return p;
   throw std::bad_alloc();
 }
+
+}  // namespace
+
+void* operator new(std::size_t bytes) { return allocate_or_throw(bytes); }
+void* operator new[](std::size_t bytes) { return allocate_or_throw(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return allocate(bytes); }
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return allocate(bytes); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

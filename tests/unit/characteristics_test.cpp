@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hub_fixture.h"
+#include "screens/shop_items.h"
 
 namespace {
 
@@ -50,6 +51,23 @@ TEST(Characteristics, PlacingChargesAndRaisesAndTheClearGivesHalfBack) {
   for (int n = 1; n <= 6; ++n) {
     EXPECT_TRUE(f.slot(n).picture.empty()) << "slot " << n;
     EXPECT_TRUE(f.slot(n).enabled()) << "slot " << n;
+  }
+}
+
+// Each item, equipped, shows the picture the hub shows for it, though the
+// item ids follow the places on the hub and not the picture names.
+TEST(Characteristics, AnEquippedItemShowsThePictureTheHubShowsForIt) {
+  Equip f;
+  f.start_as(1);
+  for (const shop::Item& item : shop::kItems) {
+    const std::string place(item.picture);
+    const int number = std::stoi(place.substr(5));  // the weapons merchant's are Image20..25, the tree's ..31
+    const char* merchant = number <= 25 ? "Image7" : number <= 31 ? "Image5" : "Image6";
+    f.var("Gold") = 100000;
+    f.buy(merchant, place.c_str(), 3);
+    EXPECT_FALSE(f.slot(3).picture.empty()) << "item " << item.id;
+    EXPECT_EQ(f.slot(3).picture, f.hub(item.picture).picture) << "item " << item.id;
+    f.on_slots("Button3");
   }
 }
 

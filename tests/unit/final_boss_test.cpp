@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arena_fixture.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(FinalBoss, AWholeFightFromEntryToVictory) {
   // hidden arenas' chasers leave behind, which it cannot follow: it waits.
   f.wait(200);
   EXPECT_EQ(std::make_pair(f.demon().left, f.demon().top), std::make_pair(150, 82));
-  f.ui.key_down(39);  // a step aside, and it comes on, swinging about Left 165
+  f.ui.key_down(ui::keys::kRight);  // a step aside, and it comes on, swinging about Left 165
   f.wait(590);
   EXPECT_EQ(std::make_pair(f.demon().left, f.demon().top), std::make_pair(164, 200));
   EXPECT_EQ(f.game.hero.HeroHp, 1000);

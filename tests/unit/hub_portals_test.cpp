@@ -4,7 +4,7 @@
 #include <string>
 
 #include "hub_fixture.h"
-#include "rules/keys.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -43,13 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HubPortalEntry, AStepIntoThePortalEntersAndLeavesTheHubHiddenAndDisabled) {
   HubFixture f;
   f.start_as(1);
-  f.press_at(906, 300, keys::kRight);  // 906 + 15 = 921: just inside
+  f.press_at(906, 300, ui::keys::kRight);  // 906 + 15 = 921: just inside
   EXPECT_EQ(f.showing(), "Form5");
   EXPECT_EQ(f.hub("Image1").left, 921);
   EXPECT_FALSE(f.ui.find_screen("Form3")->visible);
   EXPECT_FALSE(f.ui.find_screen("Form3")->enabled);
   // Keys go to the arena now, not to the hub.
-  f.ui.key_down(keys::kLeft);
+  f.ui.key_down(ui::keys::kLeft);
   EXPECT_EQ(f.hub("Image1").left, 921);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hub_fixture.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ TEST(Shops, AllThreeStayOpenTogetherWhileTheHeroWalks) {
   HubFixture f;
   f.start_as(1);
   for (const char* merchant : {"Image7", "Image5", "Image6"}) f.click(merchant);
-  f.ui.key_down(39);
-  f.ui.key_down(40);
+  f.ui.key_down(ui::keys::kRight);
+  f.ui.key_down(ui::keys::kDown);
   for (const char* back : {"Button1", "Button2", "Button3"}) EXPECT_TRUE(f.hub(back).visible) << back;
   EXPECT_TRUE(f.hub("Image20").visible && f.hub("Image29").visible && f.hub("Image37").visible);
 }

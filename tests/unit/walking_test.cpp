@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "arena_fixture.h"
-#include "rules/keys.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -23,16 +23,16 @@ struct StepCase {
 };
 
 constexpr StepCase kSteps[] = {
-    {"left from 11 passes the edge", 11, 100, keys::kLeft, -4, 100},
-    {"left from 10 stays", 10, 100, keys::kLeft, 10, 100},
-    {"left from past the edge stays", -4, 100, keys::kLeft, -4, 100},
-    {"right from past the edge comes back", -4, 100, keys::kRight, 11, 100},
-    {"up from 11 passes the edge", 700, 11, keys::kUp, 700, -4},
-    {"up from 10 stays", 700, 10, keys::kUp, 700, 10},
-    {"right one short of the width steps", 963, 100, keys::kRight, 978, 100},
-    {"right at the width stays", 964, 100, keys::kRight, 964, 100},
-    {"down one short of the height steps", 700, -1, keys::kDown, 700, 14, true},
-    {"down at the height stays", 700, 0, keys::kDown, 700, 0, true},
+    {"left from 11 passes the edge", 11, 100, ui::keys::kLeft, -4, 100},
+    {"left from 10 stays", 10, 100, ui::keys::kLeft, 10, 100},
+    {"left from past the edge stays", -4, 100, ui::keys::kLeft, -4, 100},
+    {"right from past the edge comes back", -4, 100, ui::keys::kRight, 11, 100},
+    {"up from 11 passes the edge", 700, 11, ui::keys::kUp, 700, -4},
+    {"up from 10 stays", 700, 10, ui::keys::kUp, 700, 10},
+    {"right one short of the width steps", 963, 100, ui::keys::kRight, 978, 100},
+    {"right at the width stays", 964, 100, ui::keys::kRight, 964, 100},
+    {"down one short of the height steps", 700, -1, ui::keys::kDown, 700, 14, true},
+    {"down at the height stays", 700, 0, ui::keys::kDown, 700, 0, true},
     {"another key moves nothing", 700, 100, kNotAnArrow, 700, 100},
 };
 
