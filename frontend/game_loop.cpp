@@ -115,7 +115,7 @@ void GameLoop::present_if_changed() {
   hint_logged_ = !overlay.hint.empty();
 
   const ui::Screen* screen = platform_.active();
-  const std::string& title = screen ? screen->caption() : std::string("orbovarn");
+  const std::string_view title = screen ? std::string_view(screen->caption()) : std::string_view("orbovarn");
   if (title != title_) {
     title_ = title;
     backend_.set_title(title_);

@@ -140,7 +140,9 @@ Action InputRouter::handle(const InputEvent& event, const Viewport& view) {
 
 void InputRouter::refresh(std::int64_t now_ms, const Viewport& view) {
   const Target under = pointer_inside_ ? target_at(pointer_, view) : Target{};
-  over_clickable_ = under.kind != Target::Kind::None;
+  // A hand only where a click does something: not over a backdrop.
+  over_clickable_ = under.kind == Target::Kind::MenuItem || under.kind == Target::Kind::OkButton ||
+                    (under.kind == Target::Kind::Component && under.component->on_event);
   const bool held_here = pressed_.kind != Target::Kind::None && under == pressed_;
   overlay_.pushed = held_here && pressed_.kind == Target::Kind::Component && pressed_.component->kind == ui::Kind::Button
                         ? pressed_.component

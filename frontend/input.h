@@ -68,7 +68,7 @@ class InputRouter {
   std::int64_t next_change_ms() const { return hint_.next_change_ms(); }
   // The client point the showing hint is about (for a recording).
   Point hint_point() const { return hint_point_; }
-  // Whether what lies under the pointer takes a click.
+  // Whether a click where the pointer is would do something.
   bool over_clickable() const { return over_clickable_; }
 
  private:

@@ -15,7 +15,7 @@ tests/install/install_test.sh build/release   # packages, installs, plays and re
 # the release build's desktop frames.
 JOBS="$jobs" tools/web.sh --build
 (cd tests/web && npm ci --no-audit --no-fund)
-node tests/web/page_test.mjs build/web build/release/tests/web/desktop_frames
+node tests/web/page_test.mjs build/web build/release/tests/web/desktop_frames build/release/tools/sim/orbovarn-sim
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

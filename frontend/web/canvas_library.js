@@ -21,6 +21,7 @@ mergeInto(LibraryManager.library, {
     lineWaiter: null,
     answered: null,   // resolves the promise of the line being run
     ended: false,     // the game is over
+    replayEnded: false,  // a replay has run its last line
     measureContext: null,
 
     replay: function(list) {
@@ -200,6 +201,8 @@ mergeInto(LibraryManager.library, {
       Page.followRatio();
       // Tests and the record's link: the record so far, replayable as it stands.
       Module['recordText'] = function() { return UTF8ToString(Module['_web_record_text']()); };
+      // Tests: a replay has run its last line.
+      Module['replayEnded'] = function() { return Page.replayEnded; };
       // The on-screen arrow pad: a press is a key press.
       Module['pressKey'] = function(code) { Module['_web_press_key'](code); };
       window.addEventListener('dragover', function(e) { e.preventDefault(); });
@@ -486,6 +489,12 @@ mergeInto(LibraryManager.library, {
   web_replay_failed__deps: ['$Page'],
   web_replay_failed: function(text, length) {
     Page.say('Запись не воспроизводится: ' + UTF8ToString(text, length));
+  },
+
+  // The record's last line has run: the game is the player's from here.
+  web_replay_ended__deps: ['$Page'],
+  web_replay_ended: function() {
+    Page.replayEnded = true;
   },
 
   // A pointing hand over what takes a click.

@@ -12,11 +12,18 @@ const types = {
 };
 
 // Serves `site` as a static site; counts the bytes of every file it sends.
+// `put(name, text)` adds a file of its own at /name, for the page to fetch.
 export async function serve(site) {
   const root = path.resolve(site);
   const sent = {bytes: 0, files: []};
+  const added = new Map();
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (added.has(name)) {
+      res.writeHead(200, {'Content-Type': 'text/plain; charset=utf-8'});
+      res.end(added.get(name));
+      return;
+    }
     const file = path.join(root, name === '/' ? 'index.html' : name);
     if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404);
@@ -30,7 +37,8 @@ export async function serve(site) {
     res.end(body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close()};
+  return {url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close(),
+          put: (name, text) => added.set(`/${name}`, text)};
 }
 
 // Chromium with nothing of its own running in the background, in a fresh profile.
