@@ -73,8 +73,8 @@ void SharpPictures::give_up(const SharpSize& size, const char* why) {
 }
 
 SDL_Texture* SharpPictures::upload(const SharpSize& size, std::optional<hires::RgbaImage> pixels) {
-  // A version that cannot be read is not retried, and not worth a line:
-  // every picture file is checked when the game is built.
+  // A version that cannot be read is not tried again at that size, and is
+  // not worth a line: every picture file is checked when the game is built.
   if (!pixels) {
     give_up(size, nullptr);
     return nullptr;
