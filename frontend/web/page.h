@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 #include "frontend/draw_list.h"
 #include "frontend/text_measure.h"
@@ -17,8 +16,8 @@ namespace web {
 
 class Page final : public frontend::TextMeasure {
  public:
-  // Hands every picture and font file to the browser to decode and sleeps
-  // until it has; false, with the reasons on the console, if any failed.
+  // Tells the browser the pictures' and fonts' names; false, with the
+  // reasons on the console, if the site lacks any.
   bool load(std::span<const ui::ImageAsset> pictures);
 
   // The canvas in device pixels.
@@ -39,7 +38,6 @@ class Page final : public frontend::TextMeasure {
   void replay(const frontend::DrawList& list, bool now);
 
   std::span<const ui::ImageAsset> pictures_;
-  std::vector<FontMetrics> metrics_;  // by embedded font file
   // Widths already asked of the browser, by face, size and text: a frame is
   // built on every tick, mostly from the same texts.
   std::map<std::tuple<int, int, std::string>, int, std::less<>> widths_;
