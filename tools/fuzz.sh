@@ -3,6 +3,7 @@
 #   tools/fuzz.sh              # one minute on the committed corpus (the test command does this)
 #   tools/fuzz.sh 3600         # an hour; new inputs go to build/fuzz/corpus, crashes to build/fuzz/crashes
 #   tools/fuzz.sh --seed       # rewrites fuzz/corpus from the simulator scripts in tests/sim
+# ORBOVARN_WERROR=ON stops the build on a compiler warning (tools/test.sh sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +26,7 @@ seconds="${1:-60}"
 cc=clang-14
 cxx=clang++-14
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DORBOVARN_FUZZ=ON -DORBOVARN_DESKTOP=OFF -DORBOVARN_BENCH=OFF >/dev/null
+  -DORBOVARN_FUZZ=ON -DORBOVARN_DESKTOP=OFF -DORBOVARN_BENCH=OFF -DORBOVARN_WERROR="${ORBOVARN_WERROR:-OFF}" >/dev/null
 cmake --build build/fuzz -j2 --target orbovarn-event-fuzz
 
 # The committed corpus is read, never written: new inputs go to build/fuzz/corpus.
