@@ -2,6 +2,7 @@
 #include "frontend/frame.h"
 
 #include "frontend/draw_screen.h"
+#include "frontend/frontend_keys.h"
 #include "frontend/hint.h"
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
@@ -18,10 +19,12 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
   if (const ui::Screen* screen = platform.active()) {
     painter.client_top = screen->has_menu() ? ui::kMenuBarHeight : 0;
     draw_screen(painter, *screen, overlay);
+    draw_frontend_keys(painter, *screen);
     if (screen->has_menu()) draw_menu_bar(painter, *screen, overlay.menu_hover);
   }
   if (!overlay.hint.empty()) draw_hint(painter, overlay.hint, overlay.hint_anchor);
   if (platform.message_open()) draw_message_box(painter, platform.message_text(), overlay.ok_pushed);
+  if (overlay.paused) draw_pause_banner(painter);
   return list;
 }
 

@@ -14,6 +14,28 @@ bool in_picture(Point logical) {
 
 }  // namespace
 
+void apply(ui::Platform& platform, const Action& action) {
+  switch (action.kind) {
+    case Action::Kind::Key:
+      platform.key_down(action.key);
+      break;
+    case Action::Kind::Click:
+      platform.click(*action.component);
+      break;
+    case Action::Kind::Menu:
+      platform.menu(action.component->name);
+      break;
+    case Action::Kind::Ok:
+      platform.dismiss_message();
+      break;
+    case Action::Kind::Close:
+      platform.close_window();
+      break;
+    case Action::Kind::None:
+      break;
+  }
+}
+
 Point InputRouter::client_point(Point pixel, const Viewport& view) const {
   Point p = view.to_logical(pixel.x, pixel.y);
   const ui::Screen* s = platform_.active();
@@ -42,51 +64,55 @@ InputRouter::Target InputRouter::target_at(Point pixel, const Viewport& view) co
   return {};
 }
 
-void InputRouter::key_down(int vk, bool alt) {
+Action InputRouter::key_down(int vk, bool alt) const {
+  const bool enter = vk == ui::keys::kEnter && !alt;
+  const bool fullscreen = vk == ui::keys::kF11 || (vk == ui::keys::kEnter && alt);
   if (platform_.message_open()) {
-    const bool alt_enter = vk == ui::keys::kEnter && alt;
-    if (!alt_enter && (vk == ui::keys::kEnter || vk == ui::keys::kSpace || vk == ui::keys::kEscape)) platform_.dismiss_message();
-    return;
+    if (enter || vk == ui::keys::kSpace || vk == ui::keys::kEscape) return {.kind = Action::Kind::Ok};
+    return {.fullscreen = fullscreen};
   }
-  if (vk != ui::keys::kNone) platform_.key_down(vk);
+  // A screen that takes no keys of its own lets Enter and Space press its
+  // default button, as a click on its middle would.
+  const ui::Screen* s = platform_.active();
+  if ((enter || vk == ui::keys::kSpace) && s && s->enabled && !s->on_key && !s->default_button.empty()) {
+    const ui::Component* button = s->find(s->default_button);
+    if (button && button->visible && button->enabled()) {
+      return {.kind = Action::Kind::Click, .component = button,
+              .client = {button->left + button->width / 2, button->top + button->height / 2}};
+    }
+  }
+  if (vk == ui::keys::kNone) return {};
+  return {.kind = Action::Kind::Key, .key = vk, .fullscreen = fullscreen};
 }
 
-void InputRouter::release(Point pixel, const Viewport& view) {
+Action InputRouter::release(Point pixel, const Viewport& view) {
   const Target pressed = pressed_;
   pressed_ = {};
   // A click is a press and a release on the same thing.
-  if (pressed.kind == Target::Kind::None || target_at(pixel, view) != pressed) return;
+  if (pressed.kind == Target::Kind::None || target_at(pixel, view) != pressed) return {};
   switch (pressed.kind) {
-    case Target::Kind::Component: {
-      const Point p = client_point(pixel, view);
-      platform_.click_at(p.x, p.y);
-      break;
-    }
+    case Target::Kind::Component:
+      return {.kind = Action::Kind::Click, .component = pressed.component, .client = client_point(pixel, view)};
     case Target::Kind::MenuItem:
-      platform_.menu(pressed.component->name);
-      break;
+      return {.kind = Action::Kind::Menu, .component = pressed.component};
     case Target::Kind::OkButton:
-      platform_.dismiss_message();
-      break;
+      return {.kind = Action::Kind::Ok};
     case Target::Kind::None:
       break;
   }
+  return {};
 }
 
-InputRouter::Request InputRouter::handle(const InputEvent& event, const Viewport& view) {
+Action InputRouter::handle(const InputEvent& event, const Viewport& view) {
   using Type = InputEvent::Type;
   switch (event.type) {
     case Type::Close:
-      platform_.close_window();
-      break;
+      return {.kind = Action::Kind::Close};
     case Type::PointerLeave:
       pointer_inside_ = false;
       break;
-    case Type::KeyDown: {
-      const bool toggle = event.key == ui::keys::kF11 || (event.key == ui::keys::kEnter && event.alt);
-      key_down(event.key, event.alt);
-      return toggle ? Request::ToggleFullscreen : Request::None;
-    }
+    case Type::KeyDown:
+      return key_down(event.key, event.alt);
     case Type::PointerMove:
       pointer_ = event.pixel;
       pointer_inside_ = true;
@@ -101,14 +127,22 @@ InputRouter::Request InputRouter::handle(const InputEvent& event, const Viewport
       break;
     case Type::PointerUp:
       pointer_ = event.pixel;
-      if (event.primary) release(pointer_, view);
+      if (event.primary) return release(pointer_, view);
+      break;
+    case Type::Exposed:
+    case Type::PictureReady:
+    case Type::Away:
+    case Type::Back:
       break;
   }
-  return Request::None;
+  return {};
 }
 
 void InputRouter::refresh(std::int64_t now_ms, const Viewport& view) {
   const Target under = pointer_inside_ ? target_at(pointer_, view) : Target{};
+  // A hand only where a click does something: not over a backdrop.
+  over_clickable_ = under.kind == Target::Kind::MenuItem || under.kind == Target::Kind::OkButton ||
+                    (under.kind == Target::Kind::Component && under.component->on_event);
   const bool held_here = pressed_.kind != Target::Kind::None && under == pressed_;
   overlay_.pushed = held_here && pressed_.kind == Target::Kind::Component && pressed_.component->kind == ui::Kind::Button
                         ? pressed_.component
@@ -117,12 +151,14 @@ void InputRouter::refresh(std::int64_t now_ms, const Viewport& view) {
   overlay_.menu_hover = under.kind == Target::Kind::MenuItem ? under.component : nullptr;
 
   std::string hint;
+  const Point p = client_point(pointer_, view);
   if (pointer_inside_ && !platform_.message_open() && pressed_.kind == Target::Kind::None) {
     const Point logical = view.to_logical(pointer_.x, pointer_.y);
-    const Point p = client_point(pointer_, view);
     if (in_picture(logical) && p.y >= 0) hint = platform_.hint_at(p.x, p.y);
   }
+  const bool was_showing = hint_.showing();
   hint_.update(now_ms, hint, view.to_logical(pointer_.x, pointer_.y));
+  if (hint_.showing() && !was_showing) hint_point_ = p;
   overlay_.hint = hint_.showing() ? hint_.text() : std::string();
   overlay_.hint_anchor = hint_.anchor();
 }

@@ -1,7 +1,8 @@
-// Turning a backend's input events into the model's input: keys, clicks by the click rule, menu items, hints, closing.
+// Turning a backend's input events into the game's input: keys, clicks by the click rule, menu items, the message box.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "frontend/geometry.h"
 #include "frontend/hint.h"
@@ -12,7 +13,7 @@
 
 namespace frontend {
 
-// One input event as every backend reports it.
+// One event as every backend reports it.
 struct InputEvent {
   enum class Type : std::uint8_t {
     Close,         // the window's close control, or the session ending
@@ -21,6 +22,10 @@ struct InputEvent {
     PointerUp,     // a mouse button came up at `pixel`; `primary` for the main one
     PointerLeave,  // the pointer left the window
     KeyDown,       // a key went down or repeats: `key` is its virtual-key code (0 for none), `alt` if Alt is held
+    Exposed,       // the window lost its pixels: the frame must be drawn again whole
+    PictureReady,  // a picture the backend was still making is ready: the frame must be drawn again
+    Away,          // the player cannot see the game any more (focus lost, minimised, the tab hidden)
+    Back,          // and can again
   };
   Type type = Type::PointerMove;
   Point pixel{};
@@ -29,17 +34,30 @@ struct InputEvent {
   bool alt = false;
 };
 
+// What an input event does to the game, once routed: the one thing that
+// reaches the model, so the loop can pause it, record it and apply it.
+struct Action {
+  enum class Kind : std::uint8_t { None, Key, Click, Menu, Ok, Close };
+  Kind kind = Kind::None;
+  int key = 0;                                // Key: the virtual-key code
+  const ui::Component* component = nullptr;  // Click: the component hit; Menu: the item
+  Point client{};                             // Click: where, in the screen's client area
+  bool fullscreen = false;                    // the frontend also switches full screen (F11, Alt+Enter)
+};
+
+// Applies an action to the model, as the player's input.
+void apply(ui::Platform& platform, const Action& action);
+
 class InputRouter {
  public:
   // `measure` gives the widths of menu and message box texts, for hit tests.
-  InputRouter(ui::Platform& platform, TextMeasure& measure) : platform_(platform), measure_(measure) {}
+  InputRouter(const ui::Platform& platform, TextMeasure& measure) : platform_(platform), measure_(measure) {}
 
-  enum class Request { None, ToggleFullscreen };
-
-  // Handles one event of a window shown through `view`. While a message box
-  // is open only the box gets input. F11 and Alt+Enter ask for fullscreen
-  // and still reach the screen's key handler.
-  Request handle(const InputEvent& event, const Viewport& view);
+  // What one event of a window shown through `view` does. While a message
+  // box is open only the box gets input. F11 and Alt+Enter ask for
+  // fullscreen and still reach the screen's key handler. Enter (and Space)
+  // press a screen's default button.
+  Action handle(const InputEvent& event, const Viewport& view);
 
   // Works out what follows from the pointer's place now that the model or
   // the time may have changed: the pushed button, menu hover, the hint.
@@ -47,6 +65,10 @@ class InputRouter {
   const Overlay& overlay() const { return overlay_; }
   // When the hint next appears or goes by itself, or -1.
   std::int64_t next_change_ms() const { return hint_.next_change_ms(); }
+  // The client point the showing hint is about (for a recording).
+  Point hint_point() const { return hint_point_; }
+  // Whether a click where the pointer is would do something.
+  bool over_clickable() const { return over_clickable_; }
 
  private:
   // What a press or release lands on.
@@ -58,15 +80,17 @@ class InputRouter {
   Target target_at(Point pixel, const Viewport& view) const;
   // The client-area point under a window pixel of the showing screen.
   Point client_point(Point pixel, const Viewport& view) const;
-  void key_down(int vk, bool alt);
-  void release(Point pixel, const Viewport& view);
+  Action key_down(int vk, bool alt) const;
+  Action release(Point pixel, const Viewport& view);
 
-  ui::Platform& platform_;
+  const ui::Platform& platform_;
   TextMeasure& measure_;
   Point pointer_{};
   bool pointer_inside_ = false;
   Target pressed_;
   HintTracker hint_;
+  Point hint_point_{};
+  bool over_clickable_ = false;
   Overlay overlay_;
 };
 

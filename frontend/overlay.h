@@ -14,6 +14,7 @@ struct Overlay {
   bool ok_pushed = false;                     // the message box's OK held down with the pointer on it
   std::string hint;                           // the hint shown, or empty
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
+  bool paused = false;                        // the game is paused: a banner says so
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

@@ -55,7 +55,7 @@ xvfb_start() {
 }
 
 game_start() {
-  "$1" &
+  $1 &
   game_pid=$!
   local deadline=$((SECONDS + 60))
   until xdotool search --name '^Form1$' >/dev/null 2>&1; do

@@ -1,7 +1,6 @@
-// Time for the timers: injected, so the simulator and the tests never read the real clock.
+// Time for the timers: injected, so the game never reads the real clock; the frontends' loop and the simulator move it.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 
 namespace ui {
@@ -22,15 +21,6 @@ class VirtualClock final : public Clock {
 
  private:
   std::int64_t now_ = 0;
-};
-
-// The real time of the desktop game: milliseconds that never go backwards.
-class SteadyClock final : public Clock {
- public:
-  std::int64_t now_ms() const override {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-  }
 };
 
 }  // namespace ui

@@ -107,6 +107,12 @@ struct ScreenDesign {
   Color color{};
   bool has_menu = false;
   Font font{};  // for components that name none
+  // The button that Enter presses, as a keyboard presses the focused button
+  // of a screen that takes no keys itself; empty for none.
+  std::string_view default_button{};
+  // The frontend lists its own keys (pause, full screen) beside this
+  // screen's texts.
+  bool lists_frontend_keys = false;
 };
 
 }  // namespace ui

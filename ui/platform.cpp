@@ -21,6 +21,8 @@ Platform::Platform(Clock& clock, PictureSource pictures)
 Screen& Platform::create_screen(const ScreenDesign& design, std::span<const Row> rows) {
   auto owned = std::make_unique<Screen>(std::string(design.name), design.color, design.has_menu);
   Screen& s = *owned;
+  s.default_button = std::string(design.default_button);
+  s.lists_frontend_keys = design.lists_frontend_keys;
   for (const Row& row : rows) {
     if (s.find(row.name)) broken_layout(design.name, "two components named", row.name);
     Component& c = s.add(std::string(row.name), row.kind);
@@ -85,6 +87,12 @@ void Platform::key_down(int virtual_key) {
 void Platform::raise_click(Component& c) {
   if (c.kind == Kind::RadioButton) c.screen->check_radio(c);
   if (c.on_event) c.on_event();
+}
+
+void Platform::click(const Component& c) {
+  if (message_open_ || !active_ || !active_->enabled || c.screen != active_ || !c.visible || !c.enabled()) return;
+  // The screen's own, changeable component: `c` only says which.
+  raise_click(*active_->components()[static_cast<std::size_t>(c.index)]);
 }
 
 void Platform::click_at(std::int32_t x, std::int32_t y) {

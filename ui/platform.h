@@ -61,6 +61,11 @@ class Platform {
   // Input, all on the active screen; ignored while a message box is open or
   // the active screen is disabled.
   void key_down(int virtual_key);
+  // A click on `c`, found by the click rule (Screen::clickable_at) on the
+  // active screen; a component of another screen, or one hidden or disabled
+  // since it was found, takes no click.
+  void click(const Component& c);
+  // The click rule at a point of the active screen's client area, then click().
   void click_at(std::int32_t x, std::int32_t y);
   bool menu(std::string_view item);
   // The hint shown where the pointer rests, or an empty text.

@@ -37,6 +37,9 @@ class Screen {
   bool visible = false;
   bool enabled = true;
   std::function<void(int key)> on_key;
+  // From the screen's design (ui::ScreenDesign).
+  std::string default_button;
+  bool lists_frontend_keys = false;
 
   // Adds a component at the end of the creation order (and, for pictures and
   // labels, at the top of the drawing order).
@@ -70,6 +73,8 @@ class Screen {
   std::int32_t& declare(std::string_view name);
   // The variable called `name`, or nullptr.
   std::int32_t* variable(std::string_view name);
+  // Every variable, by name.
+  const std::map<std::string, std::int32_t, std::less<>>& variables() const { return variables_; }
 
  private:
   Component* topmost_at(std::int32_t x, std::int32_t y, bool need_enabled) const;

@@ -62,35 +62,6 @@ void Timers::tick_earliest() {
   if (t.on_event) t.on_event();
 }
 
-void Timers::deliver_due(const std::function<bool()>& input_waiting) {
-  const std::int64_t now = clock_.now_ms();
-  // Each timer due by now ticks once, earliest first; then it waits a full
-  // period from its due time, or from now if it fell behind, so the loop ends.
-  while (!queue_.empty() && !input_waiting()) {
-    const Tick first = queue_.front();
-    if (first.at > now) return;
-    Component& t = *timers_[first.slot];
-    std::int64_t next = first.at + period_of(t);
-    if (next <= now) next = now + period_of(t);
-    reschedule_earliest(next);
-    if (t.on_event) t.on_event();
-  }
-}
-
-void Timers::catch_up(const std::function<bool()>& stop) {
-  const std::int64_t now = clock_.now_ms();
-  for (std::size_t i = 0; i < due_.size(); ++i) {
-    if (due_[i] != kNever && due_[i] < now - kStallMs) schedule(i, now);
-  }
-  while (!queue_.empty() && !stop()) {
-    const Tick first = queue_.front();
-    if (first.at > now) return;
-    Component& t = *timers_[first.slot];
-    reschedule_earliest(first.at + period_of(t));
-    if (t.on_event) t.on_event();
-  }
-}
-
 std::int64_t Timers::next_due_on(const Screen& screen) const {
   std::int64_t best = -1;
   for (std::size_t i = 0; i < due_.size(); ++i) {

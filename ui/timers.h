@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "ui/clock.h"
@@ -30,20 +29,9 @@ class Timers {
   std::int64_t next_due() const { return queue_.empty() ? -1 : queue_.front().at; }
 
   // Runs the earliest timer that is due by now, if any, after rescheduling it
-  // a period on. Ticks due at one moment go in registration order.
+  // a period on. Ticks due at one moment go in registration order. The one
+  // way ticks are delivered: see ui/advance.h.
   void tick_earliest();
-
-  // Real clock: delivers the ticks due by now, each once; a late timer's
-  // missed ticks are dropped. Stops as soon as `input_waiting` says so.
-  void deliver_due(const std::function<bool()>& input_waiting);
-
-  // Real clock: delivers every tick that fell due by now, in the order they
-  // fell due, so a loop may sleep past several ticks and catch up at once.
-  // A timer more than kStallMs behind (a suspended or stopped process) drops
-  // its missed ticks: it ticks once and restarts its rhythm from now. Stops
-  // early when `stop` turns true.
-  static constexpr std::int64_t kStallMs = 1000;
-  void catch_up(const std::function<bool()>& stop);
 
   // The earliest moment a tick of a timer on `screen` falls due, or -1.
   std::int64_t next_due_on(const Screen& screen) const;

@@ -8,6 +8,7 @@
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
+#include "frontend/game_loop.h"
 #include "frontend/sdl/desktop.h"
 #include "frontend/sdl/session.h"
 
@@ -18,15 +19,16 @@ int main() {
     std::fprintf(stderr, "orbovarn_chase: %s\n", error.c_str());
     return 1;
   }
-  ui::SteadyClock clock;
+  ui::VirtualClock clock;
   ui::Platform platform(clock, assets::find);
-  desktop::Desktop desk(session->window(), session->pictures(), session->fonts(), platform);
-  platform.set_modal_host(&desk);
+  desktop::Desktop desk(session->window(), session->pictures(), session->fonts());
+  frontend::GameLoop loop(desk, platform, clock);
+  platform.set_modal_host(&loop);
   Game game(platform);
   if (!bench::enter_slime_arena(game, platform, true)) {
     std::fprintf(stderr, "orbovarn_chase: the walk did not reach the slimes' arena\n");
     return 1;
   }
-  desk.run();
+  loop.run();
   return 0;
 }

@@ -1,62 +1,55 @@
-// The desktop game's event loop: ticks that fell due, then pending input, then a redraw only if the frame changed, then sleep.
+// The desktop's backend of the shared game loop: SDL's events, sleep and window, and each frame replayed with SDL.
 #pragma once
 
-#include <SDL_events.h>
+#include <SDL.h>
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 
-#include "frontend/draw_list.h"
-#include "frontend/input.h"
+#include "frontend/backend.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/sharp_pictures.h"
 #include "frontend/sdl/text_cache.h"
 #include "frontend/sdl/window.h"
 #include "frontend/viewport.h"
-#include "ui/platform.h"
 
 namespace desktop {
 
-class Desktop final : public ui::ModalHost {
+class Desktop final : public frontend::Backend {
  public:
-  Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fonts, ui::Platform& platform);
+  Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fonts);
+  ~Desktop() override;
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
 
-  // Runs until the game ends: the window is closed, or no screen is left.
-  void run();
-  // The message box's nested loop: the same, until the box is dismissed.
-  void run_message_loop() override;
+  std::int64_t now_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+  std::optional<frontend::InputEvent> next_event() override;
+  void sleep_until(std::int64_t until_ms) override;
+
+  std::optional<frontend::Point> output_size() override;
+  int refresh_ms() const override { return refresh_ms_; }
+  bool keeps_pixels() const override { return software_; }
+  void present(const frontend::DrawList& frame, std::span<const frontend::Rect> changed) override;
+
+  void set_title(std::string_view title) override;
+  void set_hand_cursor(bool hand) override;
+  void toggle_fullscreen() override { window_.toggle_fullscreen(); }
+
+  frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
+    return texts_.measure(text, face, size);
+  }
 
  private:
-  void run_until(const std::function<bool()>& done);
-  void handle(const SDL_Event& event);
-  // Follows the window's size: a new size gives a new scale and new bars.
-  void update_view();
-  // Builds the frame and puts it on the screen unless it equals the one shown
-  // or the last one went up less than a display refresh ago.
-  void present_if_changed();
-  // Puts `frame` on the screen: on the software renderer only where it
-  // differs from the frame shown.
-  void draw(const frontend::DrawList& frame);
-  // How long to sleep: until the next visible change, a held frame's refresh
-  // or the next batch of hidden ticks; -1 for no limit.
-  int sleep_ms() const;
-
   GameWindow& window_;
   const PictureCache& pictures_;
   FontShelf& fonts_;
-  ui::Platform& platform_;
   TextCache texts_;
   SharpPictures sharp_;
-  frontend::InputRouter input_;
-  frontend::Viewport view_{1, 1};
-  frontend::DrawList shown_;  // the frame on screen
-  bool exposed_ = true;       // the window lost its pixels and must be drawn again
-  bool software_ = false;     // drawn by SDL's software renderer into the window's pixels
-  bool held_ = false;         // a changed frame waits for the next refresh
-  std::int64_t presented_at_ = -1;
-  std::int64_t refresh_ms_ = 17;  // a 60 Hz display, rounded up
-  static constexpr std::int64_t kHiddenTicksEveryMs = 100;
+  frontend::Viewport view_{1, 1};  // the last output size, for its scale
+  bool software_ = false;          // drawn by SDL's software renderer into the window's pixels
+  int refresh_ms_ = 17;            // a 60 Hz display, rounded up
+  SDL_Cursor* hand_ = nullptr;
 };
 
 }  // namespace desktop

@@ -198,6 +198,12 @@ mergeInto(LibraryManager.library, {
       Page.fit();
       window.addEventListener('resize', Page.refit);
       Page.followRatio();
+      // Tests and the record's link: the record so far, replayable as it stands.
+      Module['recordText'] = function() { return UTF8ToString(Module['_web_record_text']()); };
+      // The on-screen arrow pad: a press is a key press.
+      Module['pressKey'] = function(code) { Module['_web_press_key'](code); };
+      window.addEventListener('dragover', function(e) { e.preventDefault(); });
+      window.addEventListener('drop', Page.takeDrop);
       // Keys go to the canvas from the first click on.
       Page.canvas.addEventListener('mousedown', function() { Page.canvas.focus(); });
       Page.canvas.focus();
@@ -252,6 +258,48 @@ mergeInto(LibraryManager.library, {
         Page.refit();
         Page.followRatio();
       }, {once: true});
+    },
+
+    // A line of text over the page's top edge, for what the page must tell the player.
+    say: function(text) {
+      var note = document.getElementById('orbovarn-note') || document.createElement('div');
+      note.id = 'orbovarn-note';
+      note.setAttribute('role', 'status');
+      note.style.cssText = 'position:fixed;top:0;left:0;right:0;padding:6px;background:#222;color:#ffa;' +
+                           'font:14px sans-serif;text-align:center;z-index:2';
+      note.textContent = text;
+      document.body.appendChild(note);
+    },
+
+    // The link that saves the record so far; made prominent when the game has ended.
+    offerRecord: function(ended) {
+      var link = document.getElementById('orbovarn-record');
+      if (!link) {
+        link = document.createElement('a');
+        link.id = 'orbovarn-record';
+        link.href = '#';
+        link.download = 'orbovarn.rec';
+        link.addEventListener('click', function(e) {
+          var blob = new Blob([Module['recordText']()], {type: 'text/plain'});
+          link.href = URL.createObjectURL(blob);
+          setTimeout(function() { URL.revokeObjectURL(link.href); link.href = '#'; }, 1000);
+        });
+        document.body.appendChild(link);
+      }
+      link.textContent = ended ? 'Игра окончена: скачать запись' : 'Скачать запись игры';
+      link.style.cssText = 'position:fixed;top:4px;right:8px;z-index:2;color:#ffa;font:' +
+                           (ended ? '20px' : '12px') + ' sans-serif';
+    },
+
+    // A record dropped on the page is replayed in a fresh game.
+    takeDrop: function(e) {
+      e.preventDefault();
+      var file = e.dataTransfer && e.dataTransfer.files[0];
+      if (!file) return;
+      file.text().then(function(text) {
+        sessionStorage.setItem('orbovarn-replay', text);
+        location.search = '?replay=dropped';
+      });
     },
 
     wakeUp: function() {
@@ -332,6 +380,7 @@ mergeInto(LibraryManager.library, {
   web_ended: function() {
     // Lines sent to the test entry after the end are never run.
     Page.ended = true;
+    if (document.getElementById('orbovarn-record')) Page.offerRecord(true);
     Page.lines.forEach(function(l) { l.answered(null); });
     Page.lines = [];
     document.title = 'orbovarn';
@@ -395,6 +444,54 @@ mergeInto(LibraryManager.library, {
   web_wake: function() {
     // Not from inside the callback: the loop resumes once the browser's event is done.
     setTimeout(Page.wakeUp, 0);
+  },
+
+  // The page was opened as ...?record: the game is recorded as it is played.
+  web_record_requested__deps: ['$Page'],
+  web_record_requested: function() {
+    if (!new URLSearchParams(location.search).has('record')) return 0;
+    Page.offerRecord(false);
+    return 1;
+  },
+
+  // The record to replay, as a new C string the caller frees, or 0: the file
+  // at ?replay=URL, or one dropped on the page (kept for the reload it makes).
+  web_replay_text__deps: ['$Page'],
+  web_replay_text: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      var give = function(text) {
+        if (text === null) return wakeUp(0);
+        var size = lengthBytesUTF8(text) + 1;
+        var p = _malloc(size);
+        stringToUTF8(text, p, size);
+        wakeUp(p);
+      };
+      var url = new URLSearchParams(location.search).get('replay');
+      var dropped = sessionStorage.getItem('orbovarn-replay');
+      if (url === null) return give(null);
+      if (url === '' || url === 'dropped') {
+        sessionStorage.removeItem('orbovarn-replay');
+        return give(dropped);
+      }
+      fetch(url).then(function(r) {
+        if (!r.ok) throw new Error('HTTP ' + r.status);
+        return r.text();
+      }).then(give, function(e) {
+        Page.say('Запись не загружена: ' + url + ' (' + e.message + ')');
+        give(null);
+      });
+    });
+  },
+
+  web_replay_failed__deps: ['$Page'],
+  web_replay_failed: function(text, length) {
+    Page.say('Запись не воспроизводится: ' + UTF8ToString(text, length));
+  },
+
+  // A pointing hand over what takes a click.
+  web_set_cursor__deps: ['$Page'],
+  web_set_cursor: function(hand) {
+    Page.canvas.style.cursor = hand ? 'pointer' : '';
   },
 
   // Test entry: the next command line, as a new C string the caller frees.

@@ -1,19 +1,63 @@
-// orbovarn in the browser: the thirteen screens on a canvas, or, for tests, driven by simulator commands.
+// orbovarn in the browser: the thirteen screens on a canvas, recorded or replayed on request, or, for tests, driven by simulator commands.
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
 
 #include "assets/catalog.h"
-#include "frontend/web/browser_loop.h"
+#include "frontend/game_loop.h"
+#include "frontend/recorder.h"
+#include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
+#include "recording/replay_script.h"
 #include "screens/game.h"
+#include "tools/sim/commands.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 
 extern "C" {
 int web_command_entry();
+int web_record_requested();
+char* web_replay_text();
+void web_replay_failed(const char* text, int length);
 void web_ended();
+}
+
+namespace {
+
+// The page's record while the game is played (?record), for its download link.
+struct PageRecord {
+  std::ostringstream text;
+  std::ostringstream unused;
+  sim::Commands queries;
+  frontend::Recorder recorder;
+  ui::VirtualClock& clock;
+  std::string taken;  // the last text handed to the page
+
+  PageRecord(Game& game, ui::VirtualClock& c)
+      : queries(game, unused, unused, [](std::int64_t) {}),
+        recorder(text, [this](std::ostream& out) { queries.write_checks(out); }),
+        clock(c) {}
+};
+PageRecord* page_record = nullptr;
+
+void fail_replay(const std::string& why) {
+  std::fprintf(stderr, "orbovarn: the record cannot be replayed: %s\n", why.c_str());
+  web_replay_failed(why.data(), static_cast<int>(why.size()));
+}
+
+}  // namespace
+
+// The record so far, ended with the checks of the state the game is in now,
+// so it replays and checks itself at any moment.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_record_text() {
+  if (!page_record) return "";
+  page_record->taken = page_record->text.str() + page_record->recorder.ending_at(page_record->clock.now_ms());
+  return page_record->taken.c_str();
 }
 
 int main() {
@@ -27,12 +71,30 @@ int main() {
     web_ended();
     return status;
   }
-  ui::SteadyClock clock;  // the browser's clock
+  ui::VirtualClock clock;  // the game's time, which the loop moves
   ui::Platform platform(clock, assets::find);
-  web::BrowserLoop loop(page, platform);
-  platform.set_modal_host(&loop);
   Game game(platform);
+  web::BrowserBackend browser(page);
+  frontend::GameLoop loop(browser, platform, clock);
+  platform.set_modal_host(&loop);
+
+  std::unique_ptr<recording::ReplayScript> script;
+  if (char* text = web_replay_text()) {
+    std::string error;
+    script = recording::ReplayScript::read(text, game, error);
+    std::free(text);
+    if (!script) fail_replay(error);
+    loop.set_script(script.get());
+  }
+  std::unique_ptr<PageRecord> record;
+  if (web_record_requested()) {
+    record = std::make_unique<PageRecord>(game, clock);
+    page_record = record.get();
+    loop.set_input_log(&record->recorder);
+  }
   loop.run();
+  if (record) record->recorder.finish();
+  if (script && !script->faults().empty()) fail_replay(script->faults().front());
   web_ended();
   return 0;
 }

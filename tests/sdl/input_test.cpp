@@ -84,9 +84,12 @@ struct Pointer {
     return {(view.x_px(x) + view.x_px(x + 1) - 1) / 2, (view.y_px(y) + view.y_px(y + 1) - 1) / 2};
   }
   // SDL's events go through the desktop's translation, as in the game.
-  InputRouter::Request send(const SDL_Event& e) {
+  frontend::Action send(const SDL_Event& e) {
     const std::optional<frontend::InputEvent> input = desktop::input_event(e);
-    return input ? router.handle(*input, view) : InputRouter::Request::None;
+    if (!input) return {};
+    const frontend::Action action = router.handle(*input, view);
+    frontend::apply(stage.platform, action);
+    return action;
   }
   void press(SDL_Point px) { send(mouse(SDL_MOUSEBUTTONDOWN, px)); }
   void release(SDL_Point px) { send(mouse(SDL_MOUSEBUTTONUP, px)); }
@@ -94,7 +97,8 @@ struct Pointer {
   void click(SDL_Point px) { press(px), release(px); }
   // Logical points of the whole picture, menu bar included.
   void click(int x, int y) { click(pixel(x, y)); }
-  InputRouter::Request type(SDL_Event e) { return send(e); }
+  // Whether the key also asks for full screen.
+  bool type(SDL_Event e) { return send(e).fullscreen; }
 };
 
 class Clicks : public ::testing::TestWithParam<SDL_Point> {
@@ -320,12 +324,11 @@ struct KeyLog {
 
 TEST(Keys, ReachTheShowingScreenRepeatsIncludedAndFullscreenKeysToo) {
   KeyLog t;
-  using R = InputRouter::Request;
-  EXPECT_EQ(t.pointer.type(key(SDLK_RIGHT)), R::None);
-  EXPECT_EQ(t.pointer.type(key(SDLK_RIGHT, KMOD_NONE, true)), R::None);
-  EXPECT_EQ(t.pointer.type(key(SDLK_F11)), R::ToggleFullscreen);
-  EXPECT_EQ(t.pointer.type(key(SDLK_RETURN, KMOD_LALT)), R::ToggleFullscreen);
-  EXPECT_EQ(t.pointer.type(key(SDLK_RETURN)), R::None);
+  EXPECT_FALSE(t.pointer.type(key(SDLK_RIGHT)));
+  EXPECT_FALSE(t.pointer.type(key(SDLK_RIGHT, KMOD_NONE, true)));
+  EXPECT_TRUE(t.pointer.type(key(SDLK_F11)));
+  EXPECT_TRUE(t.pointer.type(key(SDLK_RETURN, KMOD_LALT)));
+  EXPECT_FALSE(t.pointer.type(key(SDLK_RETURN)));
   EXPECT_EQ(t.keys, (std::vector<int>{39, 39, 122, 13, 13}));
 }
 
@@ -336,6 +339,42 @@ TEST(Keys, ADisabledScreenTakesNoInput) {
   t.pointer.click(50, 50);
   EXPECT_TRUE(t.keys.empty());
   EXPECT_TRUE(t.stage.log.empty());
+}
+
+TEST(Keys, EnterAndSpacePressTheDefaultButtonOfAScreenThatTakesNoKeys) {
+  struct Case {
+    const char* what;
+    SDL_Keycode key;
+    Uint16 mod;
+    bool takes_keys, enabled;
+    std::vector<std::string> clicks;
+  };
+  const Case cases[] = {
+      {"Enter", SDLK_RETURN, KMOD_NONE, false, true, {"Button1Click"}},
+      {"Space", SDLK_SPACE, KMOD_NONE, false, true, {"Button1Click"}},
+      {"keypad Enter", SDLK_KP_ENTER, KMOD_NONE, false, true, {"Button1Click"}},
+      {"Alt+Enter is full screen", SDLK_RETURN, KMOD_LALT, false, true, {}},
+      {"another key", SDLK_a, KMOD_NONE, false, true, {}},
+      {"a disabled button", SDLK_RETURN, KMOD_NONE, false, false, {}},
+      {"a screen with keys of its own", SDLK_RETURN, KMOD_NONE, true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage stage;
+    const Row rows[] = {picture("Image1", 0, 0, 100, 100).on("Image1Click"),
+                        c.enabled ? button("Button1", 400, 300, 75, 25, "OK").on("Button1Click")
+                                  : button("Button1", 400, 300, 75, 25, "OK").disabled().on("Button1Click")};
+    Screen& s = stage.show(rows, {.name = "Test", .default_button = "Button1"});
+    if (c.takes_keys) s.on_key = [](int) {};
+    Pointer p{stage, Viewport(1280, 1200)};
+    const frontend::Action action = p.send(key(c.key, c.mod));
+    EXPECT_EQ(stage.log, c.clicks);
+    if (!c.clicks.empty()) {
+      // As a click on the button's middle, so a record of it replays in the simulator.
+      EXPECT_EQ(action.component, &s.at("Button1"));
+      EXPECT_EQ(action.client, (frontend::Point{437, 312}));
+    }
+  }
 }
 
 // Runs a script of events inside the message box's nested loop.

@@ -1,4 +1,4 @@
-// The timer service: periods, rhythm after switching, order of ties, late ticks.
+// The timer service: periods, rhythm after switching, order of ties, which screen a tick belongs to.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,27 +123,15 @@ TEST(Timers, ManyTimersSwitchingEachOtherTickAsAMillisecondByMillisecondScanSays
   EXPECT_EQ(log, expected);
 }
 
-// A clock the test moves by hand, as the desktop's real clock would move.
-struct HandClock final : ui::Clock {
-  std::int64_t now = 0;
-  std::int64_t now_ms() const override { return now; }
-};
-
-TEST(Timers, RealClockDeliversALateTickOnceAndOnlyWhenNoInputWaits) {
-  HandClock clock;
-  ui::Platform ui{clock, nullptr};
-  int ticks = 0;
-  const ui::Row rows[] = {ui::timer("T", 10, true, "TTimer")};
-  ui.create_screen({.name = "S"}, rows).at("T").on_event = [&] { ++ticks; };
-
-  clock.now = 95;  // nine periods late
-  ui.timers().deliver_due([] { return true; });
-  EXPECT_EQ(ticks, 0) << "input waiting: no tick";
-  ui.timers().deliver_due([] { return false; });
-  EXPECT_EQ(ticks, 1) << "missed ticks are dropped";
-  EXPECT_EQ(ui.timers().next_due(), 105);
-  ui.timers().deliver_due([] { return false; });
-  EXPECT_EQ(ticks, 1);
+TEST(Timers, NextDueOnAScreenSeesOnlyItsOwnTimersThatRun) {
+  TimerBench bench;
+  const ui::Row other_rows[] = {ui::timer("D", 10, true, "DTimer")};
+  ui::Screen& other = bench.ui.create_screen({.name = "T"}, other_rows);
+  EXPECT_EQ(bench.ui.timers().next_due_on(*bench.screen), -1) << "A, B and C are off";
+  EXPECT_EQ(bench.ui.timers().next_due_on(other), 10);
+  bench.wait(3);
+  bench.t("B").set_enabled(true);
+  EXPECT_EQ(bench.ui.timers().next_due_on(*bench.screen), 13);
 }
 
 }  // namespace

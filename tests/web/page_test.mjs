@@ -1,11 +1,12 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
-// screen, the sharper pictures, the frames against the desktop's, and a whole game through the page's command entry.
+// screen, the loop's keys, cursor and pause, the sharper pictures, the frames against the desktop's, and a whole game through the page's command entry.
 //   node page_test.mjs SITE_DIR DESKTOP_FRAMES [SHOTS_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {expectTitle, launch, open, serve} from './harness.mjs';
 import {playBoth} from './frames.mjs';
+import {checkLoop} from './loop.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
@@ -91,6 +92,8 @@ try {
     await page.close();
     console.log('dense screen: canvas in device pixels, picture letterboxed, clicks where it shows');
   }
+
+  await checkLoop(browser, server.url, check);
 
   await checkSharpPictures(browser, server.url, check, shotsDir);
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "headless/peer.h"
+#include "tools/sim/commands.h"
 
 namespace sim {
 
@@ -20,11 +21,11 @@ class Interpreter final : public ui::ModalHost {
 
   // Runs one line (a trailing carriage return is dropped): answers go to
   // `out`, flushed, and a failed command's reason to `err`.
-  void execute(std::string_view line);
+  void execute(std::string_view line) { commands_.execute(line); }
   // The game has ended: nothing more is read.
   bool finished() const { return peer_.ui.quit_requested(); }
   // Some command failed.
-  bool failed() const { return failed_; }
+  bool failed() const { return commands_.failed(); }
 
   // The message box's nested loop: lines go on being run until `ok`.
   void run_message_loop() override;
@@ -32,18 +33,9 @@ class Interpreter final : public ui::ModalHost {
   Game& game() { return peer_.game; }
 
  private:
-  void fail(const std::string& reason);
-
-  void key(std::string_view code, std::string_view count);
-  void get(std::string_view path);
-  void set(std::string_view path, std::string_view value);
-  void click(std::string_view args);
-
-  std::ostream& out_;
-  std::ostream& err_;
   MoreInput more_input_;
   headless::Peer peer_;
-  bool failed_ = false;
+  Commands commands_;
 };
 
 // Runs the lines of `in` until it ends or the game ends. Returns the exit

@@ -1,0 +1,182 @@
+// The loop: ticks that fell due, then input, then a frame if it changed (one a refresh at most), then sleep.
+#include "frontend/game_loop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "frontend/damage.h"
+#include "frontend/frame.h"
+#include "ui/advance.h"
+
+namespace frontend {
+namespace {
+
+// The earlier of two moments, where -1 is never.
+std::int64_t earlier(std::int64_t a, std::int64_t b) {
+  if (a < 0) return b;
+  if (b < 0) return a;
+  return std::min(a, b);
+}
+
+}  // namespace
+
+GameLoop::GameLoop(Backend& backend, ui::Platform& platform, ui::VirtualClock& clock)
+    : backend_(backend), platform_(platform), clock_(clock), router_(platform, backend) {}
+
+void GameLoop::run() {
+  run_until([this] { return platform_.quit_requested(); });
+}
+
+void GameLoop::run_message_loop() {
+  run_until([this] { return platform_.quit_requested() || !platform_.message_open(); });
+}
+
+void GameLoop::advance(const std::function<bool()>& done) {
+  const std::int64_t real = backend_.now_ms();
+  if (!started_) {
+    // The game's time begins where the screens were made, whenever the
+    // window came up.
+    offset_ = real - clock_.now_ms();
+    started_ = true;
+  }
+  if (real - resume_by_ > kStallMs) {
+    const std::int64_t lost = real - resume_by_;
+    offset_ += lost;
+    if (log_ && !paused()) log_->stalled(clock_.now_ms(), lost);
+  }
+  resume_by_ = real;
+  // Paused, the game's clock stands: resuming goes on from the same moment.
+  if (paused()) {
+    offset_ = real - clock_.now_ms();
+    return;
+  }
+  const std::int64_t target = real - offset_;
+  ui::Timers& timers = platform_.timers();
+  // A scripted input goes after the ticks due by its moment, as the
+  // simulator's `wait` and then the input would.
+  while (script_ && !done()) {
+    const std::int64_t at = script_->next_at();
+    if (at < 0 || at > target) break;
+    ui::advance(clock_, timers, at, done);
+    if (done()) return;
+    script_->run_next();
+  }
+  ui::advance(clock_, timers, target, done);
+}
+
+void GameLoop::handle(const InputEvent& event) {
+  using Type = InputEvent::Type;
+  switch (event.type) {
+    case Type::Exposed:
+    case Type::PictureReady:
+      redraw_whole_ = true;
+      return;
+    case Type::Away:
+      pause_ |= kPlayerAway;
+      return;
+    case Type::Back:
+      pause_ &= ~kPlayerAway;
+      return;
+    case Type::KeyDown:
+      if (!event.alt && (event.key == kVkP || event.key == kVkPause)) {
+        pause_ ^= kPausedByPlayer;
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  const Action action = router_.handle(event, view_);
+  if (action.fullscreen) backend_.toggle_fullscreen();
+  if (action.kind == Action::Kind::None) return;
+  // Paused, or while a replay plays, nothing the player does reaches the
+  // game but closing it.
+  const bool scripted = script_ && script_->next_at() >= 0;
+  if (action.kind != Action::Kind::Close && (paused() || scripted)) return;
+  if (log_) log_->input(clock_.now_ms(), action);
+  apply(platform_, action);
+}
+
+void GameLoop::present_if_changed() {
+  const std::optional<Point> size = backend_.output_size();
+  if (!size) return;
+  if (size->x != view_.output_width() || size->y != view_.output_height()) view_ = Viewport(size->x, size->y);
+  router_.refresh(clock_.now_ms(), view_);
+  Overlay overlay = router_.overlay();
+  overlay.paused = paused();
+  if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
+  hint_logged_ = !overlay.hint.empty();
+
+  const ui::Screen* screen = platform_.active();
+  const std::string_view title = screen ? std::string_view(screen->caption()) : std::string_view("orbovarn");
+  if (title != title_) {
+    title_ = title;
+    backend_.set_title(title_);
+  }
+  const bool hand = router_.over_clickable() && !paused();
+  if (hand != hand_) {
+    hand_ = hand;
+    backend_.set_hand_cursor(hand);
+  }
+
+  DrawList frame = build_frame(platform_, overlay, view_, backend_);
+  held_ = false;
+  if (frame == shown_ && !redraw_whole_) return;
+  // One frame a display refresh at most: a change that comes sooner waits for the next.
+  const std::int64_t real = backend_.now_ms();
+  if (presented_at_ >= 0 && real < presented_at_ + backend_.refresh_ms()) {
+    held_ = true;
+    return;
+  }
+  std::vector<Rect> changed;
+  if (backend_.keeps_pixels() && !redraw_whole_) {
+    changed = damage(shown_, frame, backend_);
+    if (changed.empty()) return;  // different commands, the same pixels
+    if (changed.size() == 1 && changed.front() == Rect{0, 0, frame.width, frame.height}) changed.clear();
+  }
+  backend_.present(frame, changed);
+  shown_ = std::move(frame);
+  redraw_whole_ = false;
+  presented_at_ = real;
+}
+
+std::int64_t GameLoop::wake_at() const {
+  std::int64_t next = -1;
+  if (held_) next = presented_at_ + backend_.refresh_ms();
+  if (paused()) return next;
+  // What shown may change by itself: the showing screen's next tick, the
+  // hint, the next scripted input.
+  std::int64_t change = router_.next_change_ms();
+  if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
+  if (script_) change = earlier(change, script_->next_at());
+  if (change >= 0) {
+    change = game_to_real(change);
+    // Changes are shown once a refresh; the ticks in between are delivered
+    // together on the wake that shows them.
+    if (presented_at_ >= 0) change = std::max(change, presented_at_ + backend_.refresh_ms());
+    next = earlier(next, change);
+  }
+  // Ticks of hidden screens change nothing shown: they are delivered in
+  // batches, often enough that a batch is never taken for a stall.
+  if (platform_.timers().next_due() >= 0) next = earlier(next, backend_.now_ms() + kHiddenTicksEveryMs);
+  return next;
+}
+
+void GameLoop::run_until(const std::function<bool()>& done) {
+  while (!done()) {
+    // Every tick that fell due while asleep goes before the input that woke us.
+    advance(done);
+    while (!done()) {
+      const std::optional<InputEvent> event = backend_.next_event();
+      if (!event) break;
+      handle(*event);
+    }
+    if (done()) break;
+    present_if_changed();
+    const std::int64_t wake = wake_at();
+    resume_by_ = wake < 0 ? INT64_MAX : std::max(wake, backend_.now_ms());
+    backend_.sleep_until(wake);
+  }
+}
+
+}  // namespace frontend

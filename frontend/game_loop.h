@@ -1,0 +1,107 @@
+// The one game loop of every frontend: ticks and input in the order they fall due, pause, frames only when they change.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "frontend/backend.h"
+#include "frontend/draw_list.h"
+#include "frontend/input.h"
+#include "frontend/viewport.h"
+#include "ui/clock.h"
+#include "ui/keys.h"
+#include "ui/platform.h"
+
+namespace frontend {
+
+// Everything that reached the game, in order, for a recording.
+class InputLog {
+ public:
+  virtual ~InputLog() = default;
+  // `action` is about to be applied at game time `game_ms`.
+  virtual void input(std::int64_t game_ms, const Action& action) = 0;
+  // A hint appeared for the client point `client`.
+  virtual void hint(std::int64_t game_ms, Point client, const std::string& text) = 0;
+  // The loop came back `lost_ms` of real time later than it meant to, and
+  // that time was not played.
+  virtual void stalled(std::int64_t game_ms, std::int64_t lost_ms) = 0;
+};
+
+// Input that comes from a script instead of the player: a replay. While it
+// has lines left, the player's own input does not reach the game.
+class ScriptedInput {
+ public:
+  virtual ~ScriptedInput() = default;
+  // The game time of the next scripted input, or -1 when none is left.
+  virtual std::int64_t next_at() const = 0;
+  // Runs the scripted input due at next_at().
+  virtual void run_next() = 0;
+};
+
+class GameLoop final : public ui::ModalHost {
+ public:
+  // `clock` is the game's: the one `platform` was made with. It stands still
+  // while the game is paused and over a stall, and moves with real time
+  // otherwise.
+  GameLoop(Backend& backend, ui::Platform& platform, ui::VirtualClock& clock);
+
+  // Plays until the game ends: the window is closed, or no screen is left.
+  void run();
+  // The message box's nested loop: the same, until the box is dismissed.
+  void run_message_loop() override;
+
+  void set_input_log(InputLog* log) { log_ = log; }
+  void set_script(ScriptedInput* script) { script_ = script; }
+
+  bool paused() const { return pause_ != 0; }
+
+  // The frontend's own keys, which never reach the screens: P and Pause.
+  static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
+  // A loop that comes back more than this much later than it meant to was
+  // stalled (a suspended process, a machine too busy): the time is not played.
+  static constexpr std::int64_t kStallMs = 1000;
+  // While only hidden screens' timers run, their ticks are delivered in
+  // batches this far apart: nothing shown waits for them.
+  static constexpr std::int64_t kHiddenTicksEveryMs = 100;
+
+ private:
+  enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2 };
+
+  void run_until(const std::function<bool()>& done);
+  // Moves the game's clock up to real time (less pauses and stalls),
+  // delivering the ticks and scripted input due on the way.
+  void advance(const std::function<bool()>& done);
+  void handle(const InputEvent& event);
+  // Builds the frame and presents it unless it equals the one shown, or the
+  // last one went up less than a display refresh ago.
+  void present_if_changed();
+  // When to wake by itself, in real time; -1 for not before an event.
+  std::int64_t wake_at() const;
+  std::int64_t game_to_real(std::int64_t game_ms) const { return game_ms + offset_; }
+
+  Backend& backend_;
+  ui::Platform& platform_;
+  ui::VirtualClock& clock_;
+  InputRouter router_;
+  Viewport view_{1, 1};
+  InputLog* log_ = nullptr;
+  ScriptedInput* script_ = nullptr;
+  unsigned pause_ = 0;
+
+  bool started_ = false;
+  std::int64_t offset_ = 0;  // real time less game time
+  // Real time by which the loop meant to be back at advance(); no stall is
+  // seen after an unbounded sleep.
+  std::int64_t resume_by_ = INT64_MAX;
+
+  DrawList shown_;             // the frame on screen
+  bool redraw_whole_ = true;   // the screen lost its pixels, or a picture came: draw it all again
+  bool held_ = false;          // a changed frame waits for the next refresh
+  std::int64_t presented_at_ = -1;  // real time
+  std::string title_;
+  bool hand_ = false;
+  bool hint_logged_ = false;
+};
+
+}  // namespace frontend

@@ -1,0 +1,45 @@
+// The page's backend of the shared game loop: the browser's events, sleeping between them, and the canvas.
+#pragma once
+
+#include <deque>
+
+#include "frontend/backend.h"
+#include "frontend/web/page.h"
+
+namespace web {
+
+class BrowserBackend final : public frontend::Backend {
+ public:
+  explicit BrowserBackend(Page& page);
+  ~BrowserBackend() override;
+  BrowserBackend(const BrowserBackend&) = delete;
+  BrowserBackend& operator=(const BrowserBackend&) = delete;
+
+  std::int64_t now_ms() override;
+  std::optional<frontend::InputEvent> next_event() override;
+  void sleep_until(std::int64_t until_ms) override;
+
+  std::optional<frontend::Point> output_size() override;
+  // The canvas is drawn on the browser's own animation frames.
+  int refresh_ms() const override { return 16; }
+  bool keeps_pixels() const override { return false; }
+  void present(const frontend::DrawList& frame, std::span<const frontend::Rect> changed) override;
+
+  void set_title(std::string_view title) override { page_.set_title(title); }
+  void set_hand_cursor(bool hand) override;
+  // Full screen is the browser's own (F11).
+  void toggle_fullscreen() override {}
+
+  frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
+    return page_.measure(text, face, size);
+  }
+
+  // From the browser's event callbacks: queued, then taken by the loop.
+  void push(const frontend::InputEvent& event);
+
+ private:
+  Page& page_;
+  std::deque<frontend::InputEvent> events_;
+};
+
+}  // namespace web

@@ -1,0 +1,192 @@
+// The shared game loop on a scripted backend: tick and input order, hidden batches, stalls, the message box, redraws, pause.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frontend/game_loop.h"
+#include "tests/loop/fake_backend.h"
+#include "ui/keys.h"
+#include "ui/layout.h"
+
+namespace loop_test {
+namespace {
+
+using frontend::InputEvent;
+using Type = frontend::InputEvent::Type;
+
+constexpr int kVkRight = ui::keys::kRight, kVkEnter = ui::keys::kEnter;
+
+// Screen S shows, with timer A every 10 ms and a label; screen H is hidden,
+// with timer B every 10 ms. Ticks and keys are logged with the game's time.
+struct Stage {
+  FakeBackend backend;
+  ui::VirtualClock clock;
+  ui::Platform platform{clock, nullptr};
+  frontend::GameLoop loop{backend, platform, clock};
+  std::vector<std::string> log;
+  ui::Screen* shown = nullptr;
+  ui::Screen* hidden = nullptr;
+
+  explicit Stage(bool a_runs = true, bool b_runs = false) {
+    const ui::Row shown_rows[] = {ui::timer("A", 10, a_runs, "ATimer"), ui::label("Label1", 10, 10, 200, 20, "x")};
+    shown = &platform.create_screen({.name = "S"}, shown_rows);
+    const ui::Row hidden_rows[] = {ui::timer("B", 10, b_runs, "BTimer")};
+    hidden = &platform.create_screen({.name = "H"}, hidden_rows);
+    shown->at("A").on_event = [this] { note("A"); };
+    hidden->at("B").on_event = [this] { note("B"); };
+    shown->on_key = [this](int key) { note("key" + std::to_string(key)); };
+    platform.show(*shown);
+    platform.set_modal_host(&loop);
+  }
+  void note(const std::string& what) { log.push_back(what + "@" + std::to_string(clock.now_ms())); }
+  long count(const std::string& prefix) const {
+    return std::count_if(log.begin(), log.end(), [&](const std::string& s) { return s.starts_with(prefix + "@"); });
+  }
+};
+
+TEST(GameLoop, TicksThatFellDueGoBeforeTheInputThatWokeTheLoopEachAtItsOwnMoment) {
+  Stage s;
+  s.backend.key_at(35, kVkRight);
+  s.backend.close_at(60);
+  s.loop.run();
+  EXPECT_EQ(s.log, (std::vector<std::string>{"A@10", "A@20", "A@30", "key39@35", "A@40", "A@50", "A@60"}));
+}
+
+TEST(GameLoop, HiddenScreensTicksComeInBatchesYetEveryOneInItsOrder) {
+  Stage s(/*a_runs=*/false, /*b_runs=*/true);
+  s.backend.close_at(1000);
+  s.loop.run();
+  ASSERT_EQ(s.count("B"), 100);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(s.log[i], "B@" + std::to_string(10 * (i + 1)));
+  // Nothing shown changes: the loop wakes only for the batches.
+  EXPECT_LE(s.backend.sleeps.size(), 12u);
+  for (std::size_t i = 1; i + 1 < s.backend.sleeps.size(); ++i) {
+    EXPECT_EQ(s.backend.sleeps[i] - s.backend.sleeps[i - 1], frontend::GameLoop::kHiddenTicksEveryMs);
+  }
+}
+
+struct StallLog final : frontend::InputLog {
+  std::vector<std::int64_t> lost;
+  void input(std::int64_t, const frontend::Action&) override {}
+  void hint(std::int64_t, frontend::Point, const std::string&) override {}
+  void stalled(std::int64_t, std::int64_t ms) override { lost.push_back(ms); }
+};
+
+TEST(GameLoop, TimeTheProgramWasHeldUpIsNotPlayedAsABurstOfTicks) {
+  Stage s;
+  StallLog stalls;
+  s.loop.set_input_log(&stalls);
+  s.backend.stall_after = 200;
+  s.backend.stall_ms = 5000;
+  s.backend.key_at(5300, kVkRight);
+  s.backend.close_at(5600);
+  s.loop.run();
+  ASSERT_EQ(stalls.lost.size(), 1u);
+  EXPECT_EQ(stalls.lost[0], 5000);
+  // The game went on from where it stood: 600 ms of real time played, 5000 not.
+  EXPECT_EQ(s.count("A"), 60);
+  EXPECT_EQ(s.clock.now_ms(), 600);
+  EXPECT_EQ(std::find(s.log.begin(), s.log.end(), "key39@300") - s.log.begin(), 30) << "after A@300";
+}
+
+TEST(GameLoop, AMessageBoxRunsTheSameLoopNestedTicksIncludedUntilItIsDismissed) {
+  Stage s(/*a_runs=*/false, /*b_runs=*/true);
+  s.hidden->at("B").on_event = [&s] {
+    s.note("B");
+    if (s.clock.now_ms() == 50) {
+      s.platform.message("you are win");
+      s.note("after");
+    }
+  };
+  s.backend.key_at(80, kVkRight);  // reaches only the box, and does not close it
+  s.backend.key_at(120, kVkEnter);
+  s.backend.close_at(140);
+  s.loop.run();
+  const auto at = [&s](const std::string& what) { return std::find(s.log.begin(), s.log.end(), what) - s.log.begin(); };
+  EXPECT_EQ(s.count("key39"), 0);
+  EXPECT_LT(at("B@110"), at("after@120")) << "ticks went on inside the box";
+  EXPECT_LT(at("after@120"), at("B@130"));
+  const bool box_shown = std::any_of(s.backend.presents.begin(), s.backend.presents.end(), [](const auto& p) {
+    return std::any_of(p.frame.commands.begin(), p.frame.commands.end(),
+                       [](const frontend::DrawCommand& c) { return c.text == "you are win"; });
+  });
+  EXPECT_TRUE(box_shown);
+}
+
+TEST(GameLoop, AFrameGoesUpOnlyWhenItChangesOrTheScreenLostItsPixels) {
+  Stage s(/*a_runs=*/false);
+  s.backend.pixels_kept = true;
+  s.shown->on_key = [&s](int) { s.shown->at("Label1").caption = "changed"; };
+  s.backend.at(100, {.type = Type::PointerMove, .pixel = {500, 500}});
+  s.backend.key_at(200, kVkRight);
+  s.backend.at(300, {.type = Type::Exposed});
+  s.backend.at(400, {.type = Type::PictureReady});
+  s.backend.close_at(500);
+  s.loop.run();
+  std::vector<std::int64_t> times;
+  for (const auto& p : s.backend.presents) times.push_back(p.at - 10'000);
+  EXPECT_EQ(times, (std::vector<std::int64_t>{0, 200, 300, 400})) << "the move changed nothing shown";
+  ASSERT_EQ(s.backend.presents.size(), 4u);
+  EXPECT_TRUE(s.backend.presents[0].changed.empty()) << "the first frame goes up whole";
+  ASSERT_FALSE(s.backend.presents[1].changed.empty()) << "a changed caption, only where it is";
+  EXPECT_LT(s.backend.presents[1].changed[0].w, 1024);
+  EXPECT_TRUE(s.backend.presents[2].changed.empty()) << "exposed: drawn whole again";
+  EXPECT_EQ(s.backend.title, "S");
+}
+
+bool shows_pause(const FakeBackend& b) {
+  const auto& cmds = b.presents.back().frame.commands;
+  return std::any_of(cmds.begin(), cmds.end(), [](const frontend::DrawCommand& c) { return c.text == "Пауза"; });
+}
+
+TEST(GameLoop, PauseStopsTheGamesClockLetsNoInputThroughAndResumesWithoutABurst) {
+  struct Case {
+    const char* what;
+    InputEvent pause, resume;
+  };
+  const Case cases[] = {
+      {"P", {.type = Type::KeyDown, .key = frontend::GameLoop::kVkP}, {.type = Type::KeyDown, .key = frontend::GameLoop::kVkP}},
+      {"Pause", {.type = Type::KeyDown, .key = frontend::GameLoop::kVkPause}, {.type = Type::KeyDown, .key = frontend::GameLoop::kVkPause}},
+      {"away", {.type = Type::Away}, {.type = Type::Back}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s(/*a_runs=*/true, /*b_runs=*/true);
+    bool banner_while_paused = false;
+    s.backend.at(100, c.pause);
+    s.backend.key_at(5000, kVkRight);  // lost: paused
+    s.backend.click_at(6000, {20, 20});
+    s.backend.at(30'000, c.resume);
+    s.backend.close_at(30'100);
+    s.loop.run();
+    EXPECT_EQ(s.count("key39"), 0);
+    EXPECT_EQ(s.count("A"), 20) << "100 ms before the pause and 100 after: 30 s paused played nothing";
+    EXPECT_EQ(s.count("B"), 20) << "hidden screens' timers stop too";
+    EXPECT_EQ(s.clock.now_ms(), 200);
+    // The frame shown during the pause carried the banner.
+    for (const auto& p : s.backend.presents) {
+      if (p.at >= 10'100 && p.at < 40'000) {
+        banner_while_paused = std::any_of(p.frame.commands.begin(), p.frame.commands.end(),
+                                          [](const frontend::DrawCommand& d) { return d.text == "Пауза"; });
+      }
+    }
+    EXPECT_TRUE(banner_while_paused);
+    EXPECT_FALSE(shows_pause(s.backend)) << "gone once resumed";
+  }
+}
+
+TEST(GameLoop, AwayAndBackDoNotUndoThePlayersOwnPause) {
+  Stage s;
+  s.backend.key_at(100, frontend::GameLoop::kVkP);
+  s.backend.at(200, {.type = Type::Away});
+  s.backend.at(300, {.type = Type::Back});
+  s.backend.close_at(1000);
+  s.loop.run();
+  EXPECT_EQ(s.clock.now_ms(), 100);
+  EXPECT_TRUE(s.loop.paused());
+}
+
+}  // namespace
+}  // namespace loop_test

@@ -1,0 +1,105 @@
+// The same timed input played through the loop and recorded, then given to the simulator: the same game, event by event.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "assets/catalog.h"
+#include "frontend/game_loop.h"
+#include "frontend/recorder.h"
+#include "screens/game.h"
+#include "tests/loop/fake_backend.h"
+#include "ui/keys.h"
+#include "tools/sim/commands.h"
+#include "tools/sim/interpreter.h"
+
+namespace loop_test {
+namespace {
+
+using Type = frontend::InputEvent::Type;
+constexpr int kVkLeft = ui::keys::kLeft, kVkRight = ui::keys::kRight, kVkDown = ui::keys::kDown,
+              kVkEnter = ui::keys::kEnter;
+
+// The game in the loop, recorded, with the state written down before every
+// input too: the simulator replaying the record must answer the same at each.
+struct RecordedGame {
+  FakeBackend backend;
+  ui::VirtualClock clock;
+  ui::Platform platform{clock, assets::find};
+  frontend::GameLoop loop{backend, platform, clock};
+  Game game{platform};
+  std::ostringstream record;
+  std::ostringstream ignored;
+  sim::Commands queries{game, ignored, ignored, [](std::int64_t) {}};
+  frontend::Recorder recorder{record, [this](std::ostream& out) { queries.write_checks(out); }};
+
+  struct CheckedLog final : frontend::InputLog {
+    RecordedGame& g;
+    explicit CheckedLog(RecordedGame& game) : g(game) {}
+    void input(std::int64_t ms, const frontend::Action& a) override {
+      g.recorder.check_at(ms);
+      g.recorder.input(ms, a);
+    }
+    void hint(std::int64_t ms, frontend::Point p, const std::string& t) override { g.recorder.hint(ms, p, t); }
+    void stalled(std::int64_t ms, std::int64_t lost) override { g.recorder.stalled(ms, lost); }
+  } log{*this};
+
+  RecordedGame() {
+    platform.set_modal_host(&loop);
+    loop.set_input_log(&log);
+  }
+  void play() {
+    loop.run();
+    recorder.finish();
+  }
+};
+
+// Runs a record in the simulator; empty when every answer is the one written in it.
+std::string replay_differences(const std::string& record) {
+  std::istringstream in(record);
+  std::ostringstream out, err;
+  const int status = sim::run(in, out, err);
+  std::string expected;
+  std::istringstream lines(record);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("#> ")) expected += line.substr(3) + "\n";
+  }
+  if (status != 0) return "status " + std::to_string(status) + ": " + err.str();
+  if (out.str() != expected) return "answers differ:\n--- recorded\n" + expected + "--- replayed\n" + out.str();
+  return {};
+}
+
+TEST(SameGame, InputTimedByTheLoopPlaysTheSameGameInTheSimulator) {
+  RecordedGame g;
+  FakeBackend& b = g.backend;
+  // The splash's button by Enter, a class by the pointer, the hub by Enter,
+  // then down and left into the scorpions' arena and right through it, a key
+  // every 40 ms while the arenas' timers run and the scorpions fight.
+  b.key_at(300, kVkEnter);
+  b.click_at(700, {g.game.Form2.screen->at("RadioButton1").left + 5, g.game.Form2.screen->at("RadioButton1").top + 5});
+  b.key_at(900, kVkEnter);
+  std::int64_t t = 1200;
+  b.key_at(t, kVkDown);
+  for (int i = 0; i < 25; ++i) b.key_at(t += 40, kVkLeft);
+  for (int i = 0; i < 51; ++i) b.key_at(t += 40, kVkRight);
+  b.at(t + 100, {.type = Type::PointerMove, .pixel = {10, 10}});
+  b.close_at(t + 3000);
+  g.play();
+  ASSERT_NE(g.record.str().find("screen\n#> Form6\n"), std::string::npos) << "the walk reached the scorpions' arena";
+  EXPECT_EQ(replay_differences(g.record.str()), "");
+}
+
+TEST(SameGame, ADifferentGameIsCaught) {
+  RecordedGame g;
+  g.backend.key_at(300, kVkEnter);
+  g.backend.close_at(500);
+  g.play();
+  std::string record = g.record.str();
+  const auto at = record.find("#> Form2");
+  ASSERT_NE(at, std::string::npos);
+  record.replace(at, 8, "#> Form1");
+  EXPECT_NE(replay_differences(record), "");
+}
+
+}  // namespace
+}  // namespace loop_test
