@@ -14,10 +14,12 @@ ctest --test-dir build/release --output-on-failure -j"$jobs"
 tests/install/install_test.sh build/release   # packages, installs, plays and removes the game
 
 # The web page, built with emscripten and played in headless Chromium against
-# the release build's desktop frames.
+# the release build's desktop frames; then the site around it (loading, touch,
+# offline, Lighthouse).
 JOBS="$jobs" tools/web.sh --build
 (cd tests/web && npm ci --no-audit --no-fund)
-node tests/web/page_test.mjs build/web build/release/tests/web/desktop_frames
+node tests/web/page_test.mjs build/web build/release/tests/web/desktop_frames build/release/tools/sim/orbovarn-sim
+node tests/web/site_test.mjs build/web
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -24,6 +24,7 @@ int web_command_entry();
 int web_record_requested();
 char* web_replay_text();
 void web_replay_failed(const char* text, int length);
+void web_replay_ended();
 void web_ended();
 }
 
@@ -38,9 +39,9 @@ struct PageRecord {
   ui::VirtualClock& clock;
   std::string taken;  // the last text handed to the page
 
-  PageRecord(Game& game, ui::VirtualClock& c)
+  PageRecord(Game& game, ui::VirtualClock& c, bool check_every_input)
       : queries(game, unused, unused, [](std::int64_t) {}),
-        recorder(text, [this](std::ostream& out) { queries.write_checks(out); }),
+        recorder(text, [this](std::ostream& out) { queries.write_checks(out); }, check_every_input),
         clock(c) {}
 };
 PageRecord* page_record = nullptr;
@@ -49,6 +50,28 @@ void fail_replay(const std::string& why) {
   std::fprintf(stderr, "orbovarn: the record cannot be replayed: %s\n", why.c_str());
   web_replay_failed(why.data(), static_cast<int>(why.size()));
 }
+
+// A replay on the page: a record taken with ?record goes on after its last
+// line (the game is not over), so the page hears of the first answer that
+// differs when it comes, and of the replay's end, not only when the game ends.
+class PageReplay final : public frontend::ScriptedInput {
+ public:
+  explicit PageReplay(recording::ReplayScript& script) : script_(script) {}
+
+  std::int64_t next_at() const override { return script_.next_at(); }
+  void run_next() override {
+    script_.run_next();
+    if (!told_ && !script_.faults().empty()) {
+      told_ = true;
+      fail_replay(script_.faults().front());
+    }
+    if (script_.next_at() < 0) web_replay_ended();
+  }
+
+ private:
+  recording::ReplayScript& script_;
+  bool told_ = false;
+};
 
 }  // namespace
 
@@ -79,22 +102,26 @@ int main() {
   platform.set_modal_host(&loop);
 
   std::unique_ptr<recording::ReplayScript> script;
+  std::unique_ptr<PageReplay> replay;
   if (char* text = web_replay_text()) {
     std::string error;
     script = recording::ReplayScript::read(text, game, error);
     std::free(text);
-    if (!script) fail_replay(error);
-    loop.set_script(script.get());
+    if (script) {
+      replay = std::make_unique<PageReplay>(*script);
+      loop.set_script(replay.get());
+    } else {
+      fail_replay(error);
+    }
   }
   std::unique_ptr<PageRecord> record;
-  if (web_record_requested()) {
-    record = std::make_unique<PageRecord>(game, clock);
+  if (const int requested = web_record_requested()) {
+    record = std::make_unique<PageRecord>(game, clock, requested == 2);
     page_record = record.get();
     loop.set_input_log(&record->recorder);
   }
   loop.run();
   if (record) record->recorder.finish();
-  if (script && !script->faults().empty()) fail_replay(script->faults().front());
   web_ended();
   return 0;
 }

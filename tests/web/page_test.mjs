@@ -1,21 +1,22 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
-// screen, the loop's keys, cursor and pause, the sharper pictures, the frames against the desktop's, and a whole game through the page's command entry.
-//   node page_test.mjs SITE_DIR DESKTOP_FRAMES [SHOTS_DIR]
+// screen, the loop's keys, cursor and pause, a recorded game replayed in the simulator and on the page, the sharper
+// pictures, the frames against the desktop's, and a whole game through the page's command entry.
+//   node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {expectTitle, launch, open, serve} from './harness.mjs';
+import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
 import {checkLoop} from './loop.mjs';
+import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
-const failures = [];
-const check = (ok, what) => { if (!ok) failures.push(what); };
 
-const [site, desktopTool, shotsDir] = process.argv.slice(2);
-if (!site || !desktopTool) {
-  console.error('usage: node page_test.mjs SITE_DIR DESKTOP_FRAMES [SHOTS_DIR]');
+const [site, desktopTool, sim, shotsDir] = process.argv.slice(2);
+if (!site || !desktopTool || !sim) {
+  console.error('usage: node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]');
   process.exit(2);
 }
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -95,6 +96,8 @@ try {
 
   await checkLoop(browser, server.url, check);
 
+  await checkRecord(browser, server, sim, check, shotsDir);
+
   await checkSharpPictures(browser, server.url, check, shotsDir);
 
   // The frames, against the desktop's.
@@ -122,8 +125,4 @@ try {
   await close();
   server.close();
 }
-if (failures.length) {
-  for (const f of failures) console.error(`FAILED: ${f}`);
-  process.exit(1);
-}
-console.log('page test passed');
+finish('page test passed');
