@@ -168,7 +168,7 @@ std::int64_t GameLoop::wake_at() const {
     next = earlier(next, change);
   }
   // Ticks of hidden screens change nothing shown: they are delivered in
-  // batches, often enough that a batch is never taken for a stall.
+  // batches, and at the latest before the input that wakes the loop.
   if (platform_.timers().next_due() >= 0) next = earlier(next, backend_.now_ms() + kHiddenTicksEveryMs);
   return next;
 }

@@ -63,8 +63,9 @@ class GameLoop final : public ui::ModalHost {
   // stalled (a suspended process, a machine too busy): the time is not played.
   static constexpr std::int64_t kStallMs = 1000;
   // While only hidden screens' timers run, their ticks are delivered in
-  // batches this far apart: nothing shown waits for them.
-  static constexpr std::int64_t kHiddenTicksEveryMs = 100;
+  // batches this far apart: nothing shown waits for them, and any input
+  // still comes after every tick due before it.
+  static constexpr std::int64_t kHiddenTicksEveryMs = 1000;
 
  private:
   enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2 };

@@ -5,6 +5,7 @@
 #   tools/fuzz.sh --seed       # rewrites fuzz/corpus from the simulator scripts in tests/sim
 #   tools/fuzz.sh --drawing 3600  # the drawing fuzzer for an hour: games drawn as the desktop draws them,
 #                                 # one allocation made to fail (new inputs in build/fuzz/drawing-corpus)
+# ORBOVARN_WERROR=ON stops the build on a compiler warning (tools/test.sh sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +33,7 @@ seconds="${1:-60}"
 cc=clang-14
 cxx=clang++-14
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DORBOVARN_FUZZ=ON -DORBOVARN_DESKTOP=ON -DORBOVARN_BENCH=OFF >/dev/null
+  -DORBOVARN_FUZZ=ON -DORBOVARN_DESKTOP=ON -DORBOVARN_BENCH=OFF -DORBOVARN_WERROR="${ORBOVARN_WERROR:-OFF}" >/dev/null
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 

@@ -24,14 +24,35 @@ mergeInto(LibraryManager.library, {
     replayEnded: false,  // a replay has run its last line
     measureContext: null,
 
-    replay: function(list) {
+    // Draws `list`; with `damage`, a list of [x, y, w, h], only inside those
+    // rectangles: the canvas keeps the rest of the frame before.
+    replay: function(list, damage) {
       ++Page.frameNumber;
       Page.missing = 0;
       var ctx = Page.context;
       ctx.restore();
       ctx.save();
+      if (damage) {
+        // Below every clip of the list: its Clip and Clear go back to this.
+        ctx.beginPath();
+        damage.forEach(function(r) { ctx.rect(r[0], r[1], r[2], r[3]); });
+        ctx.clip();
+        ctx.save();
+      }
+      // Whether a rectangle reaches into what is drawn again.
+      var touches = function(x, y, w, h) {
+        if (!damage) return true;
+        for (var d = 0; d < damage.length; ++d) {
+          var r = damage[d];
+          if (x < r[0] + r[2] && r[0] < x + w && y < r[1] + r[3] && r[1] < y + h) return true;
+        }
+        return false;
+      };
       for (var i = 0; i < list.length; ++i) {
         var c = list[i];
+        if ((c[0] === 2 || c[0] === 3) && !touches(c[1], c[2], c[3], c[4])) continue;
+        // A text's glyphs may reach past its measured box (slant, a bold outline): a line's height more on each side.
+        if (c[0] === 4 && !touches(c[7][0] - c[7][3], c[7][1] - c[7][3], c[7][2] + 2 * c[7][3], 3 * c[7][3])) continue;
         switch (c[0]) {
           case 0:  // clear: the whole canvas, no clip left
             ctx.restore();
@@ -94,6 +115,7 @@ mergeInto(LibraryManager.library, {
             break;
         }
       }
+      if (damage) ctx.restore();
       Page.letGo();
     },
 
@@ -180,6 +202,7 @@ mergeInto(LibraryManager.library, {
     redraw: function() {
       if (Page.ended || !Page.shown || Page.frame) return;  // a newer frame is on its way
       Page.frame = Page.shown;
+      Page.frameDamage = null;
       if (!Page.frameRequested) {
         Page.frameRequested = true;
         requestAnimationFrame(Page.draw);
@@ -208,10 +231,13 @@ mergeInto(LibraryManager.library, {
     draw: function() {
       Page.frameRequested = false;
       if (Page.frame) {
-        Page.replay(Page.frame);
+        // A canvas just resized has lost its pixels: drawn whole.
+        Page.replay(Page.frame, Page.resized ? null : Page.frameDamage);
         Page.shown = Page.frame;
+        Page.resized = false;
       }
       Page.frame = null;
+      Page.frameDamage = null;
       if (!Page.firstShown && Page.shown && Page.missing === 0) {
         Page.firstShown = true;
         if (Module['firstFrame']) Module['firstFrame']();
@@ -270,7 +296,7 @@ mergeInto(LibraryManager.library, {
     start: function() {
       Page.canvas = document.getElementById('canvas');
       Page.sharp = new Map();
-      Page.context = Page.canvas.getContext('2d', {alpha: false});
+      Page.context = Page.canvas.getContext('2d', {alpha: false, desynchronized: true});
       Page.context.save();
       Page.measureContext = document.createElement('canvas').getContext('2d');
       Page.fit();
@@ -297,6 +323,13 @@ mergeInto(LibraryManager.library, {
           return {name: Page.pictures[c[5]].name, rect: [c[1], c[2], c[3], c[4]], keyed: !!c[6], scale: c[7]};
         });
       };
+      // Tests: the frame on the canvas drawn again whole, at once.
+      Module['redrawWhole'] = function() {
+        if (!Page.shown) return;
+        Page.frame = Page.shown;
+        Page.frameDamage = null;
+        Page.draw();
+      };
       // Tests: no picture or version is being decoded and no frame waits to be drawn.
       Module['settled'] = function() { return Page.decoding === 0 && !Page.frameRequested; };
       // Test entry: runs one command line; resolves with what it printed (null once the game has ended).
@@ -322,7 +355,8 @@ mergeInto(LibraryManager.library, {
       if (Page.canvas.width !== w || Page.canvas.height !== h) {
         Page.canvas.width = w;
         Page.canvas.height = h;
-        Page.context = Page.canvas.getContext('2d', {alpha: false});
+        Page.resized = true;
+        Page.context = Page.canvas.getContext('2d', {alpha: false, desynchronized: true});
         Page.context.save();
       }
     },
@@ -475,7 +509,10 @@ mergeInto(LibraryManager.library, {
   // A frame is recorded command by command, then shown on the next animation frame
   // (or at once, for the test entry, whose screenshots follow each command).
   web_begin_frame__deps: ['$Page'],
-  web_begin_frame: function() { Page.building = []; },
+  web_begin_frame: function() { Page.building = []; Page.buildingDamage = []; },
+  // Where the frame being built differs from the one presented before it.
+  web_damage__deps: ['$Page'],
+  web_damage: function(x, y, w, h) { Page.buildingDamage.push([x, y, w, h]); },
   web_clear__deps: ['$Page'],
   web_clear: function(r, g, b) { Page.building.push([0, Page.colour(r, g, b)]); },
   web_clip__deps: ['$Page'],
@@ -490,8 +527,12 @@ mergeInto(LibraryManager.library, {
                         [x, top, width, height]]);
   },
   web_end_frame__deps: ['$Page'],
-  web_end_frame: function(now) {
+  web_end_frame: function(now, partial) {
+    var damage = partial ? Page.buildingDamage : null;
+    // A frame that replaces one not yet drawn must also mend where that one differed.
+    if (Page.frame) damage = damage && Page.frameDamage ? Page.frameDamage.concat(damage) : null;
     Page.frame = Page.building;
+    Page.frameDamage = damage;
     Page.building = null;
     if (now) {
       Page.draw();
@@ -517,12 +558,14 @@ mergeInto(LibraryManager.library, {
     setTimeout(Page.wakeUp, 0);
   },
 
-  // The page was opened as ...?record: the game is recorded as it is played.
+  // The page was opened as ...?record: the game is recorded as it is played
+  // (1), with the whole state written before every input for ?record=checks (2).
   web_record_requested__deps: ['$Page'],
   web_record_requested: function() {
-    if (!new URLSearchParams(location.search).has('record')) return 0;
+    var how = new URLSearchParams(location.search).get('record');
+    if (how === null) return 0;
     Page.offerRecord(false);
-    return 1;
+    return how === 'checks' ? 2 : 1;
   },
 
   // The record to replay, as a new C string the caller frees, or 0: the file

@@ -15,13 +15,14 @@ int web_output_width();
 int web_output_height();
 void web_set_title(const char* text, int length);
 void web_begin_frame();
+void web_damage(int x, int y, int w, int h);
 void web_clear(int r, int g, int b);
 void web_clip(int x, int y, int w, int h);
 void web_fill(int x, int y, int w, int h, int r, int g, int b);
 void web_picture(int x, int y, int w, int h, int index, int keyed, int scale);
 void web_text(const char* text, int length, int x, int baseline, int file, int size, int embolden, int r, int g, int b,
               int top, int width, int height);
-void web_end_frame(int now);
+void web_end_frame(int now, int partial);
 }
 
 namespace web {
@@ -85,9 +86,10 @@ frontend::Point Page::measure(std::string_view text, const frontend::Face& face,
   return {known->second + embolden_px(face, size), kFonts[file].metrics.line_height(size)};
 }
 
-void Page::replay(const frontend::DrawList& list, bool now) {
+void Page::replay(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed) {
   using frontend::Op;
   web_begin_frame();
+  for (const frontend::Rect& r : changed) web_damage(r.x, r.y, r.w, r.h);
   for (const frontend::DrawCommand& c : list.commands) {
     const frontend::Rect& r = c.rect;
     switch (c.op) {
@@ -119,12 +121,12 @@ void Page::replay(const frontend::DrawList& list, bool now) {
       }
     }
   }
-  web_end_frame(now);
+  web_end_frame(now, changed.empty() ? 0 : 1);
 }
 
-void Page::present(const frontend::DrawList& list, bool now) {
+void Page::present(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed) {
   if (list == shown_) return;
-  replay(list, now);
+  replay(list, now, changed);
   shown_ = list;
 }
 

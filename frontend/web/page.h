@@ -30,12 +30,14 @@ class Page final : public frontend::TextMeasure {
 
   // Shows `list` unless it equals the one shown last: on the next animation
   // frame, or at once when `now` (the test entry screenshots after each command).
-  void present(const frontend::DrawList& list, bool now);
+  // The canvas keeps its pixels: given `changed`, where `list` differs from
+  // the list presented before, only that is drawn.
+  void present(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed = {});
   void set_title(std::string_view title);
 
  private:
   int font_index(std::string_view file) const;
-  void replay(const frontend::DrawList& list, bool now);
+  void replay(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed);
 
   std::span<const ui::ImageAsset> pictures_;
   // Widths already asked of the browser, by face, size and text: a frame is

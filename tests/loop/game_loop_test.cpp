@@ -56,12 +56,12 @@ TEST(GameLoop, TicksThatFellDueGoBeforeTheInputThatWokeTheLoopEachAtItsOwnMoment
 
 TEST(GameLoop, HiddenScreensTicksComeInBatchesYetEveryOneInItsOrder) {
   Stage s(/*a_runs=*/false, /*b_runs=*/true);
-  s.backend.close_at(1000);
+  s.backend.close_at(5000);
   s.loop.run();
-  ASSERT_EQ(s.count("B"), 100);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(s.log[i], "B@" + std::to_string(10 * (i + 1)));
+  ASSERT_EQ(s.count("B"), 500);
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(s.log[i], "B@" + std::to_string(10 * (i + 1)));
   // Nothing shown changes: the loop wakes only for the batches.
-  EXPECT_LE(s.backend.sleeps.size(), 12u);
+  EXPECT_LE(s.backend.sleeps.size(), 7u);
   for (std::size_t i = 1; i + 1 < s.backend.sleeps.size(); ++i) {
     EXPECT_EQ(s.backend.sleeps[i] - s.backend.sleeps[i - 1], frontend::GameLoop::kHiddenTicksEveryMs);
   }
