@@ -13,7 +13,6 @@
 #include "assets/catalog.h"
 #include "frontend/game_loop.h"
 #include "frontend/recorder.h"
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/desktop.h"
 #include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/session.h"
@@ -74,8 +73,6 @@ int play(const Options& options) {
     std::fprintf(stderr, "orbovarn: %s cannot be read: %s\n", options.replay.c_str(), std::strerror(errno));
     return 1;
   }
-  // The screens first: the splash's pictures are then known, and decoded
-  // while SDL starts.
   ui::VirtualClock clock;  // the game's time, which the loop moves
   ui::Platform platform(clock, assets::find);
   Game game(platform);
@@ -105,7 +102,7 @@ int play(const Options& options) {
   }
 
   std::string error;
-  auto session = desktop::Session::open(assets::all(), desktop::DecodeAhead::shown_on(platform.active()), error);
+  auto session = desktop::Session::open(assets::all(), error);
   if (!session) {
     std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     return 1;

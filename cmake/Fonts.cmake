@@ -47,3 +47,43 @@ function(orbovarn_find_fonts OUT_VAR)
   endforeach()
   set(${OUT_VAR} "${paths}" PARENT_SCOPE)
 endfunction()
+
+# The Python that cuts fonts: Debian's, where python3-fonttools installs.
+function(orbovarn_font_python OUT_VAR)
+  find_program(ORBOVARN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+  find_program(ORBOVARN_PYTHON python3)
+  execute_process(COMMAND "${ORBOVARN_PYTHON}" -c "import fontTools" RESULT_VARIABLE no_fonttools
+                  OUTPUT_QUIET ERROR_QUIET)
+  find_program(ORBOVARN_WOFF2 woff2_compress)
+  if(no_fonttools OR NOT ORBOVARN_WOFF2)
+    message(FATAL_ERROR "cutting fonts needs the Debian packages python3-fonttools and woff2 (tools/install-deps.sh)")
+  endif()
+  set(${OUT_VAR} "${ORBOVARN_PYTHON}" PARENT_SCOPE)
+endfunction()
+
+# Cuts FILES down to the characters of the game's texts (tools/web-fonts.py):
+# DIR gets a NAME.woff2 per file, glyphs.txt and font_metrics.inc, built
+# again whenever a source file of a layer that holds texts changes. Sets
+# OUT_VAR to those outputs.
+function(orbovarn_subset_fonts)
+  cmake_parse_arguments(ARG "" "DIR;OUT_VAR" "FILES" ${ARGN})
+  orbovarn_font_python(python)
+  set(outputs "${ARG_DIR}/glyphs.txt" "${ARG_DIR}/font_metrics.inc")
+  foreach(font IN LISTS ARG_FILES)
+    get_filename_component(stem "${font}" NAME_WE)
+    list(APPEND outputs "${ARG_DIR}/${stem}.woff2")
+  endforeach()
+  set(texts "")
+  foreach(folder ui state rules screens frontend)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/${folder}/*.h")
+    list(APPEND texts ${found})
+  endforeach()
+  set(script "${PROJECT_SOURCE_DIR}/tools/web-fonts.py")
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND "${python}" "${script}" --sources "${PROJECT_SOURCE_DIR}" --out "${ARG_DIR}" ${ARG_FILES}
+    DEPENDS ${ARG_FILES} ${texts} "${script}"
+    COMMENT "Cutting the fonts down to the game's characters"
+    VERBATIM)
+  set(${ARG_OUT_VAR} "${outputs}" PARENT_SCOPE)
+endfunction()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
@@ -62,8 +63,9 @@ class GameLoop final : public ui::ModalHost {
   // stalled (a suspended process, a machine too busy): the time is not played.
   static constexpr std::int64_t kStallMs = 1000;
   // While only hidden screens' timers run, their ticks are delivered in
-  // batches this far apart: nothing shown waits for them.
-  static constexpr std::int64_t kHiddenTicksEveryMs = 100;
+  // batches this far apart: nothing shown waits for them, and any input
+  // still comes after every tick due before it.
+  static constexpr std::int64_t kHiddenTicksEveryMs = 1000;
 
  private:
   enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2 };
@@ -96,7 +98,9 @@ class GameLoop final : public ui::ModalHost {
   std::int64_t resume_by_ = INT64_MAX;
 
   DrawList shown_;             // the frame on screen
-  bool redraw_whole_ = true;   // the screen lost its pixels, or a picture came: draw it all again
+  bool redraw_whole_ = true;   // the screen lost its pixels: draw it all again
+  // Pictures that came since the frame shown: drawn again where they show.
+  std::vector<const ui::ImageAsset*> ready_;
   bool held_ = false;          // a changed frame waits for the next refresh
   std::int64_t presented_at_ = -1;  // real time
   std::string title_;

@@ -8,7 +8,8 @@
 
 namespace frontend {
 
-Recorder::Recorder(std::ostream& out, Checks checks) : out_(out), checks_(std::move(checks)) {
+Recorder::Recorder(std::ostream& out, Checks checks, bool check_every_input)
+    : out_(out), checks_(std::move(checks)), check_every_input_(check_every_input) {
   out_ << "# orbovarn: a game as it was played. Replay it with  orbovarn-sim < FILE  (every \"#> \" line must\n"
           "# come out the same) or watch it with  orbovarn --replay FILE\n";
   out_.flush();
@@ -59,6 +60,7 @@ void Recorder::input(std::int64_t game_ms, const Action& action) {
       return;
   }
   wait_until(game_ms);
+  if (check_every_input_) checks_(out_);
   if (action.kind == Action::Kind::Ok || action.kind == Action::Kind::Close) {
     std::ostringstream checks;
     checks_(checks);
@@ -83,14 +85,6 @@ void Recorder::stalled(std::int64_t, std::int64_t lost_ms) {
   flush_held();
   out_ << "# here the game stood still for " << lost_ms
        << " ms of real time (the program was held up); that time was not played\n";
-  out_.flush();
-}
-
-void Recorder::check_at(std::int64_t game_ms) {
-  if (finished_) return;
-  flush_held();
-  wait_until(game_ms);
-  checks_(out_);
   out_.flush();
 }
 

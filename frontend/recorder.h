@@ -21,15 +21,13 @@ class Recorder final : public InputLog {
   // Writes the queries with their answers for the state the game is in now.
   using Checks = std::function<void(std::ostream& out)>;
 
-  Recorder(std::ostream& out, Checks checks);
+  // With `check_every_input`, the checks also go in before every input: a
+  // replay then compares the whole state at each step, not only at the end.
+  Recorder(std::ostream& out, Checks checks, bool check_every_input = false);
 
   void input(std::int64_t game_ms, const Action& action) override;
   void hint(std::int64_t game_ms, Point client, const std::string& text) override;
   void stalled(std::int64_t game_ms, std::int64_t lost_ms) override;
-
-  // Writes the checks for the state at game time `game_ms`, before what
-  // comes next: a record checked step by step.
-  void check_at(std::int64_t game_ms);
 
   // The game has ended, or the recording stops: the checks go in, before the
   // input that ended the game (after it the simulator reads nothing more).
@@ -51,6 +49,7 @@ class Recorder final : public InputLog {
 
   std::ostream& out_;
   Checks checks_;
+  bool check_every_input_;
   std::int64_t written_ms_ = 0;  // game time the record has reached
   // An input that may end the game (`ok`, `close`), held back with the
   // checks of the moment before it until something follows it.

@@ -12,6 +12,7 @@ packages=(
   libxtst-dev python3
   dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
   emscripten chromium
+  python3-fonttools woff2 webp brotli   # the web site: cut fonts, WebP pictures, compressed copies
   clang-14 libclang-rt-14-dev
 )
 # The browser test's driver comes from npm; Debian's npm brings it where no

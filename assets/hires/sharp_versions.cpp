@@ -18,13 +18,6 @@ std::span<const unsigned char> find(const orbovarn::EmbeddedFile* files, std::si
 
 }  // namespace
 
-int scale_for(const ui::ImageAsset& asset, int width, int height) {
-  for (int scale = 1; scale < kLargestScale; ++scale) {
-    if (std::int64_t{asset.width} * scale >= width && std::int64_t{asset.height} * scale >= height) return scale;
-  }
-  return kLargestScale;
-}
-
 std::span<const unsigned char> sharp_png(const ui::ImageAsset& asset, int scale) {
   const std::string file = std::string(asset.name) + ".png";
   if (scale == 2) return find(orbovarn_pictures_2x::kFiles, orbovarn_pictures_2x::kFileCount, file);

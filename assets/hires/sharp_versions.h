@@ -3,18 +3,10 @@
 
 #include <span>
 
+#include "assets/hires/scale.h"
 #include "ui/picture.h"
 
 namespace hires {
-
-// The largest factor a picture is rendered at; a screen larger still is
-// drawn from this version, enlarged.
-constexpr int kLargestScale = 3;
-
-// The factor of the version to draw `asset` from when it covers
-// width x height window pixels: the smallest of 1, 2 and 3 whose version is
-// at least that large both ways, or kLargestScale when none is.
-int scale_for(const ui::ImageAsset& asset, int width, int height);
 
 // The PNG file of `asset` rendered `scale` (2 or 3) times as large; empty
 // for any other factor or a picture the game does not have.

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/window_destroyed.h"
 
@@ -30,8 +29,7 @@ bool has_graphics_card() {
 
 }  // namespace
 
-std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
-                                       std::vector<const ui::ImageAsset*> first_shown, std::string& error) {
+std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures, std::string& error) {
 #if defined(__GLIBC__)
   // Pictures are large blocks made and freed as screens change. Taken
   // straight from the system and given straight back, what a screen left
@@ -42,7 +40,6 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // Ending signals: main catches them first thing; a program that starts
   // the desktop without doing so is covered from here.
   end_signals::catch_from_now();
-  auto ahead = std::make_unique<DecodeAhead>(std::move(first_shown));
   std::unique_ptr<Session> s(new Session());
   // Ending signals are the game's own (end_signals.h), caught since main began.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -74,7 +71,7 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   if (!s->window_) return nullptr;
   // Only what the first frame draws is decoded before it; every other
   // picture when a frame first shows it.
-  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures, std::move(ahead));
+  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
   return s;
 }
 

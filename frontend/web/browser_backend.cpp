@@ -133,8 +133,8 @@ std::optional<frontend::Point> BrowserBackend::output_size() {
   return frontend::Point{page_.output_width(), page_.output_height()};
 }
 
-void BrowserBackend::present(const frontend::DrawList& frame, std::span<const frontend::Rect>) {
-  page_.present(frame, false);
+void BrowserBackend::present(const frontend::DrawList& frame, std::span<const frontend::Rect> changed) {
+  page_.present(frame, false, changed);
 }
 
 void BrowserBackend::set_hand_cursor(bool hand) { web_set_cursor(hand ? 1 : 0); }

@@ -22,7 +22,8 @@ class BrowserBackend final : public frontend::Backend {
   std::optional<frontend::Point> output_size() override;
   // The canvas is drawn on the browser's own animation frames.
   int refresh_ms() const override { return 16; }
-  bool keeps_pixels() const override { return false; }
+  // A canvas keeps what was drawn on it: only what changed is drawn again.
+  bool keeps_pixels() const override { return true; }
   void present(const frontend::DrawList& frame, std::span<const frontend::Rect> changed) override;
 
   void set_title(std::string_view title) override { page_.set_title(title); }

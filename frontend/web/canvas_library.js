@@ -1,17 +1,17 @@
-// The page's side of the web frontend: pictures and fonts from the module's memory, the frame replayed on the canvas, sleeping and waking.
+// The page's side of the web frontend: pictures and fonts fetched as the frames need them, the frame replayed on the canvas, sleeping and waking.
 mergeInto(LibraryManager.library, {
   $Page: {
     canvas: null,
     context: null,
-    pictures: [],     // by picture index: {name, plain, keyed, key, smooth}
-    sharpFiles: [],   // by picture index and scale: [address, length] of the embedded PNG file
+    pictures: [],     // by picture index: {name, file, smooth, plain, keyed, key}, decoded when first drawn
     sharp: null,      // Map by picture index * 4 + scale: {bitmap, bytes, drawn}, decoded when first drawn
     sharpBytes: 0,    // pixels held by the decoded versions
-    decoding: 0,      // versions being decoded
+    decoding: 0,      // pictures and versions being fetched and decoded
+    missing: 0,       // pictures of the last frame replayed that are not decoded yet
+    firstShown: false,  // a frame with all its pictures has been drawn
     frameNumber: 0,   // frames replayed so far: a version remembers the last that drew it
-    fontNames: [],    // by font file index: the FontFace family that holds the file
-    loading: [],      // promises still running from web_add_*
-    failures: [],     // what could not be loaded, one line each
+    fonts: [],        // by font file index: {file, url, family, ready, loading}, fetched when first measured
+    failures: [],     // what could not be found, one line each
     frame: null,      // the newest list, waiting for the next animation frame
     shown: null,      // the list on the canvas
     frameRequested: false,
@@ -24,13 +24,35 @@ mergeInto(LibraryManager.library, {
     replayEnded: false,  // a replay has run its last line
     measureContext: null,
 
-    replay: function(list) {
+    // Draws `list`; with `damage`, a list of [x, y, w, h], only inside those
+    // rectangles: the canvas keeps the rest of the frame before.
+    replay: function(list, damage) {
       ++Page.frameNumber;
+      Page.missing = 0;
       var ctx = Page.context;
       ctx.restore();
       ctx.save();
+      if (damage) {
+        // Below every clip of the list: its Clip and Clear go back to this.
+        ctx.beginPath();
+        damage.forEach(function(r) { ctx.rect(r[0], r[1], r[2], r[3]); });
+        ctx.clip();
+        ctx.save();
+      }
+      // Whether a rectangle reaches into what is drawn again.
+      var touches = function(x, y, w, h) {
+        if (!damage) return true;
+        for (var d = 0; d < damage.length; ++d) {
+          var r = damage[d];
+          if (x < r[0] + r[2] && r[0] < x + w && y < r[1] + r[3] && r[1] < y + h) return true;
+        }
+        return false;
+      };
       for (var i = 0; i < list.length; ++i) {
         var c = list[i];
+        if ((c[0] === 2 || c[0] === 3) && !touches(c[1], c[2], c[3], c[4])) continue;
+        // A text's glyphs may reach past its measured box (slant, a bold outline): a line's height more on each side.
+        if (c[0] === 4 && !touches(c[7][0] - c[7][3], c[7][1] - c[7][3], c[7][2] + 2 * c[7][3], 3 * c[7][3])) continue;
         switch (c[0]) {
           case 0:  // clear: the whole canvas, no clip left
             ctx.restore();
@@ -52,6 +74,15 @@ mergeInto(LibraryManager.library, {
           case 3: {  // picture scaled to a rectangle, from the version of scale c[7]
             var p = Page.pictures[c[5]];
             if (!p) break;
+            if (!p.plain) {
+              // Drawn again once it is decoded; one that failed stays out.
+              if (!p.failed) {
+                ++Page.missing;
+                p.wanted = Page.frameNumber;
+                Page.decodePicture(p);
+              }
+              break;
+            }
             var sharp = c[7] > 1 ? Page.sharpVersion(c[5], c[7]) : null;
             if (sharp) {
               // Real alpha, premultiplied, so smoothing leaves no fringe; a bitmap
@@ -84,7 +115,49 @@ mergeInto(LibraryManager.library, {
             break;
         }
       }
+      if (damage) ctx.restore();
       Page.letGo();
+    },
+
+    // Fetches and decodes a picture's own file, keyed if it is a bitmap.
+    decodePicture: function(p) {
+      if (p.decoding) return;
+      p.decoding = true;
+      ++Page.decoding;
+      Module['fetched'](p.file).then(function(bytes) {
+        return createImageBitmap(new Blob([bytes]), {colorSpaceConversion: 'none', premultiplyAlpha: 'none'});
+      }).then(function(bitmap) {
+        // Photos are smoothed when scaled and never keyed; the small bitmaps keep hard pixels.
+        var keyed = p.smooth ? {keyed: bitmap, key: 'black'} : Page.keyed(bitmap);
+        p.keyed = keyed.keyed;
+        p.key = keyed.key;
+        p.plain = bitmap;
+      }).catch(function(e) {
+        p.failed = true;
+        console.error('orbovarn: picture ' + p.name + ' cannot be loaded: ' + e);
+      }).then(function() {
+        --Page.decoding;
+        // Only the frame on the canvas waits for it; one decoded ahead is drawn when a frame first shows it.
+        if (p.wanted === Page.frameNumber) Page.redraw();
+      });
+    },
+
+    // Once the first frame shows, the pictures of the other screens are fetched
+    // and decoded one by one while the page is idle, so a screen shows whole
+    // when it opens.
+    decodeTheRest: function() {
+      var next = 0;
+      var step = function() {
+        while (next < Page.pictures.length && (Page.pictures[next].plain || Page.pictures[next].decoding)) ++next;
+        if (next >= Page.pictures.length || Page.ended) return;
+        Page.decodePicture(Page.pictures[next]);
+        Page.idle(step);
+      };
+      Page.idle(step);
+    },
+
+    idle: function(f) {
+      if (window.requestIdleCallback) requestIdleCallback(f, {timeout: 1000}); else setTimeout(f, 50);
     },
 
     // The version of picture `index` `scale` times as large, or null until it is
@@ -93,7 +166,7 @@ mergeInto(LibraryManager.library, {
       var id = index * 4 + scale;
       var v = Page.sharp.get(id);
       if (!v) {
-        var file = (Page.sharpFiles[index] || [])[scale];
+        var file = (Module['site']['sharp'][Page.pictures[index].name] || [])[scale - 2];
         if (!file) return null;
         v = {bitmap: null, bytes: 0, drawn: 0};
         Page.sharp.set(id, v);
@@ -105,9 +178,10 @@ mergeInto(LibraryManager.library, {
 
     decode: function(index, scale, file, v) {
       var p = Page.pictures[index];
-      var blob = new Blob([HEAPU8.slice(file[0], file[0] + file[1])], {type: 'image/png'});
       ++Page.decoding;
-      createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'premultiply'}).then(function(bitmap) {
+      Module['fetched'](file).then(function(bytes) {
+        return createImageBitmap(new Blob([bytes]), {colorSpaceConversion: 'none', premultiplyAlpha: 'premultiply'});
+      }).then(function(bitmap) {
         if (bitmap.width !== p.plain.width * scale || bitmap.height !== p.plain.height * scale) {
           bitmap.close();
           throw 'it is ' + bitmap.width + 'x' + bitmap.height;
@@ -128,6 +202,7 @@ mergeInto(LibraryManager.library, {
     redraw: function() {
       if (Page.ended || !Page.shown || Page.frame) return;  // a newer frame is on its way
       Page.frame = Page.shown;
+      Page.frameDamage = null;
       if (!Page.frameRequested) {
         Page.frameRequested = true;
         requestAnimationFrame(Page.draw);
@@ -156,10 +231,18 @@ mergeInto(LibraryManager.library, {
     draw: function() {
       Page.frameRequested = false;
       if (Page.frame) {
-        Page.replay(Page.frame);
+        // A canvas just resized has lost its pixels: drawn whole.
+        Page.replay(Page.frame, Page.resized ? null : Page.frameDamage);
         Page.shown = Page.frame;
+        Page.resized = false;
       }
       Page.frame = null;
+      Page.frameDamage = null;
+      if (!Page.firstShown && Page.shown && Page.missing === 0) {
+        Page.firstShown = true;
+        if (Module['firstFrame']) Module['firstFrame']();
+        Page.decodeTheRest();
+      }
     },
 
     colour: function(r, g, b) {
@@ -167,7 +250,27 @@ mergeInto(LibraryManager.library, {
     },
 
     font: function(file, size) {
-      return size + 'px ' + Page.fontNames[file];
+      return size + 'px ' + Page.fonts[file].family;
+    },
+
+    // Fetches font file `index` and adds it to the document; resolves once
+    // texts can be measured in it (in a stand-in face if it failed).
+    loadFont: function(index) {
+      var f = Page.fonts[index];
+      if (!f.loading) {
+        f.loading = Module['fetched'](f.url).then(function(bytes) {
+          return new FontFace(f.family, bytes).load();
+        }).then(function(face) {
+          document.fonts.add(face);
+        }, function(e) {
+          console.error('orbovarn: font ' + f.file + ' cannot be loaded: ' + e);
+          // Later on a stand-in face does; the first frame is not drawn without its own.
+          if (!Page.firstShown && Module['failed']) Module['failed']();
+        }).then(function() {
+          f.ready = true;
+        });
+      }
+      return f.loading;
     },
 
     // Every pixel of the key colour (the bottom-left pixel's) made clear, once,
@@ -193,7 +296,7 @@ mergeInto(LibraryManager.library, {
     start: function() {
       Page.canvas = document.getElementById('canvas');
       Page.sharp = new Map();
-      Page.context = Page.canvas.getContext('2d', {alpha: false});
+      Page.context = Page.canvas.getContext('2d', {alpha: false, desynchronized: true});
       Page.context.save();
       Page.measureContext = document.createElement('canvas').getContext('2d');
       Page.fit();
@@ -220,7 +323,14 @@ mergeInto(LibraryManager.library, {
           return {name: Page.pictures[c[5]].name, rect: [c[1], c[2], c[3], c[4]], keyed: !!c[6], scale: c[7]};
         });
       };
-      // Tests: no version is being decoded and no frame waits to be drawn.
+      // Tests: the frame on the canvas drawn again whole, at once.
+      Module['redrawWhole'] = function() {
+        if (!Page.shown) return;
+        Page.frame = Page.shown;
+        Page.frameDamage = null;
+        Page.draw();
+      };
+      // Tests: no picture or version is being decoded and no frame waits to be drawn.
       Module['settled'] = function() { return Page.decoding === 0 && !Page.frameRequested; };
       // Test entry: runs one command line; resolves with what it printed (null once the game has ended).
       Module['command'] = function(line) {
@@ -236,15 +346,17 @@ mergeInto(LibraryManager.library, {
       };
     },
 
-    // The canvas fills the window in device pixels, so the picture is crisp on dense screens.
+    // The canvas has a pixel per device pixel of the box the page gives it (the
+    // window, less the touch pad's strip), so the picture is crisp on dense screens.
     fit: function() {
       var ratio = window.devicePixelRatio || 1;
-      var w = Math.max(1, Math.round(window.innerWidth * ratio));
-      var h = Math.max(1, Math.round(window.innerHeight * ratio));
+      var w = Math.max(1, Math.round(Page.canvas.clientWidth * ratio));
+      var h = Math.max(1, Math.round(Page.canvas.clientHeight * ratio));
       if (Page.canvas.width !== w || Page.canvas.height !== h) {
         Page.canvas.width = w;
         Page.canvas.height = h;
-        Page.context = Page.canvas.getContext('2d', {alpha: false});
+        Page.resized = true;
+        Page.context = Page.canvas.getContext('2d', {alpha: false, desynchronized: true});
         Page.context.save();
       }
     },
@@ -319,58 +431,45 @@ mergeInto(LibraryManager.library, {
     Page.start();
   },
 
-  // A picture's file bytes, decoded by the browser.
+  // A picture of the catalogue: where its file lies on the site (Module.site,
+  // written into the page by tools/web-site.py); fetched when first drawn.
   web_add_picture__deps: ['$Page'],
-  web_add_picture: function(index, name, nameLength, jpeg, bytes, length) {
+  web_add_picture: function(index, name, nameLength, jpeg) {
     name = UTF8ToString(name, nameLength);
-    var blob = new Blob([HEAPU8.slice(bytes, bytes + length)], {type: jpeg ? 'image/jpeg' : 'image/bmp'});
-    Page.loading.push(createImageBitmap(blob, {colorSpaceConversion: 'none', premultiplyAlpha: 'none'})
-      .then(function(bitmap) {
-        // Photos are smoothed when scaled and never keyed; the small bitmaps keep hard pixels.
-        var keyed = jpeg ? {keyed: bitmap, key: 'black'} : Page.keyed(bitmap);
-        Page.pictures[index] = {name: name, plain: bitmap, keyed: keyed.keyed, key: keyed.key, smooth: !!jpeg};
-      }, function(e) {
-        Page.failures.push('picture ' + name + ' cannot be decoded: ' + e);
-      }));
+    Page.pictures[index] = {name: name, file: Module['site']['pictures'][name], smooth: !!jpeg, plain: null};
+    if (!Page.pictures[index].file) Page.failures.push('picture ' + name + ' is not on the site');
   },
 
-  // Where the PNG file of a picture's version `scale` times as large lies in
-  // the module's memory; it is decoded only once drawn at that scale.
-  web_add_sharp__deps: ['$Page'],
-  web_add_sharp: function(index, scale, bytes, length) {
-    (Page.sharpFiles[index] = Page.sharpFiles[index] || [])[scale] = [bytes, length];
-  },
-
-  // A font file as a face of its own, named after its index.
+  // A font file (named as on the desktop, e.g. DejaVuSans.ttf) as a face of its
+  // own, named after its index; fetched when a text is first measured in it.
   web_add_font__deps: ['$Page'],
-  web_add_font: function(index, bytes, length) {
-    var name = 'orbovarn-font-' + index;
-    Page.fontNames[index] = name;
-    var face = new FontFace(name, HEAPU8.slice(bytes, bytes + length));
-    Page.loading.push(face.load().then(function(f) {
-      document.fonts.add(f);
-    }, function(e) {
-      Page.failures.push('font ' + index + ' cannot be loaded: ' + e);
-    }));
+  web_add_font: function(index, file, fileLength) {
+    file = UTF8ToString(file, fileLength);
+    var url = Module['site']['fonts'][file.replace(/\.[^.]*$/, '')];
+    Page.fonts[index] = {file: file, url: url, family: 'orbovarn-font-' + index, ready: false, loading: null};
+    if (!url) Page.failures.push('font ' + file + ' is not on the site');
   },
 
-  // Sleeps until every picture and font is ready; returns the number that failed.
-  web_wait_loaded__deps: ['$Page'],
-  web_wait_loaded: function() {
-    return Asyncify.handleSleep(function(wakeUp) {
-      Promise.all(Page.loading).then(function() {
-        Page.loading = [];
-        Page.failures.forEach(function(f) { console.error('orbovarn: ' + f); });
-        wakeUp(Page.failures.length);
-      });
-    });
+  // Returns the number of pictures and fonts the site lacks, each named on the console.
+  web_count_missing__deps: ['$Page'],
+  web_count_missing: function() {
+    Page.failures.forEach(function(f) { console.error('orbovarn: ' + f); });
+    if (Page.failures.length && Module['failed']) Module['failed']();
+    return Page.failures.length;
   },
 
+  // Sleeps while the font is fetched the first time a text is measured in it.
   web_text_width__deps: ['$Page'],
   web_text_width: function(text, length, file, size) {
-    var ctx = Page.measureContext;
-    ctx.font = Page.font(file, size);
-    return ctx.measureText(UTF8ToString(text, length)).width;
+    var measure = function() {
+      var ctx = Page.measureContext;
+      ctx.font = Page.font(file, size);
+      return ctx.measureText(UTF8ToString(text, length)).width;
+    };
+    if (Page.fonts[file].ready && Asyncify.state === Asyncify.State.Normal) return measure();
+    return Asyncify.handleSleep(function(wakeUp) {
+      Page.loadFont(file).then(function() { wakeUp(measure()); });
+    });
   },
 
   // The page was opened as ...?commands: the test entry.
@@ -387,6 +486,7 @@ mergeInto(LibraryManager.library, {
     Page.lines.forEach(function(l) { l.answered(null); });
     Page.lines = [];
     document.title = 'orbovarn';
+    if (Module['ended']) Module['ended']();
     var ctx = Page.context;
     ctx.restore();
     ctx.save();
@@ -401,13 +501,18 @@ mergeInto(LibraryManager.library, {
 
   web_set_title: function(text, length) {
     var title = UTF8ToString(text, length);
-    if (document.title !== title) document.title = title;
+    if (document.title === title) return;
+    document.title = title;
+    if (Module['titled']) Module['titled'](title);
   },
 
   // A frame is recorded command by command, then shown on the next animation frame
   // (or at once, for the test entry, whose screenshots follow each command).
   web_begin_frame__deps: ['$Page'],
-  web_begin_frame: function() { Page.building = []; },
+  web_begin_frame: function() { Page.building = []; Page.buildingDamage = []; },
+  // Where the frame being built differs from the one presented before it.
+  web_damage__deps: ['$Page'],
+  web_damage: function(x, y, w, h) { Page.buildingDamage.push([x, y, w, h]); },
   web_clear__deps: ['$Page'],
   web_clear: function(r, g, b) { Page.building.push([0, Page.colour(r, g, b)]); },
   web_clip__deps: ['$Page'],
@@ -422,8 +527,12 @@ mergeInto(LibraryManager.library, {
                         [x, top, width, height]]);
   },
   web_end_frame__deps: ['$Page'],
-  web_end_frame: function(now) {
+  web_end_frame: function(now, partial) {
+    var damage = partial ? Page.buildingDamage : null;
+    // A frame that replaces one not yet drawn must also mend where that one differed.
+    if (Page.frame) damage = damage && Page.frameDamage ? Page.frameDamage.concat(damage) : null;
     Page.frame = Page.building;
+    Page.frameDamage = damage;
     Page.building = null;
     if (now) {
       Page.draw();
@@ -449,12 +558,14 @@ mergeInto(LibraryManager.library, {
     setTimeout(Page.wakeUp, 0);
   },
 
-  // The page was opened as ...?record: the game is recorded as it is played.
+  // The page was opened as ...?record: the game is recorded as it is played
+  // (1), with the whole state written before every input for ?record=checks (2).
   web_record_requested__deps: ['$Page'],
   web_record_requested: function() {
-    if (!new URLSearchParams(location.search).has('record')) return 0;
+    var how = new URLSearchParams(location.search).get('record');
+    if (how === null) return 0;
     Page.offerRecord(false);
-    return 1;
+    return how === 'checks' ? 2 : 1;
   },
 
   // The record to replay, as a new C string the caller frees, or 0: the file

@@ -39,9 +39,9 @@ struct PageRecord {
   ui::VirtualClock& clock;
   std::string taken;  // the last text handed to the page
 
-  PageRecord(Game& game, ui::VirtualClock& c)
+  PageRecord(Game& game, ui::VirtualClock& c, bool check_every_input)
       : queries(game, unused, unused, [](std::int64_t) {}),
-        recorder(text, [this](std::ostream& out) { queries.write_checks(out); }),
+        recorder(text, [this](std::ostream& out) { queries.write_checks(out); }, check_every_input),
         clock(c) {}
 };
 PageRecord* page_record = nullptr;
@@ -115,8 +115,8 @@ int main() {
     }
   }
   std::unique_ptr<PageRecord> record;
-  if (web_record_requested()) {
-    record = std::make_unique<PageRecord>(game, clock);
+  if (const int requested = web_record_requested()) {
+    record = std::make_unique<PageRecord>(game, clock, requested == 2);
     page_record = record.get();
     loop.set_input_log(&record->recorder);
   }

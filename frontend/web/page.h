@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 #include "frontend/draw_list.h"
 #include "frontend/text_measure.h"
@@ -17,8 +16,8 @@ namespace web {
 
 class Page final : public frontend::TextMeasure {
  public:
-  // Hands every picture and font file to the browser to decode and sleeps
-  // until it has; false, with the reasons on the console, if any failed.
+  // Tells the browser the pictures' and fonts' names; false, with the
+  // reasons on the console, if the site lacks any.
   bool load(std::span<const ui::ImageAsset> pictures);
 
   // The canvas in device pixels.
@@ -31,15 +30,16 @@ class Page final : public frontend::TextMeasure {
 
   // Shows `list` unless it equals the one shown last: on the next animation
   // frame, or at once when `now` (the test entry screenshots after each command).
-  void present(const frontend::DrawList& list, bool now);
+  // The canvas keeps its pixels: given `changed`, where `list` differs from
+  // the list presented before, only that is drawn.
+  void present(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed = {});
   void set_title(std::string_view title);
 
  private:
   int font_index(std::string_view file) const;
-  void replay(const frontend::DrawList& list, bool now);
+  void replay(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed);
 
   std::span<const ui::ImageAsset> pictures_;
-  std::vector<FontMetrics> metrics_;  // by embedded font file
   // Widths already asked of the browser, by face, size and text: a frame is
   // built on every tick, mostly from the same texts.
   std::map<std::tuple<int, int, std::string>, int, std::less<>> widths_;

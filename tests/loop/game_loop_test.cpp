@@ -56,12 +56,12 @@ TEST(GameLoop, TicksThatFellDueGoBeforeTheInputThatWokeTheLoopEachAtItsOwnMoment
 
 TEST(GameLoop, HiddenScreensTicksComeInBatchesYetEveryOneInItsOrder) {
   Stage s(/*a_runs=*/false, /*b_runs=*/true);
-  s.backend.close_at(1000);
+  s.backend.close_at(5000);
   s.loop.run();
-  ASSERT_EQ(s.count("B"), 100);
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(s.log[i], "B@" + std::to_string(10 * (i + 1)));
+  ASSERT_EQ(s.count("B"), 500);
+  for (int i = 0; i < 500; ++i) ASSERT_EQ(s.log[i], "B@" + std::to_string(10 * (i + 1)));
   // Nothing shown changes: the loop wakes only for the batches.
-  EXPECT_LE(s.backend.sleeps.size(), 12u);
+  EXPECT_LE(s.backend.sleeps.size(), 7u);
   for (std::size_t i = 1; i + 1 < s.backend.sleeps.size(); ++i) {
     EXPECT_EQ(s.backend.sleeps[i] - s.backend.sleeps[i - 1], frontend::GameLoop::kHiddenTicksEveryMs);
   }
@@ -134,6 +134,33 @@ TEST(GameLoop, AFrameGoesUpOnlyWhenItChangesOrTheScreenLostItsPixels) {
   EXPECT_LT(s.backend.presents[1].changed[0].w, 1024);
   EXPECT_TRUE(s.backend.presents[2].changed.empty()) << "exposed: drawn whole again";
   EXPECT_EQ(s.backend.title, "S");
+}
+
+TEST(GameLoop, APictureThatComesIsDrawnAgainOnlyWhereTheFrameShowsIt) {
+  // A backend that keeps its pixels says which picture it finished making.
+  static const ui::ImageAsset art{"art", ui::ImageFormat::Jpeg, 40, 30, {}};
+  static const ui::ImageAsset elsewhere{"elsewhere", ui::ImageFormat::Jpeg, 40, 30, {}};
+  Stage s(/*a_runs=*/false);
+  s.backend.pixels_kept = true;
+  ui::Component& image = s.shown->add("Image1", ui::Kind::Picture);
+  image.picture = ui::Picture(&art);
+  image.left = 300, image.top = 200, image.width = 40, image.height = 30;
+  s.backend.at(100, {.type = Type::PictureReady, .picture = &art});
+  s.backend.at(200, {.type = Type::PictureReady, .picture = &elsewhere});
+  s.backend.at(300, {.type = Type::PictureReady});
+  s.backend.close_at(400);
+  s.loop.run();
+  std::vector<std::int64_t> times;
+  for (const auto& p : s.backend.presents) times.push_back(p.at - 10'000);
+  EXPECT_EQ(times, (std::vector<std::int64_t>{0, 100, 300})) << "a picture the frame does not show changes nothing";
+  ASSERT_EQ(s.backend.presents.size(), 3u);
+  const auto& commands = s.backend.presents[0].frame.commands;
+  const auto drawn = std::find_if(commands.begin(), commands.end(), [](const frontend::DrawCommand& c) {
+    return c.op == frontend::Op::Picture && c.picture == &art;
+  });
+  ASSERT_NE(drawn, commands.end());
+  EXPECT_EQ(s.backend.presents[1].changed, std::vector<frontend::Rect>{drawn->rect}) << "only where it shows";
+  EXPECT_TRUE(s.backend.presents[2].changed.empty()) << "a picture not named: drawn whole again";
 }
 
 bool shows_pause(const FakeBackend& b) {

@@ -31,22 +31,12 @@ struct RecordedGame {
   std::ostringstream record;
   std::ostringstream ignored;
   sim::Commands queries{game, ignored, ignored, [](std::int64_t) {}};
-  frontend::Recorder recorder{record, [this](std::ostream& out) { queries.write_checks(out); }};
-
-  struct CheckedLog final : frontend::InputLog {
-    RecordedGame& g;
-    explicit CheckedLog(RecordedGame& game) : g(game) {}
-    void input(std::int64_t ms, const frontend::Action& a) override {
-      g.recorder.check_at(ms);
-      g.recorder.input(ms, a);
-    }
-    void hint(std::int64_t ms, frontend::Point p, const std::string& t) override { g.recorder.hint(ms, p, t); }
-    void stalled(std::int64_t ms, std::int64_t lost) override { g.recorder.stalled(ms, lost); }
-  } log{*this};
+  frontend::Recorder recorder{record, [this](std::ostream& out) { queries.write_checks(out); },
+                              /*check_every_input=*/true};
 
   RecordedGame() {
     platform.set_modal_host(&loop);
-    loop.set_input_log(&log);
+    loop.set_input_log(&recorder);
   }
   void play() {
     loop.run();

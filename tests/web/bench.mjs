@@ -1,62 +1,102 @@
-// Size and speed of the web page in headless Chromium: bytes sent, time to the first frame, CPU while idle on the hub.
-//   node bench.mjs SITE_DIR [IDLE_SECONDS]
+// Size and speed of the web page in headless Chromium, each figure beside its goal and a baseline measured in
+// the same run: bytes before the first frame and of the whole site, the first frame on a cold load here and on
+// "Fast 4G", Lighthouse's categories, and CPU idle on the hub and during a fight.
+//   node bench.mjs SITE_DIR [IDLE_SECONDS] [RUNS]
 import {launch, open, serve} from './harness.mjs';
+import {coldLoad, kFast4G, lighthouseScores, siteBytes} from './loading.mjs';
+import {firstFrame} from './phone.mjs';
+import {startPlaying} from './tour.mjs';
 
-const [site, idleArg] = process.argv.slice(2);
+const [site, idleArg, runsArg] = process.argv.slice(2);
 const idleSeconds = Number(idleArg || 20);
-const server = await serve(site);
-const {browser, close} = await launch();
-try {
-  // The first frame: the splash's yellow is on the canvas.
-  const started = Date.now();
-  const {page, errors} = await open(browser, server.url, 1024, 744);
-  const splashShows = () => page.evaluate(() => {
-    const d = document.getElementById('canvas').getContext('2d').getImageData(100, 120, 1, 1).data;
-    return d[0] === 255 && d[1] === 255 && d[2] === 0;
-  });
-  while (!(await splashShows())) {
-    if (Date.now() - started > 60000) throw new Error('no splash after a minute');
-    await new Promise((r) => setTimeout(r, 5));
-  }
-  const firstFrame = Date.now() - started;
-  const byKind = {};
-  for (const [name, bytes] of server.sent.files) {
-    const kind = name.split('.').pop();
-    byKind[kind] = (byKind[kind] || 0) + bytes;
-  }
-  console.log(`transferred: ${server.sent.bytes} bytes (${Object.entries(byKind).map(([k, b]) => `${k} ${b}`).join(', ')};` +
-              ' pictures and fonts are inside the wasm)');
-  console.log(`time to first frame: ${firstFrame} ms (navigation to the splash on the canvas)`);
+const runs = Number(runsArg || 3);
+const kB = (b) => `${(b / 1024).toFixed(0)} kB`;
+const spread = (values) => {
+  const v = [...values].sort((a, b) => a - b);
+  return `${v[0].toFixed(0)} / ${v[Math.floor(v.length / 2)].toFixed(0)} / ${v[v.length - 1].toFixed(0)} ms`;
+};
+const verdict = (ok) => (ok ? 'meets' : 'MISSES');
 
-  // Idle on the hub: the page's own CPU time over the interval, from the DevTools protocol.
-  await page.mouse.click(485, 396);
-  await page.waitForFunction(() => document.title === 'Form2');
-  await page.mouse.click(528, 152);
-  await page.mouse.click(792, 336);
-  await page.waitForFunction(() => document.title === 'Form3');
-  // Beside it, over the same seconds, a still page with a canvas as the baseline.
+// The page's main-thread time over an interval, from the DevTools protocol.
+async function watch(page) {
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable', {timeDomain: 'timeTicks'});
+  return async () => {
+    const {metrics} = await session.send('Performance.getMetrics');
+    const get = (n) => metrics.find((m) => m.name === n).value;
+    return {task: get('TaskDuration'), at: get('Timestamp')};
+  };
+}
+const share = (a, b) => (b.task - a.task) / (b.at - a.at) * 100;
+
+// CPU of `page`, in front, while `during` runs; then, as the baseline, of a still canvas page in front for as
+// long. (A tab behind another is hidden, and a hidden game stands still.)
+async function cpu(browser, page, during) {
+  await page.bringToFront();
+  const game = await watch(page);
+  const before = await game();
+  await during();
+  const after = await game();
+  const visible = await page.evaluate(() => document.visibilityState === 'visible');
   const still = await browser.newPage();
   await still.setViewport({width: 1024, height: 744});
   await still.setContent('<canvas width="1024" height="744" style="background:green"></canvas>');
-  const watch = async (p) => {
-    const session = await p.createCDPSession();
-    await session.send('Performance.enable', {timeDomain: 'timeTicks'});
-    return async () => {
-      const {metrics} = await session.send('Performance.getMetrics');
-      const get = (n) => metrics.find((m) => m.name === n).value;
-      return {task: get('TaskDuration'), script: get('ScriptDuration'), at: get('Timestamp')};
-    };
-  };
-  const samplers = [await watch(page), await watch(still)];
-  const before = await Promise.all(samplers.map((s) => s()));
-  await new Promise((r) => setTimeout(r, idleSeconds * 1000));
-  const after = await Promise.all(samplers.map((s) => s()));
-  ['the game idle on the hub', 'baseline: a still canvas page'].forEach((what, i) => {
-    const a = before[i], b = after[i];
-    const wall = b.at - a.at;
-    console.log(`${what}, ${wall.toFixed(1)} s: main thread busy ${((b.task - a.task) * 1000).toFixed(0)} ms ` +
-                `(${((b.task - a.task) / wall * 100).toFixed(2)}% of one core), script ${((b.script - a.script) * 1000).toFixed(0)} ms`);
-  });
+  const quiet = await watch(still);
+  const start = await quiet();
+  await new Promise((r) => setTimeout(r, (after.at - before.at) * 1000));
+  const end = await quiet();
+  await still.close();
+  await page.bringToFront();
+  return {game: share(before, after), still: share(start, end), seconds: after.at - before.at, visible};
+}
+
+const server = await serve(site);
+const {browser, close} = await launch();
+try {
+  console.log(`(figures of ${runs} cold loads are min / median / max)`);
+  const here = [], phone = [];
+  for (let i = 0; i < runs; ++i) {
+    here.push(await coldLoad(browser, server.url));
+    phone.push(await coldLoad(browser, server.url, {network: kFast4G}));
+  }
+  const first = here[0];
+  const html = first.files.find((f) => f.url === '/');
+  console.log(`bytes before the first frame: ${kB(first.compressed)} compressed, ${kB(first.decoded)} decoded, ` +
+              `${first.files.length} files (goal: at most 1024 kB compressed, ${verdict(first.compressed <= 1 << 20)}); ` +
+              `baseline: the page itself ${kB(html.encoded)}`);
+  const sizes = siteBytes(site);
+  console.log(`whole site: ${kB(sizes.brotli)} with brotli, ${kB(sizes.plain)} as stored ` +
+              `(goal: at most 6144 kB with brotli, ${verdict(sizes.brotli <= 6 << 20)})`);
+  const median = (loads) => [...loads].map((l) => l.frame).sort((a, b) => a - b)[Math.floor(loads.length / 2)];
+  console.log(`first frame, cold, on this machine: ${spread(here.map((l) => l.frame))} ` +
+              `(goal: at most 1000 ms, ${verdict(median(here) <= 1000)}); ` +
+              `baseline: the loading screen painted at ${spread(here.map((l) => l.paint))}`);
+  console.log(`first frame, cold, "Fast 4G" (9 Mbit/s, 170 ms): ${spread(phone.map((l) => l.frame))} ` +
+              `(goal: at most 2500 ms, ${verdict(median(phone) <= 2500)}); ` +
+              `baseline: the loading screen painted at ${spread(phone.map((l) => l.paint))}`);
+
+  const goals = {performance: 90, accessibility: 95, 'best-practices': 100, seo: 100};
+  for (const preset of ['desktop', 'mobile']) {
+    const {scores, short, error} = await lighthouseScores(browser, server.url, preset);
+    const line = Object.entries(goals).map(([id, goal]) => `${id} ${scores[id]} (goal ${goal}, ${verdict(scores[id] >= goal)})`);
+    console.log(`Lighthouse ${preset}: ${line.join(', ')}${error ? '; ' + error : ''}`);
+    if (short.length) console.log(`  short: ${short.join(', ')}`);
+  }
+
+  // Idle on the hub, then a fight: the warriors' arena from the moment the hero enters until all three fall.
+  const {page, errors} = await open(browser, server.url, 1024, 744);
+  await firstFrame(page);
+  await startPlaying(page);
+  await new Promise((r) => setTimeout(r, 2000));  // the pictures of the other screens are decoded meanwhile
+  const idle = await cpu(browser, page, () => new Promise((r) => setTimeout(r, idleSeconds * 1000)));
+  if (!idle.visible) console.log('the game was hidden while idle: the figure below is of a paused game');
+  console.log(`idle on the hub, ${idle.seconds.toFixed(1)} s: ${idle.game.toFixed(2)}% of one core ` +
+              `(goal: at most 0.5%, ${verdict(idle.game <= 0.5)}); baseline: a still canvas page ${idle.still.toFixed(2)}%`);
+  for (let i = 0; i < 60 && (await page.title()) !== 'Form5'; ++i) await page.keyboard.press('ArrowRight');
+  const fight = await cpu(browser, page, () => page.waitForFunction(
+    () => Module.pictureBoxes().filter((b) => b.name === 'warrior_fallen').length === 3, {polling: 200, timeout: 30000}));
+  console.log(`a fight (the warriors' arena until they fall), ${fight.seconds.toFixed(1)} s: ${fight.game.toFixed(2)}% ` +
+              `of one core (goal: at most 10%, ${verdict(fight.game <= 10)}); baseline: a still canvas page ${fight.still.toFixed(2)}%`);
   if (errors.length) console.log(`console errors: ${errors.join(' | ')}`);
 } finally {
   await close();

@@ -8,6 +8,16 @@
 
 namespace {
 
+struct CutFont {
+  std::string_view name;
+  web::FontMetrics metrics;
+};
+
+// The metrics tools/web-fonts.py wrote beside the fonts it cut, which the page uses.
+constexpr CutFont kCut[] = {
+#include "font_metrics.inc"
+};
+
 TEST(FontMetrics, AscentAndLineHeightEqualTheDesktopEngineForEveryFaceAndSize) {
   ASSERT_EQ(TTF_Init(), 0);
   ASSERT_GT(orbovarn_fonts::kFileCount, 0u);
@@ -25,6 +35,19 @@ TEST(FontMetrics, AscentAndLineHeightEqualTheDesktopEngineForEveryFaceAndSize) {
     }
   }
   TTF_Quit();
+}
+
+TEST(FontMetrics, TheCutFontsKeepTheMetricsOfTheirWholeFiles) {
+  ASSERT_EQ(std::size(kCut), orbovarn_fonts::kFileCount);
+  for (std::size_t i = 0; i < orbovarn_fonts::kFileCount; ++i) {
+    const orbovarn::EmbeddedFile& file = orbovarn_fonts::kFiles[i];
+    const auto whole = web::read_font_metrics(file.bytes);
+    ASSERT_TRUE(whole) << file.name;
+    EXPECT_EQ(kCut[i].name, file.name);
+    EXPECT_EQ(kCut[i].metrics.units_per_em, whole->units_per_em) << file.name;
+    EXPECT_EQ(kCut[i].metrics.ascender, whole->ascender) << file.name;
+    EXPECT_EQ(kCut[i].metrics.descender, whole->descender) << file.name;
+  }
 }
 
 TEST(FontMetrics, FilesThatAreNoFontOrAreCutShortHaveNone) {

@@ -1,44 +1,31 @@
-// Serving the built page on a free local port and opening it in the system's headless Chromium.
+// Serving the built page on a free local port, as tools/web.sh does, and opening it in the system's headless Chromium.
+import {spawn} from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.wasm': 'application/wasm',
-};
+const server = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../tools/web-serve.py');
 
-// Serves `site` as a static site; counts the bytes of every file it sends.
+// Serves `site` with the game's own server (tools/web-serve.py) on a free port.
 // `put(name, text)` adds a file of its own at /name, for the page to fetch.
 export async function serve(site) {
-  const root = path.resolve(site);
-  const sent = {bytes: 0, files: []};
-  const added = new Map();
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    if (added.has(name)) {
-      res.writeHead(200, {'Content-Type': 'text/plain; charset=utf-8'});
-      res.end(added.get(name));
-      return;
-    }
-    const file = path.join(root, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    const body = fs.readFileSync(file);
-    sent.bytes += body.length;
-    sent.files.push([path.basename(file), body.length]);
-    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    res.end(body);
+  const added = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-served-'));
+  const child = spawn('python3', [server, site, '0', added], {stdio: ['ignore', 'pipe', 'inherit']});
+  const url = await new Promise((resolve, reject) => {
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      if (out.includes('\n')) resolve(out.split('\n')[0]);
+    });
+    child.on('exit', (code) => reject(new Error(`the server stopped with status ${code}`)));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close(),
-          put: (name, text) => added.set(`/${name}`, text)};
+  const close = () => {
+    child.kill();
+    fs.rmSync(added, {recursive: true, force: true});
+  };
+  return {url, close, put: (name, text) => fs.writeFileSync(path.join(added, name), text)};
 }
 
 // Chromium with nothing of its own running in the background, in a fresh profile.

@@ -1,5 +1,6 @@
 // The shared loop as a player meets it on the page: Enter presses the splash's and the selection's
-// buttons, a hand over what takes a click, and the game's clock standing while paused or hidden.
+// buttons, a hand over what takes a click, frames drawn only where they change, and the game's clock
+// standing while paused or hidden.
 import {canvasPixels, expectTitle, open} from './harness.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -40,6 +41,10 @@ export async function checkLoop(browser, url, check) {
   const paused = await canvasPixels(page);
   await pause(1500);
   check(samePixels(paused, await canvasPixels(page)), 'the arena moved while paused');
+  // The fight was drawn only where each frame changed: the canvas holds
+  // exactly what drawing the frame whole gives.
+  await page.evaluate(() => Module.redrawWhole());
+  check(samePixels(paused, await canvasPixels(page)), 'frames drawn where they changed left other pixels than whole ones');
   await page.keyboard.press('ArrowDown');  // does not reach the game while paused
   await page.keyboard.press('p');
   let moved = false;

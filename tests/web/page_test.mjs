@@ -6,14 +6,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {expectTitle, launch, open, serve} from './harness.mjs';
+import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
 import {checkLoop} from './loop.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
-const failures = [];
-const check = (ok, what) => { if (!ok) failures.push(what); };
 
 const [site, desktopTool, sim, shotsDir] = process.argv.slice(2);
 if (!site || !desktopTool || !sim) {
@@ -126,8 +125,4 @@ try {
   await close();
   server.close();
 }
-if (failures.length) {
-  for (const f of failures) console.error(`FAILED: ${f}`);
-  process.exit(1);
-}
-console.log('page test passed');
+finish('page test passed');

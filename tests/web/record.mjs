@@ -1,4 +1,4 @@
-// The short game recorded on the page (?record) through real keyboard and mouse events, replayed in the simulator with every answer the same, and played back on the page (?replay=URL) to the same end.
+// The short game recorded on the page (?record=checks, the whole state written before every input) through real keyboard and mouse events, replayed in the simulator with every answer the same, and played back on the page (?replay=URL) to the same end.
 import {spawnSync} from 'node:child_process';
 import path from 'node:path';
 import {canvasPixels, expectTitle, open} from './harness.mjs';
@@ -32,7 +32,7 @@ function replayInSimulator(sim, record) {
 
 export async function checkRecord(browser, server, sim, check, shotsDir) {
   // The steps of the desktop's short recorded game (tests/records/short_game_test.sh).
-  const {page, errors} = await open(browser, `${server.url}?record`, 1024, 744);
+  const {page, errors} = await open(browser, `${server.url}?record=checks`, 1024, 744);
   const click = (x, y) => page.mouse.click(...toPixel(1024, 744, x, y));
   await expectTitle(page, 'Form1');
   await click(485, 396);                        // Form1 Button1 "продолжить"

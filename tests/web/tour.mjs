@@ -46,6 +46,15 @@ async function expectColours(page, screen) {
   }
 }
 
+// From the splash shown at one CSS pixel per logical point to the hub, with the human hero.
+export async function startPlaying(page) {
+  await page.mouse.click(485, 396);            // "продолжить"
+  await expectTitle(page, 'Form2');
+  await page.mouse.click(528, 152);            // the human
+  await page.mouse.click(792, 336);            // "начать"
+  await expectTitle(page, 'Form3');
+}
+
 // Plays the tour on a page already showing the splash, at one CSS pixel per
 // logical point; `shot(name)` is called on each screen reached.
 export async function playTour(page, shot) {

@@ -1,0 +1,131 @@
+// The page around the canvas: on a touch device an arrow pad beside the picture (a press is a press of that
+// arrow key, repeated while held) and, in portrait, a hint to turn the phone; and a question before leaving a
+// game under way.
+(function() {
+  'use strict';
+  var canvas = document.getElementById('canvas');
+  var pad = document.getElementById('pad');
+  var turn = document.getElementById('turn');
+  var kAspect = 1024 / 744;  // the game's picture
+  var kMargin = 8;
+  var kSmallestPad = 132;  // three buttons of 44 CSS pixels, the least a thumb hits surely
+  // As a held key repeats: after a pause, then steadily.
+  var kRepeatDelay = 400, kRepeatEvery = 50;
+  var touch = navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches;
+  var started = false;
+
+  // The pad's side in CSS pixels: two fifths of the window's shorter side, less to fit a bar that is a little narrow.
+  var padSize = function(bar) {
+    var wanted = Math.min(210, Math.round(Math.min(innerWidth, innerHeight) * 0.4));
+    var fits = Math.floor(bar - 2 * kMargin);
+    return Math.max(kSmallestPad, fits >= kSmallestPad ? Math.min(wanted, fits) : wanted);
+  };
+
+  // The pad goes in a black bar beside (landscape) or below (portrait) the picture where the bar is wide enough;
+  // otherwise the canvas gives up a strip for it, so the pad never covers the picture.
+  var layout = function() {
+    var w = innerWidth, h = innerHeight;
+    var shown = touch && started;
+    var area = {width: w, height: h};
+    var landscape = w >= h;
+    if (shown) {
+      var bar = landscape ? (w - Math.min(w, h * kAspect)) / 2 : (h - Math.min(h, w / kAspect)) / 2;
+      var size = padSize(bar);
+      var room = size + 2 * kMargin;
+      if (bar < room) {
+        if (landscape) area.width = w - room; else area.height = h - room;
+      }
+      pad.style.width = pad.style.height = size + 'px';
+      if (landscape) {
+        var right = area.width < w ? w - area.width : bar;
+        pad.style.left = (w - right + (right - size) / 2) + 'px';
+        pad.style.top = (h - size - kMargin) + 'px';
+      } else {
+        var below = area.height < h ? h - area.height : bar;
+        pad.style.left = (w - size) / 2 + 'px';
+        pad.style.top = (h - below + (below - size) / 2) + 'px';
+      }
+      // The hint sits in the bar above the picture.
+      turn.style.height = Math.max(0, (area.height - Math.min(area.height, w / kAspect)) / 2) + 'px';
+    }
+    pad.hidden = !shown;
+    turn.hidden = !shown || landscape;
+    var width = area.width + 'px', height = area.height + 'px';
+    if (canvas.style.width !== width || canvas.style.height !== height) {
+      canvas.style.width = width;
+      canvas.style.height = height;
+      return true;
+    }
+    return false;
+  };
+  // The game fits its picture to the canvas when the window is resized.
+  var relayout = function() {
+    if (layout()) window.dispatchEvent(new Event('resize'));
+  };
+  window.addEventListener('resize', layout);
+  layout();
+
+  // A finger on a button presses its key at once and again while it stays.
+  var held = null;
+  var release = function() {
+    if (!held) return;
+    clearTimeout(held.timer);
+    held.button.classList.remove('down');
+    held = null;
+  };
+  pad.addEventListener('pointerdown', function(e) {
+    var button = e.target.closest('button[data-key]');
+    if (!button) return;
+    e.preventDefault();
+    release();  // as on a keyboard, the newest key is the one that repeats
+    var code = Number(button.dataset.key);
+    held = {button: button, pointer: e.pointerId, timer: 0};
+    button.classList.add('down');
+    button.setPointerCapture(e.pointerId);
+    var again = function() {
+      Module.pressKey(code);
+      held.timer = setTimeout(again, kRepeatEvery);
+    };
+    Module.pressKey(code);
+    held.timer = setTimeout(again, kRepeatDelay);
+  });
+  var lifted = function(e) {
+    if (held && e.pointerId === held.pointer) release();
+  };
+  ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) { pad.addEventListener(type, lifted); });
+  pad.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+
+  // Leaving or reloading asks first once the player has left the first screen, until the game ends.
+  var firstTitle = null;
+  var playing = false;
+  var entry = new URLSearchParams(location.search).has('commands');  // the test entry asks nothing
+  // Registered before the game's own handler, which it keeps from ending the game while the question is open.
+  window.addEventListener('beforeunload', function(e) {
+    if (!playing) return;
+    e.stopImmediatePropagation();
+    e.preventDefault();
+    e.returnValue = '';
+  });
+
+  window.Controls = {
+    // The first frame is on the canvas: the pad may show.
+    start: function() {
+      started = true;
+      relayout();
+    },
+    titled: function(title) {
+      if (firstTitle === null) firstTitle = title;
+      else if (title !== firstTitle && !entry) playing = true;
+    },
+    ended: function() {
+      playing = false;
+      release();
+    },
+  };
+  // A touch shows the pad even where the browser did not say the screen takes them.
+  window.addEventListener('touchstart', function() {
+    if (touch) return;
+    touch = true;
+    relayout();
+  }, {passive: true});
+})();

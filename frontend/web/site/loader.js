@@ -1,0 +1,123 @@
+// The page's loading screen: fetches the module and the first screen's font and picture at once, shows the
+// bytes received, starts the game and gives way to its first frame; says in one sentence why when it cannot.
+(function() {
+  'use strict';
+  var received = 0;
+  var total = SITE.script[1];
+  SITE.first.forEach(function(f) { total += f[1]; });
+  var failed = false;
+
+  var kilobytes = function(bytes) { return String(Math.round(bytes / 1024)); };
+  // The bar and its words follow the bytes once a frame, however many parts arrive in between.
+  var shown = false;
+  var show = function() {
+    shown = false;
+    document.getElementById('progress').value = Math.min(1, received / total);
+    document.getElementById('received').textContent =
+        'Загружено ' + kilobytes(received) + ' из ' + kilobytes(total) + ' КБ';
+  };
+  var progress = function(bytes) {
+    received += bytes;
+    if (!shown) {
+      shown = true;
+      requestAnimationFrame(show);
+    }
+  };
+  var fail = function(sentence, why) {
+    if (why) console.error('orbovarn: ' + why);
+    if (failed) return;
+    failed = true;
+    document.getElementById('failure-text').textContent = sentence;
+    document.getElementById('failure').hidden = false;
+    document.getElementById('loading').hidden = true;
+  };
+  var kNoConnection = 'Игру не удалось загрузить: проверьте подключение к интернету и обновите страницу.';
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('Этот браузер не умеет запускать WebAssembly, без которого игра не работает: откройте её в свежей версии ' +
+         'Chrome, Firefox, Safari или Edge.', 'no WebAssembly');
+    return;
+  }
+
+  // A response whose body moves the bar as it is read.
+  var counted = function(response) {
+    if (!response.ok) throw new Error(response.url + ' answered ' + response.status);
+    if (!response.body || !window.ReadableStream) {
+      return response.arrayBuffer().then(function(bytes) {
+        progress(bytes.byteLength);
+        return new Response(bytes, {headers: response.headers});
+      });
+    }
+    var reader = response.body.getReader();
+    return new Response(new ReadableStream({
+      pull: function(controller) {
+        return reader.read().then(function(part) {
+          if (part.done) return controller.close();
+          progress(part.value.byteLength);
+          controller.enqueue(part.value);
+        });
+      },
+    }), {headers: response.headers});
+  };
+
+  // Files asked for before the module runs; the page takes each once.
+  var ahead = {};
+  SITE.first.forEach(function(f) {
+    if (f[0] === SITE.wasm) return;
+    ahead[f[0]] = fetch(f[0]).then(counted).then(function(r) { return r.arrayBuffer(); });
+  });
+  var module = fetch(SITE.wasm).then(counted);
+
+  window.Module = {
+    site: SITE,
+    print: function(text) { console.log(text); },
+    printErr: function(text) { console.error(text); },
+    // The bytes of a file of the site.
+    fetched: function(url) {
+      var early = ahead[url];
+      if (early) {
+        delete ahead[url];
+        return early;
+      }
+      return fetch(url).then(function(r) {
+        if (!r.ok) throw new Error(url + ' answered ' + r.status);
+        return r.arrayBuffer();
+      });
+    },
+    instantiateWasm: function(imports, receive) {
+      module.then(function(response) {
+        if (WebAssembly.instantiateStreaming && response.headers.get('Content-Type') === 'application/wasm') {
+          return WebAssembly.instantiateStreaming(response, imports);
+        }
+        return response.arrayBuffer().then(function(bytes) { return WebAssembly.instantiate(bytes, imports); });
+      }).then(function(result) {
+        receive(result.instance, result.module);
+      }, function(e) {
+        fail(kNoConnection, 'the module cannot be loaded: ' + e);
+      });
+      return {};
+    },
+    onAbort: function(what) { fail(kNoConnection, 'the game stopped: ' + what); },
+    failed: function() { fail(kNoConnection); },
+    // The first frame with all its pictures is on the canvas.
+    firstFrame: function() {
+      document.getElementById('loading').hidden = true;
+      if (window.performance && performance.mark) performance.mark('orbovarn-first-frame');
+      Controls.start();
+      // From now on the site is kept for playing offline.
+      if ('serviceWorker' in navigator && window.isSecureContext) {
+        navigator.serviceWorker.register('sw.js').catch(function(e) {
+          console.warn('orbovarn: the page will need the network next time: ' + e);
+        });
+      }
+    },
+    titled: function(title) { Controls.titled(title); },
+    ended: function() { Controls.ended(); },
+  };
+
+  var script = document.createElement('script');
+  script.src = SITE.script[0];
+  script.onload = function() { progress(SITE.script[1]); };
+  script.onerror = function() { fail(kNoConnection, SITE.script[0] + ' cannot be loaded'); };
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Lays out the web page as a static site: every file named by its content, compressed copies beside it.
+
+    web-site.py --repo REPO --module DIR --fonts DIR --cache DIR --out DIR
+
+Takes the module (DIR/orbovarn.js and orbovarn.wasm, built by emscripten), the cut fonts
+(tools/web-fonts.py), the catalogue's pictures and their sharper versions, the game's icon and the
+page's own files (frontend/web/site/), and writes into --out (emptied first):
+  index.html, sw.js      the page and its service worker, under fixed names (served "no-cache")
+  *.webmanifest          what a browser needs to install the page as an app
+  NAME.HASH.EXT          every other file, its name carrying a hash of its content, so a host may
+                         let browsers keep it for ever; the page names them all
+  FILE.br, FILE.gz       beside each file of a kind that compresses (not PNG, JPEG, WebP, WOFF2)
+The sharper versions are stored as lossless WebP: the same pixels as their PNG files, in about
+two thirds of the bytes. --cache keeps those conversions between builds.
+"""
+import argparse
+import gzip
+import hashlib
+import json
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+DESCRIPTION = ("orbovarn — небольшая приключенческая игра в браузере: выберите героя, купите оружие у торговцев, "
+               "пройдите арены двух путей и победите демона.")
+# What the first frame (the splash) draws, fetched by the loader beside the module: its picture and the
+# font of its texts. Everything else is fetched when a frame first needs it.
+FIRST_PICTURES = ("splash",)
+FIRST_FONTS = ("LiberationSans-Regular",)
+COMPRESSED_KINDS = {".png", ".jpg", ".webp", ".woff2"}
+
+
+def digest(data):
+    return hashlib.sha256(data).hexdigest()[:12]
+
+
+class Site:
+    def __init__(self, out):
+        self.out = out
+        self.sizes = {}  # url: bytes
+
+    def put(self, url, data):
+        path = self.out / url
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(data)
+        self.sizes[url] = len(data)
+        return url
+
+    def put_hashed(self, folder, stem, suffix, data):
+        return self.put(f"{folder}{stem}.{digest(data)}{suffix}", data)
+
+    def compress(self):
+        for url in list(self.sizes):
+            path = self.out / url
+            if path.suffix in COMPRESSED_KINDS:
+                continue
+            data = path.read_bytes()
+            # Fixed time stamp and no name: the same input gives the same bytes.
+            path.with_name(path.name + ".gz").write_bytes(gzip.compress(data, 9, mtime=0))
+            br = subprocess.run(["brotli", "-q", "11", "-c", str(path)], check=True, stdout=subprocess.PIPE).stdout
+            path.with_name(path.name + ".br").write_bytes(br)
+
+
+def webp(png, cache):
+    """The lossless WebP of a PNG file, converted once per content."""
+    data = png.read_bytes()
+    kept = cache / f"{png.parent.name}-{png.stem}.{digest(data)}.webp"
+    if not kept.exists():
+        cache.mkdir(parents=True, exist_ok=True)
+        part = kept.with_suffix(".part")
+        # -exact keeps the colour of fully clear pixels, so the pixels are the PNG's own.
+        subprocess.run(["cwebp", "-quiet", "-lossless", "-exact", "-z", "6", str(png), "-o", str(part)], check=True)
+        part.rename(kept)
+    return kept.read_bytes()
+
+
+def catalogue(repo):
+    rows = []
+    for line in (repo / "assets/catalog.txt").read_text().splitlines():
+        m = re.match(r"^([a-z0-9_]+)\s+(bmp4|bmp8|jpeg)\s", line)
+        if m:
+            rows.append((m.group(1), ".jpg" if m.group(2) == "jpeg" else ".bmp"))
+    return rows
+
+
+def fill(template, values):
+    def one(m):
+        if m.group(1) not in values:
+            raise SystemExit(f"web-site.py: the template names {m.group(1)}, which the site does not have")
+        return values[m.group(1)]
+    return re.sub(r"\{\{([A-Z0-9_]+)\}\}", one, template)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    for name in ("repo", "module", "fonts", "cache", "out"):
+        parser.add_argument("--" + name, required=True, type=pathlib.Path)
+    args = parser.parse_args()
+    own = args.repo / "frontend/web/site"
+    if args.out.exists():
+        shutil.rmtree(args.out)
+    args.out.mkdir(parents=True)
+    site = Site(args.out)
+
+    wasm = site.put_hashed("", "orbovarn", ".wasm", (args.module / "orbovarn.wasm").read_bytes())
+    script = site.put_hashed("", "orbovarn", ".js", (args.module / "orbovarn.js").read_bytes())
+    fonts = {f.stem: site.put_hashed("fonts/", f.stem, ".woff2", f.read_bytes())
+             for f in sorted(args.fonts.glob("*.woff2"))}
+    pictures, sharp = {}, {}
+    for name, suffix in catalogue(args.repo):
+        pictures[name] = site.put_hashed("pictures/", name, suffix,
+                                         (args.repo / "assets/pictures" / (name + suffix)).read_bytes())
+        sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
+                                       webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
+                       for s in (2, 3)]
+    icons = {size: site.put_hashed("icons/", f"orbovarn-{size}", ".png",
+                                   (args.repo / f"assets/icon/orbovarn-{size}.png").read_bytes())
+             for size in (32, 128, 256)}
+    icons["svg"] = site.put_hashed("icons/", "orbovarn", ".svg", (args.repo / "assets/icon/orbovarn.svg").read_bytes())
+
+    manifest = {
+        "name": "orbovarn",
+        "short_name": "orbovarn",
+        "description": DESCRIPTION,
+        "lang": "ru",
+        "start_url": "./",
+        "scope": "./",
+        "display": "fullscreen",
+        "orientation": "landscape",
+        "background_color": "#000000",
+        "theme_color": "#000000",
+        "icons": [{"src": icons[s], "sizes": f"{s}x{s}", "type": "image/png"} for s in (32, 128, 256)]
+                 + [{"src": icons["svg"], "sizes": "any", "type": "image/svg+xml"}],
+    }
+    manifest_url = site.put_hashed("", "orbovarn", ".webmanifest",
+                                   json.dumps(manifest, ensure_ascii=False, indent=1).encode())
+
+    first = [wasm] + [fonts[f] for f in FIRST_FONTS] + [pictures[p] for p in FIRST_PICTURES]
+    page_data = {
+        "wasm": wasm,
+        "script": [script, site.sizes[script]],
+        "first": [[url, site.sizes[url]] for url in first],
+        "fonts": fonts,
+        "pictures": pictures,
+        "sharp": sharp,
+    }
+    values = {
+        "SITE": json.dumps(page_data, separators=(",", ":")),
+        "DESCRIPTION": DESCRIPTION,
+        "MANIFEST": manifest_url,
+        "LOADER": (own / "loader.js").read_text(),
+        "CONTROLS": (own / "controls.js").read_text(),
+        "ICON_32": icons[32],
+        "ICON_256": icons[256],
+        "ICON_SVG": icons["svg"],
+    }
+    site.put("index.html", fill((own / "index.html").read_text(), values).encode())
+    # Every screen plays offline with the page, the module, the fonts and the pictures' own files.
+    core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
+        + sorted(set(icons.values()))
+    version = digest((args.out / "index.html").read_bytes())  # it names every other file by its hash
+    worker = fill((own / "service_worker.js").read_text(), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
+    site.put("sw.js", worker.encode())
+    site.compress()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
