@@ -177,10 +177,17 @@ struct Kept : GameFixture {
 
 TEST(Accounts, SeeEachWrongSum) {
   using Kind = fuzz::Cause::Kind;
+  using Cause = std::function<std::string(Kept&, const std::function<void()>&)>;
+  // The event of most cases: one tick of a fight timer.
+  const auto a_tick_of = [](const char* screen, const char* timer) -> Cause {
+    return [=](Kept& f, const std::function<void()>& fault) {
+      return f.play(f.tick_of(screen, timer), [&] { f.tick(screen, timer); }, fault);
+    };
+  };
   const struct {
     const char* what;
     std::function<void(Kept&)> to;           // the situation, every step square
-    std::function<std::string(Kept&, const std::function<void()>&)> cause;
+    Cause cause;
     std::function<void(Kept&)> fault;
     const char* says;
   } cases[] = {
@@ -226,11 +233,11 @@ TEST(Accounts, SeeEachWrongSum) {
          f.warrior_on_hero();
          f.place(f.at("Form5", "Image3"), 321, 300);
        },
-       [](Kept& f, const auto& fault) { return f.play(f.tick_of("Form5", "Timer4"), [&] { f.tick("Form5", "Timer4"); }, fault); },
+       a_tick_of("Form5", "Timer4"),
        [](Kept& f) { f.var("Form5.EnemyHp1") -= 20; }, "Form5.EnemyHp1 is 380 after a tick of Form5.Timer4, the accounts say 400"},
       {"a blow landing on another enemy",
        [](Kept& f) { f.warrior_on_hero(); },
-       [](Kept& f, const auto& fault) { return f.play(f.tick_of("Form5", "Timer4"), [&] { f.tick("Form5", "Timer4"); }, fault); },
+       a_tick_of("Form5", "Timer4"),
        [](Kept& f) {
          f.var("Form5.EnemyHp1") += 20;
          f.var("Form5.EnemyHp3") -= 20;
@@ -241,21 +248,21 @@ TEST(Accounts, SeeEachWrongSum) {
          f.warrior_on_hero();
          f.var("Form5.EnemyHp1") = 1;
        },
-       [](Kept& f, const auto& fault) { return f.play(f.tick_of("Form5", "Timer4"), [&] { f.tick("Form5", "Timer4"); }, fault); },
+       a_tick_of("Form5", "Timer4"),
        [](Kept& f) { f.var("Gold") += 150; }, "Gold is 1300 after a tick of Form5.Timer4, the accounts say 1150"},
       {"a defeat without its penalty",
        [](Kept& f) {
          f.warrior_on_hero();
          f.var("HeroHp") = 2;
        },
-       [](Kept& f, const auto& fault) { return f.play(f.tick_of("Form5", "Timer4"), [&] { f.tick("Form5", "Timer4"); }, fault); },
+       a_tick_of("Form5", "Timer4"),
        [](Kept& f) { f.var("Gold") += 1000; }, "Gold is 1000 after a tick of Form5.Timer4, the accounts say 0"},
       {"a boss's attack reward lost",
        [](Kept& f) {
          f.enemy_on_hero("Form8", "Image2");
          f.var("Form8.BossHp") = 5;
        },
-       [](Kept& f, const auto& fault) { return f.play(f.tick_of("Form8", "Timer2"), [&] { f.tick("Form8", "Timer2"); }, fault); },
+       a_tick_of("Form8", "Timer2"),
        [](Kept& f) { f.var("HeroAttack") -= 20; }, "HeroAttack is 20 after a tick of Form8.Timer2, the accounts say 40"},
       {"an entry reviving wrong",
        [](Kept& f) {
