@@ -13,8 +13,8 @@
 #include "assets/catalog.h"
 #include "frontend/game_loop.h"
 #include "frontend/recorder.h"
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/desktop.h"
+#include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/session.h"
 #include "recording/replay_script.h"
 #include "screens/game.h"
@@ -73,8 +73,6 @@ int play(const Options& options) {
     std::fprintf(stderr, "orbovarn: %s cannot be read: %s\n", options.replay.c_str(), std::strerror(errno));
     return 1;
   }
-  // The screens first: the splash's pictures are then known, and decoded
-  // while SDL starts.
   ui::VirtualClock clock;  // the game's time, which the loop moves
   ui::Platform platform(clock, assets::find);
   Game game(platform);
@@ -104,7 +102,7 @@ int play(const Options& options) {
   }
 
   std::string error;
-  auto session = desktop::Session::open(assets::all(), desktop::DecodeAhead::shown_on(platform.active()), error);
+  auto session = desktop::Session::open(assets::all(), error);
   if (!session) {
     std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     return 1;
@@ -136,6 +134,9 @@ int play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything else: a terminal closed while the game starts ends it
+  // as cleanly as one closed later.
+  desktop::end_signals::catch_from_now();
   Options options;
   int status = 0;
   if (!parse(argc, argv, options, status)) return status;

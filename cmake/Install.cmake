@@ -17,6 +17,9 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# The game's AppStream component id, a reverse domain name under its home page's
+# domain: the menu entry, the icons and the metadata are all named after it.
+set(ORBOVARN_APP_ID "example.orbovarn.Orbovarn")
 set(packaging "${PROJECT_SOURCE_DIR}/packaging")
 set(icons "${PROJECT_SOURCE_DIR}/assets/icon")
 set(generated "${CMAKE_CURRENT_BINARY_DIR}/packaging")
@@ -45,18 +48,20 @@ orbovarn_gzip("${packaging}/changelog" changelog.gz)
 if(TARGET orbovarn)
   install(TARGETS orbovarn RUNTIME DESTINATION "${ORBOVARN_INSTALL_GAMESDIR}")
 endif()
-install(FILES "${packaging}/orbovarn.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-configure_file("${packaging}/orbovarn.metainfo.xml" "${generated}/orbovarn.metainfo.xml" @ONLY)
-install(FILES "${generated}/orbovarn.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+install(FILES "${packaging}/${ORBOVARN_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+configure_file("${packaging}/${ORBOVARN_APP_ID}.metainfo.xml" "${generated}/${ORBOVARN_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${generated}/${ORBOVARN_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 foreach(size IN ITEMS 16 32 48 64 128 256)
-  install(FILES "${icons}/orbovarn-${size}.png" RENAME orbovarn.png
+  install(FILES "${icons}/orbovarn-${size}.png" RENAME "${ORBOVARN_APP_ID}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
-install(FILES "${icons}/orbovarn.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${icons}/orbovarn.svg" RENAME "${ORBOVARN_APP_ID}.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${generated}/orbovarn.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
 install(FILES "${packaging}/copyright" "${generated}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
-# The Debian package: its dependencies are read from the executable by dpkg-shlibdeps.
+# The Debian package: its dependencies are read from the executable by dpkg-shlibdeps;
+# what it holds is built with Debian's hardening flags (cmake/Hardening.cmake).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbovarn)
 set(CPACK_PACKAGE_VERSION "${ORBOVARN_VERSION}")

@@ -12,13 +12,17 @@ struct Painted {
   const DrawCommand* command;
   Rect clip;
   Rect area;
-  bool operator==(const Painted& o) const { return clip == o.clip && *command == *o.command; }
+  bool repainted = false;  // equal to no other
+  bool operator==(const Painted& o) const {
+    return !repainted && !o.repainted && clip == o.clip && *command == *o.command;
+  }
 };
 
 // A text's glyphs may lean a little past the box its measure gives.
 constexpr int kTextSlack = 2;
 
-std::vector<Painted> painted(const DrawList& list, TextMeasure& texts) {
+std::vector<Painted> painted(const DrawList& list, TextMeasure& texts,
+                             std::span<const ui::ImageAsset* const> repainted) {
   const Rect whole{0, 0, list.width, list.height};
   Rect clip = whole;
   std::vector<Painted> out;
@@ -33,8 +37,11 @@ std::vector<Painted> painted(const DrawList& list, TextMeasure& texts) {
         clip = intersect(c.rect, whole);
         break;
       case Op::Fill:
-      case Op::Picture:
         out.push_back({&c, clip, intersect(c.rect, clip)});
+        break;
+      case Op::Picture:
+        out.push_back({&c, clip, intersect(c.rect, clip),
+                       std::find(repainted.begin(), repainted.end(), c.picture) != repainted.end()});
         break;
       case Op::Text: {
         const Point size = texts.measure(c.text, c.face, c.size);
@@ -59,10 +66,11 @@ std::int64_t area(const Rect& r) { return r.empty() ? 0 : std::int64_t{r.w} * r.
 
 }  // namespace
 
-std::vector<Rect> damage(const DrawList& before, const DrawList& after, TextMeasure& texts) {
+std::vector<Rect> damage(const DrawList& before, const DrawList& after, TextMeasure& texts,
+                         std::span<const ui::ImageAsset* const> repainted) {
   const Rect whole{0, 0, after.width, after.height};
   if (before.width != after.width || before.height != after.height) return {whole};
-  const std::vector<Painted> a = painted(before, texts), b = painted(after, texts);
+  const std::vector<Painted> a = painted(before, texts, repainted), b = painted(after, texts, repainted);
   // The table below grows with both lengths; lists far longer than any screen's are simply redrawn.
   constexpr std::size_t kLongest = 4000;
   if (a.size() > kLongest || b.size() > kLongest) return {whole};

@@ -27,17 +27,17 @@ enum class Op : std::uint8_t {
 
 struct DrawCommand {
   Op op = Op::Fill;
-  Rect rect;
-  ui::Color colour;
+  Rect rect{};
+  ui::Color colour{};
   // Picture
   const ui::ImageAsset* picture = nullptr;
   bool keyed = false;
   // Text
-  std::string text;
-  Face face;
+  std::string text{};
+  Face face{};
   int size = 0;
   Align h = Align::Start, v = Align::Start;
-  Point shift;
+  Point shift{};
 
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };

@@ -1,9 +1,9 @@
 // Which embedded free font draws each font family the layouts name; each backend loads the files its own way.
 #pragma once
 
-#include <compare>
 #include <span>
 #include <string_view>
+#include <tuple>
 
 #include "ui/font.h"
 
@@ -14,7 +14,11 @@ namespace frontend {
 struct Face {
   std::string_view file = "DejaVuSans.ttf";
   bool synthetic_bold = false;
-  friend auto operator<=>(const Face&, const Face&) = default;
+  friend bool operator==(const Face&, const Face&) = default;
+  // Spelled out: the page's standard library cannot yet order string_views with <=>.
+  friend bool operator<(const Face& a, const Face& b) {
+    return std::tie(a.file, a.synthetic_bold) < std::tie(b.file, b.synthetic_bold);
+  }
 };
 
 // The face that draws a font: its family's free stand-in, in the file for

@@ -68,8 +68,15 @@ void GameLoop::handle(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
     case Type::Exposed:
-    case Type::PictureReady:
       redraw_whole_ = true;
+      return;
+    case Type::PictureReady:
+      // Drawn again where the frame shows it; a picture not named could be anywhere.
+      if (event.picture) {
+        ready_.push_back(event.picture);
+      } else {
+        redraw_whole_ = true;
+      }
       return;
     case Type::Away:
       pause_ |= kPlayerAway;
@@ -121,7 +128,7 @@ void GameLoop::present_if_changed() {
 
   DrawList frame = build_frame(platform_, overlay, view_, backend_);
   held_ = false;
-  if (frame == shown_ && !redraw_whole_) return;
+  if (frame == shown_ && !redraw_whole_ && ready_.empty()) return;
   // One frame a display refresh at most: a change that comes sooner waits for the next.
   const std::int64_t real = backend_.now_ms();
   if (presented_at_ >= 0 && real < presented_at_ + backend_.refresh_ms()) {
@@ -130,13 +137,17 @@ void GameLoop::present_if_changed() {
   }
   std::vector<Rect> changed;
   if (backend_.keeps_pixels() && !redraw_whole_) {
-    changed = damage(shown_, frame, backend_);
-    if (changed.empty()) return;  // different commands, the same pixels
+    changed = damage(shown_, frame, backend_, ready_);
+    if (changed.empty()) {  // different commands, the same pixels
+      ready_.clear();
+      return;
+    }
     if (changed.size() == 1 && changed.front() == Rect{0, 0, frame.width, frame.height}) changed.clear();
   }
   backend_.present(frame, changed);
   shown_ = std::move(frame);
   redraw_whole_ = false;
+  ready_.clear();
   presented_at_ = real;
 }
 

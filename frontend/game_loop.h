@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
@@ -97,7 +98,9 @@ class GameLoop final : public ui::ModalHost {
   std::int64_t resume_by_ = INT64_MAX;
 
   DrawList shown_;             // the frame on screen
-  bool redraw_whole_ = true;   // the screen lost its pixels, or a picture came: draw it all again
+  bool redraw_whole_ = true;   // the screen lost its pixels: draw it all again
+  // Pictures that came since the frame shown: drawn again where they show.
+  std::vector<const ui::ImageAsset*> ready_;
   bool held_ = false;          // a changed frame waits for the next refresh
   std::int64_t presented_at_ = -1;  // real time
   std::string title_;

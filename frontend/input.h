@@ -23,7 +23,7 @@ struct InputEvent {
     PointerLeave,  // the pointer left the window
     KeyDown,       // a key went down or repeats: `key` is its virtual-key code (0 for none), `alt` if Alt is held
     Exposed,       // the window lost its pixels: the frame must be drawn again whole
-    PictureReady,  // a picture the backend was still making is ready: the frame must be drawn again
+    PictureReady,  // a picture the backend was still making is ready: `picture`, or any when none is named
     Away,          // the player cannot see the game any more (focus lost, minimised, the tab hidden)
     Back,          // and can again
   };
@@ -32,6 +32,7 @@ struct InputEvent {
   bool primary = true;
   int key = 0;
   bool alt = false;
+  const ui::ImageAsset* picture = nullptr;
 };
 
 // What an input event does to the game, once routed: the one thing that

@@ -114,7 +114,7 @@ int main() {
     std::cerr << "orbovarn-corpus-encoder: broken rule: " << broken << '\n';
     return 1;
   }
-  std::cerr << play.reached().events << " events, " << play.reached().screens.size() << " screens"
+  std::cerr << play.reached().events << " events, " << play.history().shown.size() << " screens"
             << (play.reached().victory ? ", won" : "") << '\n';
   return 0;
 }

@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 
+#include "fuzz/accounts.h"
 #include "fuzz/event_codec.h"
+#include "fuzz/game_invariants.h"
 #include "headless/peer.h"
 
 namespace fuzz {
 
-// What a played input reached, for the corpus check.
+// What a played input reached, for the corpus check (with the screens shown, in its history).
 struct Reached {
-  std::set<std::string> screens;
   bool victory = false;
   std::uint64_t events = 0;
 };
@@ -32,6 +32,7 @@ class EventPlay final : public ui::ModalHost {
   // broken rule, or an empty text.
   std::string play();
   const Reached& reached() const { return reached_; }
+  const History& history() const { return history_; }
   ui::Platform& platform() { return peer_.ui; }
 
   // The message box's loop: the events that follow are played inside it.
@@ -41,6 +42,13 @@ class EventPlay final : public ui::ModalHost {
   // Plays the next event; false at the end of the input.
   bool step();
   void apply(const Event& e);
+  // Runs what `cause` sets off, the accounts kept around it between two
+  // events of the top level.
+  template <class Act>
+  void run(const Cause& cause, Act&& act);
+  void click_at(std::int32_t x, std::int32_t y);
+  // Moves the game's time on tick by tick, each fight tick a cause of its own.
+  void wait(std::int64_t ms);
   void check();
 
   EventReader reader_{{}};
@@ -49,6 +57,8 @@ class EventPlay final : public ui::ModalHost {
   ui::Platform& ui_ = peer_.ui;
   Game& game_ = peer_.game;
   Reached reached_;
+  History history_;
+  Accounts accounts_{game_, history_};
   std::string broken_;
   bool closed_ = false;
   int depth_ = 0;  // message boxes open inside one another

@@ -1,37 +1,14 @@
 // Checking the game's state against rules written down here once more, apart from the code that keeps them.
 #include "fuzz/game_invariants.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
+#include "fuzz/rule_tables.h"
+
 namespace fuzz {
 namespace {
-
-// Price and speed of shop items 1..18, and the speed of hero classes 1..3.
-struct ItemFacts {
-  std::int32_t price, speed;
-};
-constexpr std::array<ItemFacts, 19> kItems = {{{0, 0},
-                                               {1000, 0},
-                                               {1500, 0},
-                                               {750, 4},
-                                               {15000, 0},
-                                               {500, 0},
-                                               {600, 6},
-                                               {450, 4},
-                                               {500, 6},
-                                               {1000, 0},
-                                               {3000, 0},
-                                               {6000, 0},
-                                               {10000, 0},
-                                               {1600, 0},
-                                               {2100, 0},
-                                               {500, 3},
-                                               {450, 0},
-                                               {1000, 0},
-                                               {2200, 0}}};
-constexpr std::array<std::int32_t, 4> kClassSpeed = {0, 15, 10, 5};
 
 // The item a slot shows, by its picture ("item_07"), or 0 for a blank slot.
 int item_shown(const ui::Component& slot) {
@@ -75,7 +52,8 @@ std::string wrapped_value(const std::vector<std::int32_t>& before, const std::ve
   return {};
 }
 
-std::string broken_rule(Game& game, bool ended, const std::set<std::string>& shown) {
+std::string broken_rule(Game& game, bool ended, const History& history) {
+  const std::set<std::string>& shown = history.shown;
   const state::Hero& h = game.hero;
   ui::Platform& ui = game.ui;
 
@@ -104,20 +82,57 @@ std::string broken_rule(Game& game, bool ended, const std::set<std::string>& sho
     if (h.HeroHp <= 0) return "HeroHp is " + decimal(h.HeroHp) + " between two events";
   }
 
-  // The characteristics screen: what its slots show, what was paid, how fast the hero is.
-  std::int64_t spent = 0, speed = kClassSpeed[static_cast<std::size_t>(h.HeroClass)];
+  // The characteristics screen: what its slots show, what was paid, how fast and how strong the hero is.
+  const tables::HeroClass& hero_class = tables::kClasses[static_cast<std::size_t>(h.HeroClass)];
+  std::int64_t spent = 0, speed = hero_class.speed, attack = std::int64_t{hero_class.attack} + history.attack_rewards;
   for (int slot = 1; slot <= 6; ++slot) {
     const ui::Component& c = game.Form4.screen->at("Image" + std::to_string(slot));
     const int item = item_shown(c);
     if (item < 0) return "slot " + decimal(slot) + " shows " + std::string(c.picture.name());
     if (item > 0 && c.enabled()) return "slot " + decimal(slot) + " holds item " + decimal(item) + " and is open";
     if (item == 0 && slot >= 2 && !c.enabled()) return "empty slot " + decimal(slot) + " is locked";
-    spent += kItems[static_cast<std::size_t>(item)].price;
-    speed += kItems[static_cast<std::size_t>(item)].speed;
+    const tables::Item& held = tables::kItems[static_cast<std::size_t>(item)];
+    spent += held.price;
+    speed += held.speed;
+    attack += held.attack;
   }
   const std::int32_t item_spend = *game.Form4.ItemSpend;
   if (item_spend != spent) return "ItemSpend is " + decimal(item_spend) + ", the slots cost " + std::to_string(spent);
   if (h.HeroClass != 0 && h.HeroSpeed != speed) return "HeroSpeed is " + decimal(h.HeroSpeed) + ", class and items give " + std::to_string(speed);
+  if (h.HeroClass != 0 && h.HeroAttack != attack) {
+    return "HeroAttack is " + decimal(h.HeroAttack) + ", class, items and boss rewards give " + std::to_string(attack);
+  }
+
+  // Every hero sprite within its screen's walking bounds, give or take the
+  // one step a bound lets through: a step is taken only from inside them.
+  const std::int64_t step = history.longest_step;
+  for (std::string_view name : tables::kWalkers) {
+    const ui::Screen& s = *ui.find_screen(name);
+    const ui::Component& hero = s.at("Image1");
+    const std::int64_t left = hero.left, top = hero.top;
+    const bool inside = left > tables::kWalkLeft - step && top > tables::kWalkTop - step &&
+                        left + hero.width + tables::kWalkRight < s.client_width() + step &&
+                        top + hero.height + tables::kWalkBottom < s.client_height() + step;
+    if (!inside) {
+      return s.name() + "'s hero at " + decimal(hero.left) + ", " + decimal(hero.top) + " is beyond a step of " +
+             std::to_string(step) + " past its walking bounds";
+    }
+  }
+
+  // In the arena showing, every enemy chases and fights until it is beaten:
+  // only its own defeat stops its pursuit and its fight, both at once.
+  for (const tables::Enemy& e : tables::kEnemies) {
+    ui::Screen& s = *ui.find_screen(e.screen);
+    if (!s.visible) continue;
+    const bool chasing = s.at(e.pursuit).enabled();
+    if (chasing != s.at(e.fight).enabled()) {
+      return s.name() + "." + std::string(e.pursuit) + " is " + (chasing ? "on" : "off") + " and " + std::string(e.fight) + " is not";
+    }
+    const std::int32_t hp = *s.variable(e.hp);
+    if (!chasing && hp > 0) {
+      return s.name() + "." + std::string(e.pursuit) + " is off while " + std::string(e.sprite) + " has " + decimal(hp) + " hit points";
+    }
+  }
 
   // A fight goes on only where the hero is.
   const TArenaForm* arenas[] = {&game.Form5, &game.Form6, &game.Form7, &game.Form8,
@@ -129,6 +144,12 @@ std::string broken_rule(Game& game, bool ended, const std::set<std::string>& sho
     }
   }
   return {};
+}
+
+std::string broken_message(const ui::Platform& ui) {
+  const std::string& text = ui.message_text();
+  if (std::find(std::begin(tables::kMessages), std::end(tables::kMessages), text) != std::end(tables::kMessages)) return {};
+  return "the message box says \"" + text + "\"";
 }
 
 }  // namespace fuzz

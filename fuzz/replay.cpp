@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
       std::cerr << path.string() << ": broken rule after event " << play.reached().events << ": " << broken << '\n';
       return 1;
     }
-    screens.insert(play.reached().screens.begin(), play.reached().screens.end());
+    screens.insert(play.history().shown.begin(), play.history().shown.end());
     victory = victory || play.reached().victory;
     events += play.reached().events;
   }

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the event fuzzer with clang (ASan + UBSan) in build/fuzz and runs it.
+# Builds the event fuzzer (or the drawing fuzzer) with clang (ASan + UBSan) in build/fuzz and runs it.
 #   tools/fuzz.sh              # one minute on the committed corpus (the test command does this)
 #   tools/fuzz.sh 3600         # an hour; new inputs go to build/fuzz/corpus, crashes to build/fuzz/crashes
 #   tools/fuzz.sh --seed       # rewrites fuzz/corpus from the simulator scripts in tests/sim
+#   tools/fuzz.sh --drawing 3600  # the drawing fuzzer for an hour: games drawn as the desktop draws them,
+#                                 # one allocation made to fail (new inputs in build/fuzz/drawing-corpus)
+# ORBOVARN_WERROR=ON stops the build on a compiler warning (tools/test.sh sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,17 +24,37 @@ if [ "${1:-}" = "--seed" ]; then
   exit 0
 fi
 
+drawing=0
+if [ "${1:-}" = "--drawing" ]; then
+  drawing=1
+  shift
+fi
 seconds="${1:-60}"
 cc=clang-14
 cxx=clang++-14
 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
-  -DORBOVARN_FUZZ=ON -DORBOVARN_DESKTOP=OFF -DORBOVARN_BENCH=OFF >/dev/null
-cmake --build build/fuzz -j2 --target orbovarn-event-fuzz
-
-# The committed corpus is read, never written: new inputs go to build/fuzz/corpus.
-mkdir -p build/fuzz/corpus build/fuzz/crashes
+  -DORBOVARN_FUZZ=ON -DORBOVARN_DESKTOP=ON -DORBOVARN_BENCH=OFF -DORBOVARN_WERROR="${ORBOVARN_WERROR:-OFF}" >/dev/null
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+if [ "$drawing" = 1 ]; then
+  cmake --build build/fuzz -j2 --target orbovarn-drawing-fuzz
+  # Seeds: each game of the committed corpus at the game's own size and at one drawn from the
+  # sharper versions, failing an allocation about a thousand into the drawing.
+  mkdir -p build/fuzz/drawing-corpus build/fuzz/drawing-seeds build/fuzz/crashes
+  for input in fuzz/corpus/*.bin; do
+    for size in 0 1; do
+      { printf '\xe8\x03'; printf "\\x0$size"; cat "$input"; } >"build/fuzz/drawing-seeds/$(basename "$input" .bin)-$size.bin"
+    done
+  done
+  exec build/fuzz/fuzz/drawing/orbovarn-drawing-fuzz build/fuzz/drawing-corpus build/fuzz/drawing-seeds \
+    -dict=fuzz/events.dict -max_total_time="$seconds" -max_len=512 -timeout=120 -rss_limit_mb=2048 \
+    -artifact_prefix=build/fuzz/crashes/ -print_final_stats=1
+fi
+
+cmake --build build/fuzz -j2 --target orbovarn-event-fuzz
+# The committed corpus is read, never written: new inputs go to build/fuzz/corpus.
+mkdir -p build/fuzz/corpus build/fuzz/crashes
 build/fuzz/fuzz/orbovarn-event-fuzz build/fuzz/corpus fuzz/corpus \
   -dict=fuzz/events.dict -max_total_time="$seconds" -max_len=4096 -timeout=60 -rss_limit_mb=2048 \
   -artifact_prefix=build/fuzz/crashes/ -print_final_stats=1

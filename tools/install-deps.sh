@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev libpng-dev optipng
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
   fontconfig
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
   libxtst-dev python3
   dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
   emscripten chromium

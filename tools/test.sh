@@ -5,8 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs="$(nproc)"
+# Every build here stops on a compiler warning (tools/web.sh and tools/fuzz.sh read it too).
+export ORBOVARN_WERROR=ON
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBOVARN_WERROR=ON
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
 tests/install/install_test.sh build/release   # packages, installs, plays and removes the game
@@ -22,7 +24,7 @@ node tests/web/site_test.mjs build/web
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORBOVARN_SANITIZE=ON -DORBOVARN_BENCH=OFF
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DORBOVARN_SANITIZE=ON -DORBOVARN_BENCH=OFF -DORBOVARN_WERROR=ON
 cmake --build build/sanitize -j"$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 

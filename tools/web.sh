@@ -3,6 +3,7 @@
 # can host, see the README for the headers it needs) and serves it on localhost.
 #   tools/web.sh           build, then serve on port 8000 (or PORT)
 #   tools/web.sh --build   build only
+# ORBOVARN_WERROR=ON stops the build on a compiler warning (tools/test.sh sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Debian's emscripten finds its JavaScript parser only through NODE_PATH.
@@ -10,7 +11,8 @@ export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs="${JOBS:-2}"
 
 # Built for size: the module is most of what a player waits for.
-emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DORBOVARN_DESKTOP=OFF -DORBOVARN_BENCH=OFF >/dev/null
+emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DORBOVARN_DESKTOP=OFF -DORBOVARN_BENCH=OFF \
+  -DORBOVARN_WERROR="${ORBOVARN_WERROR:-OFF}" >/dev/null
 cmake --build build/web-cmake -j"$jobs" --target orbovarn_site
 rm -rf build/web
 cp -r build/web-cmake/frontend/web/site build/web

@@ -27,6 +27,8 @@ class Timers {
 
   // The earliest moment a tick falls due, or -1 when every timer is off.
   std::int64_t next_due() const { return queue_.empty() ? -1 : queue_.front().at; }
+  // The timer whose tick that is, or nullptr.
+  const Component* next_timer() const { return queue_.empty() ? nullptr : timers_[queue_.front().slot]; }
 
   // Runs the earliest timer that is due by now, if any, after rescheduling it
   // a period on. Ticks due at one moment go in registration order. The one

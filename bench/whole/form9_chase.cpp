@@ -14,7 +14,7 @@
 
 int main() {
   std::string error;
-  auto session = desktop::Session::open(assets::all(), {}, error);
+  auto session = desktop::Session::open(assets::all(), error);
   if (!session) {
     std::fprintf(stderr, "orbovarn_chase: %s\n", error.c_str());
     return 1;

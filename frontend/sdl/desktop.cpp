@@ -28,7 +28,7 @@ void wake_on_sharp_picture() {
 
 }  // namespace
 
-Desktop::Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fonts)
+Desktop::Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts)
     : window_(window),
       pictures_(pictures),
       fonts_(fonts),
@@ -53,10 +53,15 @@ Desktop::~Desktop() {
 
 std::optional<frontend::InputEvent> Desktop::next_event() {
   using Type = frontend::InputEvent::Type;
+  // A frame that did not reach the window is drawn again whole.
+  if (lost_) {
+    lost_ = false;
+    return frontend::InputEvent{.type = Type::Exposed};
+  }
   SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+  while (ready_.empty() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     if (event.type == picture_ready_event()) {
-      if (sharp_.take_finished()) return frontend::InputEvent{.type = Type::PictureReady};
+      ready_ = sharp_.take_finished();
       continue;
     }
     if (event.type == SDL_WINDOWEVENT) {
@@ -75,7 +80,10 @@ std::optional<frontend::InputEvent> Desktop::next_event() {
     }
     if (std::optional<frontend::InputEvent> input = input_event(event)) return input;
   }
-  return std::nullopt;
+  if (ready_.empty()) return std::nullopt;
+  const ui::ImageAsset* picture = ready_.back();
+  ready_.pop_back();
+  return frontend::InputEvent{.type = Type::PictureReady, .picture = picture};
 }
 
 void Desktop::sleep_until(std::int64_t until_ms) {
@@ -109,7 +117,7 @@ void Desktop::present(const frontend::DrawList& frame, std::span<const frontend:
   // last frame: only what changed since is drawn and sent to the display.
   if (software_ && !changed.empty()) {
     replay(frame, renderer, pictures_, texts_, &sharp_, changed);
-    SDL_RenderFlush(renderer);
+    lost_ = SDL_RenderFlush(renderer) != 0;
     std::vector<SDL_Rect> rects;
     rects.reserve(changed.size());
     for (const frontend::Rect& a : changed) rects.push_back({a.x, a.y, a.w, a.h});
@@ -117,6 +125,7 @@ void Desktop::present(const frontend::DrawList& frame, std::span<const frontend:
     return;
   }
   replay(frame, renderer, pictures_, texts_, &sharp_);
+  lost_ = SDL_RenderFlush(renderer) != 0;
   SDL_RenderPresent(renderer);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "frontend/backend.h"
 #include "frontend/sdl/fonts.h"
@@ -18,7 +19,7 @@ namespace desktop {
 
 class Desktop final : public frontend::Backend {
  public:
-  Desktop(GameWindow& window, const PictureCache& pictures, FontShelf& fonts);
+  Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts);
   ~Desktop() override;
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
@@ -42,10 +43,14 @@ class Desktop final : public frontend::Backend {
 
  private:
   GameWindow& window_;
-  const PictureCache& pictures_;
+  PictureCache& pictures_;
   FontShelf& fonts_;
   TextCache texts_;
   SharpPictures sharp_;
+  // Pictures whose sharper version came, or was given up, not yet told to the loop.
+  std::vector<const ui::ImageAsset*> ready_;
+  // The last frame did not reach the window: its pixels could not be had (memory ran out).
+  bool lost_ = false;
   frontend::Viewport view_{1, 1};  // the last output size, for its scale
   bool software_ = false;          // drawn by SDL's software renderer into the window's pixels
   int refresh_ms_ = 17;            // a 60 Hz display, rounded up

@@ -2,9 +2,9 @@
 #include "frontend/sdl/picture_cache.h"
 
 #include <cstdio>
+#include <new>
 
 #include "assets/catalog.h"
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/least_recent.h"
 #include "frontend/sdl/picture_decoder.h"
@@ -40,8 +40,10 @@ std::size_t texture_bytes(SDL_Texture* t) {
 PictureCache::PictureCache() = default;
 PictureCache::~PictureCache() = default;
 
-std::optional<PictureCache::Textures> PictureCache::upload(SDL_Renderer* renderer, const ui::ImageAsset& asset,
-                                                           DecodedPicture& decoded, std::string& error) {
+std::optional<PictureCache::Textures> PictureCache::make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
+                                                                  std::string& error) {
+  DecodedPicture decoded = decode_picture(asset);
+  if (built_in(asset)) release_embedded(asset.bytes);
   if (!decoded.pixels) {
     error = decoded.error;
     return std::nullopt;
@@ -64,13 +66,6 @@ std::optional<PictureCache::Textures> PictureCache::upload(SDL_Renderer* rendere
   return t;
 }
 
-std::optional<PictureCache::Textures> PictureCache::make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
-                                                                  std::string& error) {
-  DecodedPicture decoded = decode_picture(asset);
-  if (built_in(asset)) release_embedded(asset.bytes);
-  return upload(renderer, asset, decoded, error);
-}
-
 std::unique_ptr<PictureCache> PictureCache::load(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures,
                                                  std::string& error) {
   auto cache = std::make_unique<PictureCache>();
@@ -87,16 +82,15 @@ std::unique_ptr<PictureCache> PictureCache::load(SDL_Renderer* renderer, std::sp
 
 std::unique_ptr<PictureCache> PictureCache::open_lazily(SDL_Renderer* renderer,
                                                         std::span<const ui::ImageAsset> pictures,
-                                                        std::unique_ptr<DecodeAhead> ahead, std::size_t budget_bytes) {
+                                                        std::size_t budget_bytes) {
   auto cache = std::make_unique<PictureCache>();
-  cache->ahead_ = std::move(ahead);
   cache->renderer_ = renderer;
   cache->budget_ = budget_bytes;
   for (const ui::ImageAsset& asset : pictures) cache->known_[&asset] = false;
   return cache;
 }
 
-const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) const {
+const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) {
   if (auto it = held_.find(asset); it != held_.end()) {
     it->second.last_frame = frame_;
     return &it->second.textures;
@@ -104,27 +98,30 @@ const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) co
   const auto known = known_.find(asset);
   if (known == known_.end() || known->second) return nullptr;
   std::string error;
-  std::optional<DecodedPicture> early = ahead_ ? ahead_->take(asset) : std::nullopt;
-  if (early && built_in(*asset)) release_embedded(asset->bytes);
-  std::optional<Textures> t =
-      early ? upload(renderer_, *asset, *early, error) : make_textures(renderer_, *asset, error);
-  if (!t) {
-    // Every picture was checked when the game was built; one that still
-    // fails is left blank rather than ending a game in play, and not retried.
-    std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
-    known->second = true;
-    return nullptr;
+  try {
+    std::optional<Textures> t = make_textures(renderer_, *asset, error);
+    if (t) {
+      const std::size_t bytes = texture_bytes(t->opaque.get()) + texture_bytes(t->keyed.get());
+      Held& held = held_.insert_or_assign(asset, Held{std::move(*t), bytes, frame_}).first->second;
+      bytes_ += bytes;
+      return &held.textures;
+    }
+  } catch (const std::bad_alloc&) {
+    error = "picture " + std::string(asset->name) + " cannot be shown: Out of memory";
   }
-  const std::size_t bytes = texture_bytes(t->opaque.get()) + texture_bytes(t->keyed.get());
-  bytes_ += bytes;
-  return &held_.insert_or_assign(asset, Held{std::move(*t), bytes, frame_}).first->second.textures;
+  // Every picture was checked when the game was built; one that still fails
+  // (memory running out) is left blank rather than ending a game in play,
+  // and not retried.
+  std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+  known->second = true;
+  return nullptr;
 }
 
-void PictureCache::keep(const ui::ImageAsset* asset) const {
+void PictureCache::keep(const ui::ImageAsset* asset) {
   if (auto it = held_.find(asset); it != held_.end()) it->second.last_frame = frame_;
 }
 
-void PictureCache::let_go(const Textures& t) const {
+void PictureCache::let_go(const Textures& t) {
   for (SDL_Texture* texture : {t.opaque.get(), t.keyed.get()}) {
     auto s = scaled_.find(texture);
     if (s == scaled_.end()) continue;
@@ -133,7 +130,7 @@ void PictureCache::let_go(const Textures& t) const {
   }
 }
 
-void PictureCache::end_frame() const {
+void PictureCache::end_frame() {
   let_go_least_recent(held_, frame_, bytes_, budget_, [this](const Held& h) {
     let_go(h.textures);
     return h.bytes;
@@ -141,11 +138,13 @@ void PictureCache::end_frame() const {
   ++frame_;
 }
 
-SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) const {
-  Scaled& kept = scaled_[texture];
-  if (kept.texture && kept.w == w && kept.h == h) return kept.texture.get();
-  bytes_ -= texture_bytes(kept.texture.get());
-  kept = Scaled{};
+SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) {
+  auto kept = scaled_.find(texture);
+  if (kept != scaled_.end()) {
+    if (kept->second.w == w && kept->second.h == h) return kept->second.texture.get();
+    bytes_ -= texture_bytes(kept->second.texture.get());
+    scaled_.erase(kept);
+  }
   if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_ScaleMode scaling = SDL_ScaleModeNearest;
@@ -164,9 +163,15 @@ SDL_Texture* PictureCache::scaled(SDL_Texture* texture, int w, int h) const {
   if (!copied) return nullptr;
   SDL_SetTextureBlendMode(target.get(), blend);
   SDL_SetTextureScaleMode(target.get(), scaling);
-  bytes_ += texture_bytes(target.get());
-  kept = Scaled{w, h, std::move(target)};
-  return kept.texture.get();
+  const std::size_t bytes = texture_bytes(target.get());
+  // Without room to keep it, the picture is stretched as it is drawn.
+  try {
+    SDL_Texture* made = scaled_.insert_or_assign(texture, Scaled{w, h, std::move(target)}).first->second.texture.get();
+    bytes_ += bytes;
+    return made;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 }  // namespace desktop

@@ -13,7 +13,6 @@
 #include <unordered_map>
 
 #include "ui/picture.h"
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/sdl_ptr.h"
 
 namespace desktop {
@@ -38,9 +37,7 @@ class PictureCache {
   // recently drawn first, while all held take more than `budget_bytes`:
   // going back to the screen just left costs nothing, yet only about one
   // screen's pictures are held.
-  // Pictures `ahead` decoded before the cache was opened are taken from it.
   static std::unique_ptr<PictureCache> open_lazily(SDL_Renderer* renderer, std::span<const ui::ImageAsset> pictures,
-                                                   std::unique_ptr<DecodeAhead> ahead = nullptr,
                                                    std::size_t budget_bytes = kBudgetBytes);
   static constexpr std::size_t kBudgetBytes = std::size_t{2} << 20;
 
@@ -52,29 +49,27 @@ class PictureCache {
   // The textures of a picture, drawn in this frame; nullptr for one that is
   // not in the cache or cannot be decoded. Lazily opened, a picture not held
   // is made now.
-  const Textures* find(const ui::ImageAsset* asset) const;
+  const Textures* find(const ui::ImageAsset* asset);
   // Counts `asset` as drawn in this frame without making it: a frame redrawn
   // in pieces still shows the pictures outside them.
-  void keep(const ui::ImageAsset* asset) const;
+  void keep(const ui::ImageAsset* asset);
   // Whether the textures of `asset` are made and held now.
   bool holds(const ui::ImageAsset* asset) const { return held_.count(asset) != 0; }
   // Ends a frame: lets go of what the budget has no room for.
-  void end_frame() const;
+  void end_frame();
   // Bytes of texture pixels held now, stretched copies included.
   std::size_t held_bytes() const { return bytes_; }
 
   // One of this cache's textures scaled to w x h once, kept for the frames
   // that follow until another size is asked for or its picture is let go;
   // nullptr when the renderer cannot draw into a texture.
-  SDL_Texture* scaled(SDL_Texture* texture, int w, int h) const;
+  SDL_Texture* scaled(SDL_Texture* texture, int w, int h);
 
  private:
   // The textures of a decoded picture; says why in `error` when it has none.
   static std::optional<Textures> make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
                                                std::string& error);
-  static std::optional<Textures> upload(SDL_Renderer* renderer, const ui::ImageAsset& asset,
-                                        DecodedPicture& decoded, std::string& error);
-  void let_go(const Textures& t) const;
+  void let_go(const Textures& t);
 
   struct Held {
     Textures textures;
@@ -85,16 +80,15 @@ class PictureCache {
     int w = 0, h = 0;
     TexturePtr texture;
   };
-  mutable std::unordered_map<const ui::ImageAsset*, Held> held_;
+  std::unordered_map<const ui::ImageAsset*, Held> held_;
   // By the texture scaled: one size each, the size last drawn.
-  mutable std::unordered_map<SDL_Texture*, Scaled> scaled_;
+  std::unordered_map<SDL_Texture*, Scaled> scaled_;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<DecodeAhead> ahead_;
   // Lazily opened: the pictures that may be made, and those that failed.
-  mutable std::unordered_map<const ui::ImageAsset*, bool> known_;
+  std::unordered_map<const ui::ImageAsset*, bool> known_;
   std::size_t budget_ = std::numeric_limits<std::size_t>::max();
-  mutable std::size_t bytes_ = 0;
-  mutable std::uint64_t frame_ = 0;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
 };
 
 }  // namespace desktop

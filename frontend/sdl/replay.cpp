@@ -14,7 +14,7 @@ SDL_Rect sdl_rect(const frontend::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 constexpr std::size_t kLargestStandIn = std::size_t{2} << 20;
 
 // `shown` is the list's own clip when only a piece of the frame is drawn.
-void draw_picture(SDL_Renderer* renderer, const PictureCache& pictures, SharpPictures* sharp,
+void draw_picture(SDL_Renderer* renderer, PictureCache& pictures, SharpPictures* sharp,
                   const frontend::DrawCommand& c, const SDL_Rect* shown) {
   const SDL_Rect dst = sdl_rect(c.rect);
   // A picture drawn from its sharper version needs nothing of its own.
@@ -59,7 +59,7 @@ void draw_text(SDL_Renderer* renderer, TextCache& texts, const frontend::DrawCom
 
 // The commands drawn as they are, or only inside `area` for a part of a frame
 // whose other pixels stay as the last frame left them.
-void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures,
+void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, PictureCache& pictures,
                    TextCache& texts, SharpPictures* sharp, const frontend::Rect* area) {
   using frontend::Op;
   bool outside = false;  // the clip misses the area: nothing until the next clip shows
@@ -123,7 +123,7 @@ void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, const
 
 }  // namespace
 
-void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures, TextCache& texts,
+void replay(const frontend::DrawList& list, SDL_Renderer* renderer, PictureCache& pictures, TextCache& texts,
             SharpPictures* sharp, std::span<const frontend::Rect> areas) {
   if (areas.empty()) draw_commands(list, renderer, pictures, texts, sharp, nullptr);
   for (const frontend::Rect& area : areas) draw_commands(list, renderer, pictures, texts, sharp, &area);

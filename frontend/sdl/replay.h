@@ -17,7 +17,7 @@ namespace desktop {
 // Given `sharp`, a picture shown larger than its own size is drawn from its
 // sharper version there. Given `areas`, only the pixels inside them are drawn
 // and the rest keep what the renderer's target held.
-void replay(const frontend::DrawList& list, SDL_Renderer* renderer, const PictureCache& pictures, TextCache& texts,
+void replay(const frontend::DrawList& list, SDL_Renderer* renderer, PictureCache& pictures, TextCache& texts,
             SharpPictures* sharp = nullptr, std::span<const frontend::Rect> areas = {});
 
 }  // namespace desktop

@@ -8,30 +8,15 @@
 #include <malloc.h>
 #endif
 
-#include <csignal>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
-#include "frontend/sdl/decode_ahead.h"
+#include "frontend/sdl/end_signals.h"
+#include "frontend/sdl/window_destroyed.h"
 
 namespace desktop {
 namespace {
-
-// A closing terminal (SIGHUP) ends the game as SIGTERM does: SDL turns that
-// one into a quit event, and the game ends cleanly with status 0.
-void hang_up(int) { std::raise(SIGTERM); }
-
-// After SDL_Init, which sets up SIGTERM. An ignored SIGHUP (nohup) stays ignored.
-void end_on_hangup() {
-  struct sigaction old {};
-  if (sigaction(SIGHUP, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) {
-    struct sigaction on {};
-    on.sa_handler = hang_up;
-    sigemptyset(&on.sa_mask);
-    sigaction(SIGHUP, &on, nullptr);
-  }
-}
 
 // A machine with a graphics card has a render node for it.
 bool has_graphics_card() {
@@ -44,8 +29,7 @@ bool has_graphics_card() {
 
 }  // namespace
 
-std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
-                                       std::vector<const ui::ImageAsset*> first_shown, std::string& error) {
+std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures, std::string& error) {
 #if defined(__GLIBC__)
   // Pictures are large blocks made and freed as screens change. Taken
   // straight from the system and given straight back, what a screen left
@@ -53,8 +37,12 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // threshold after the first such block is freed, and keeps the rest.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-  auto ahead = std::make_unique<DecodeAhead>(std::move(first_shown));
+  // Ending signals: main catches them first thing; a program that starts
+  // the desktop without doing so is covered from here.
+  end_signals::catch_from_now();
   std::unique_ptr<Session> s(new Session());
+  // Ending signals are the game's own (end_signals.h), caught since main began.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A click that brings the window to the front also counts as a click.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // Without a runtime directory no Wayland desktop can be reached; trying it
@@ -67,12 +55,13 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   }
+  catch_x_errors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display can be opened: ") + SDL_GetError();
     return nullptr;
   }
   s->sdl_started_ = true;
-  end_on_hangup();
+  end_signals::sdl_started();
   if (TTF_Init() != 0) {
     error = std::string("the font renderer cannot start: ") + TTF_GetError();
     return nullptr;
@@ -82,7 +71,7 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   if (!s->window_) return nullptr;
   // Only what the first frame draws is decoded before it; every other
   // picture when a frame first shows it.
-  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures, std::move(ahead));
+  s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
   return s;
 }
 
@@ -92,7 +81,10 @@ Session::~Session() {
   pictures_.reset();
   window_.reset();
   if (ttf_started_) TTF_Quit();
-  if (sdl_started_) SDL_Quit();
+  if (sdl_started_) {
+    end_signals::sdl_stopping();
+    SDL_Quit();
+  }
 }
 
 }  // namespace desktop

@@ -1,10 +1,9 @@
-// Starting the desktop: SDL and its fonts, the window on a real display, the first screen's pictures decoded meanwhile.
+// Starting the desktop: SDL and its fonts, the window on a real display, and the pictures made when first drawn.
 #pragma once
 
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "ui/picture.h"
 #include "frontend/sdl/fonts.h"
@@ -16,16 +15,14 @@ namespace desktop {
 class Session {
  public:
   // Everything the game needs before its first screen; on failure returns
-  // nullptr and says in one line why the game cannot start. `first_shown`,
-  // the pictures of the first screen, are decoded while SDL starts.
-  static std::unique_ptr<Session> open(std::span<const ui::ImageAsset> pictures,
-                                       std::vector<const ui::ImageAsset*> first_shown, std::string& error);
+  // nullptr and says in one line why the game cannot start.
+  static std::unique_ptr<Session> open(std::span<const ui::ImageAsset> pictures, std::string& error);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   GameWindow& window() { return *window_; }
-  const PictureCache& pictures() const { return *pictures_; }
+  PictureCache& pictures() { return *pictures_; }
   FontShelf& fonts() { return fonts_; }
 
  private:

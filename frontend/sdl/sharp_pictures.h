@@ -5,16 +5,20 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
-#include <compare>
-#include <utility>
+#include <tuple>
+#include <vector>
 
 #include "assets/hires/rgba_image.h"
-#include "ui/picture.h"
 #include "frontend/sdl/sdl_ptr.h"
+#include "frontend/sdl/sharp_size.h"
+#include "frontend/sdl/sharp_sources.h"
+#include "frontend/sdl/sharp_upload.h"
+#include "frontend/sdl/sharp_worker.h"
+#include "ui/picture.h"
 
 namespace desktop {
 
@@ -22,27 +26,27 @@ namespace desktop {
 // the smallest sharper version at least as large, resized on the CPU in
 // premultiplied colour to exactly that rectangle (only the part inside the
 // renderer's clip, for a large background of which little shows) and copied
-// 1:1: the same
-// window pixels are covered as by the picture itself, edges blend smoothly
-// and no renderer's own filtering or blend modes are relied on. Versions are
-// decoded when first needed, and whatever a frame did not draw is let go at
-// its end, so only the showing screen's pictures, at the window's size, are
-// held.
+// 1:1: the same window pixels are covered as by the picture itself, edges
+// blend smoothly and no renderer's own filtering or blend modes are relied
+// on. Whatever a frame did not draw is let go at its end, so only the showing
+// screen's pictures, at the window's size, are held. A version that cannot be
+// made, memory running out included, leaves the picture to be drawn from its
+// own pixels.
 class SharpPictures {
  public:
-  // Without `ready`, every version is decoded and resized when first drawn.
-  // With it, a large one (a background) is decoded and resized on a worker
-  // thread, so no frame waits for it: meanwhile draw() returns false and the
-  // picture itself is drawn. The worker calls `ready` from its thread when
-  // one is done; take_finished() then makes it ready to draw.
+  // Without `ready`, every version is made when first drawn. With it, a
+  // large one (a background) is made on a worker thread, so no frame waits
+  // for it: meanwhile draw() returns false and the picture itself is drawn.
+  // The worker calls `ready` from its thread when one is done, and
+  // take_finished() then hands it over.
   explicit SharpPictures(SDL_Renderer* renderer, std::function<void()> ready = {});
-  ~SharpPictures();
   SharpPictures(const SharpPictures&) = delete;
   SharpPictures& operator=(const SharpPictures&) = delete;
 
-  // Makes textures of what the worker has resized; true when any came, and
-  // the frame should be drawn again.
-  bool take_finished();
+  // The pictures the worker finished with since the last call, each once:
+  // made ready to draw, or given up and left to be drawn from their own
+  // pixels. Wherever a frame shows one, it is to be drawn again.
+  std::vector<const ui::ImageAsset*> take_finished();
 
   // Draws `asset` over `dst` (window pixels; the renderer's clip applies).
   // A see-through bitmap shows what lies behind its background; otherwise
@@ -59,6 +63,9 @@ class SharpPictures {
   void keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown);
   // Whether a sharper version of `asset` is on its way from the worker.
   bool awaited(const ui::ImageAsset& asset) const { return awaited_.count(&asset) != 0; }
+  // How many sizes were asked of the worker and not yet handed over: as many
+  // `ready` calls are still to come, or came since the last take_finished().
+  std::size_t awaited_count() const { return awaited_.size(); }
 
   // Lets go of every version and resized picture this frame did not draw.
   void end_frame();
@@ -67,45 +74,34 @@ class SharpPictures {
   std::size_t held_bytes() const;
 
  private:
-  // A picture resized to `width` x `height`, of which the part from (x, y)
-  // of w x h pixels is kept.
-  struct Size {
-    const ui::ImageAsset* asset;
-    int width, height, x, y, w, h;
-    bool see_through;
-    auto operator<=>(const Size&) const = default;
-  };
   struct Resized {
     TexturePtr texture;
     std::size_t bytes = 0;
     bool drawn = false;  // in the frame being drawn
   };
-  struct Version {
-    hires::RgbaImage pixels;
-    bool drawn = false;
-  };
+  // The texture of `size`, made now or asked of the worker; nullptr when it
+  // is not to be had (yet).
+  SDL_Texture* texture(const SharpSize& size);
+  // Keeps `pixels` as the texture of `size`; nullptr when they cannot be had.
+  SDL_Texture* upload(const SharpSize& size, std::optional<hires::RgbaImage> pixels);
+  // `size` is not tried again; why, when worth a line, is said once a picture.
+  void give_up(const SharpSize& size, const char* why);
+  // Takes one entry of `asset` off the awaited ones.
+  void arrived(const ui::ImageAsset* asset);
+  // A size that failed, whatever part of it showed.
+  static std::tuple<const ui::ImageAsset*, int, int> whole(const SharpSize& size) {
+    return {size.asset, size.width, size.height};
+  }
 
-  // The resized part of `asset` drawn over `dst` inside `limit`, with its
-  // scale; none when the picture's own pixels are enough or nothing shows.
-  std::optional<std::pair<Size, int>> size_for(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through,
-                                               const SDL_Rect& limit) const;
-  struct Worker;
-  const hires::RgbaImage* version(const ui::ImageAsset& asset, int scale);
-  // A version that large is resized as it is decoded and never held whole.
-  static bool large(const ui::ImageAsset& asset, int scale);
-  static std::optional<hires::RgbaImage> resize_large(const Size& size, int scale);
-  SDL_Texture* upload(const Size& size, hires::RgbaImage& pixels);
-  SDL_Texture* texture(const Size& size, int scale);
   SDL_Renderer* renderer_;
-  SDL_BlendMode premultiplied_;  // SDL_BLENDMODE_INVALID where the renderer cannot blend premultiplied colour
-  int max_side_ = 0;             // the largest texture the renderer takes
-  std::map<std::pair<const ui::ImageAsset*, int>, Version> versions_;
-  std::map<Size, Resized> resized_;
-  std::set<const ui::ImageAsset*> failed_;
-  // The key colour of each bitmap drawn without its see-through.
-  std::map<const ui::ImageAsset*, SDL_Color> keys_;
+  int max_side_ = 0;  // the largest texture the renderer takes
+  SharpUpload uploader_;
+  HeldVersions versions_;
+  std::map<SharpSize, Resized> resized_;
+  std::set<std::tuple<const ui::ImageAsset*, int, int>> failed_;
+  std::set<const ui::ImageAsset*> said_;  // pictures whose failure was reported
   std::multiset<const ui::ImageAsset*> awaited_;  // one entry for each size asked of the worker
-  std::unique_ptr<Worker> worker_;  // the last member: its thread stops first
+  std::unique_ptr<SharpWorker> worker_;  // the last member: its thread stops first
 };
 
 }  // namespace desktop

@@ -15,6 +15,7 @@ class GameWindow {
   // Opens the window on the display SDL was started on. On failure returns
   // nullptr and says why in `error`.
   static std::unique_ptr<GameWindow> open(std::string& error);
+  ~GameWindow();
 
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }

@@ -53,7 +53,7 @@ class Window {
   // One picture command, clipped to `clip` (the whole window when empty),
   // replayed as the desktop does: from the picture itself, or from its
   // sharper version where `sharp` is given.
-  void replay_picture(const ui::ImageAsset& asset, const SDL_Rect& dst, const desktop::PictureCache& own,
+  void replay_picture(const ui::ImageAsset& asset, const SDL_Rect& dst, desktop::PictureCache& own,
                       desktop::SharpPictures* sharp, SDL_Rect clip = {}) {
     if (clip.w == 0) clip = {0, 0, view_.output_width(), view_.output_height()};
     frontend::DrawList list{view_.output_width(), view_.output_height(), {}};
@@ -66,7 +66,7 @@ class Window {
   }
 
   // A whole list replayed as the desktop does, or only inside `areas`.
-  void replay(const frontend::DrawList& list, const desktop::PictureCache& own, desktop::SharpPictures& sharp,
+  void replay(const frontend::DrawList& list, desktop::PictureCache& own, desktop::SharpPictures& sharp,
               std::span<const frontend::Rect> areas = {}) {
     desktop::replay(list, renderer_.get(), own, texts_, &sharp, areas);
   }
@@ -161,7 +161,7 @@ class SharpDrawing : public ::testing::TestWithParam<Case> {
     window.replay_picture(*asset, dst, own(), &sharp);
   }
   // The picture itself, ready to draw as at 1x.
-  const desktop::PictureCache& own() {
+  desktop::PictureCache& own() {
     if (!own_) {
       std::string error;
       own_ = desktop::PictureCache::load(window.renderer(), {asset, 1}, error);
@@ -365,8 +365,8 @@ TEST(SharpPictures, WithAWorkerALargePictureWaitsForItAndThenDrawsTheSamePixels)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_EQ(ready.load(), 1) << "one call for one picture";
-  EXPECT_TRUE(sharp.take_finished());
-  EXPECT_FALSE(sharp.take_finished()) << "handed over once";
+  EXPECT_EQ(sharp.take_finished(), std::vector<const ui::ImageAsset*>{&golem});
+  EXPECT_TRUE(sharp.take_finished().empty()) << "handed over once";
   ASSERT_TRUE(sharp.draw(golem, dst, true));
   EXPECT_EQ(drawn(later), drawn(at_once));
 }
@@ -414,6 +414,39 @@ TEST(SharpPictures, AWorkerDropsWhatNoFrameAsksForAnyMore) {
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   sharp.take_finished();
   EXPECT_LE(ready.load(), 1);
+}
+
+TEST(SharpPictures, AVersionThatComesIsDrawnWhereItsPictureShowsAndNowhereElse) {
+  const ui::ImageAsset& golem = *assets::find("golem");
+  const frontend::Rect golem_at{300, 100, 290, 580};
+  frontend::DrawList frame{1920, 1080, {}};
+  frame.commands.push_back({.op = frontend::Op::Clear, .colour = {205, 220, 235}});
+  frame.commands.push_back({.op = frontend::Op::Picture, .rect = golem_at, .picture = &golem, .keyed = true});
+  std::string error;
+  Window later(1920, 1080), at_once(1920, 1080);
+  auto own = desktop::PictureCache::load(later.renderer(), {&golem, 1}, error);
+  auto at_once_own = desktop::PictureCache::load(at_once.renderer(), {&golem, 1}, error);
+  ASSERT_TRUE(own && at_once_own) << error;
+  std::atomic<int> ready{0};
+  desktop::SharpPictures sharp(later.renderer(), [&ready] { ready.fetch_add(1); }), sharp_at_once(at_once.renderer());
+  later.replay(frame, *own, sharp);
+  at_once.replay(frame, *at_once_own, sharp_at_once);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (ready.load() == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const std::vector<const ui::ImageAsset*> came = sharp.take_finished();
+  ASSERT_EQ(came, std::vector<const ui::ImageAsset*>{&golem});
+  // The list is the same; only the golem's rectangle is to be drawn again.
+  EXPECT_TRUE(frontend::damage(frame, frame, later.texts()).empty());
+  const std::vector<frontend::Rect> areas = frontend::damage(frame, frame, later.texts(), came);
+  EXPECT_EQ(areas, std::vector<frontend::Rect>{golem_at});
+  later.replay(frame, *own, sharp, areas);
+  for (int y = 0; y < 1080; y += 3) {
+    for (int x = 0; x < 1920; x += 3) {
+      ASSERT_EQ(channel_gap(later.pixel(x, y), at_once.pixel(x, y)), 0) << x << ", " << y;
+    }
+  }
 }
 
 TEST(SharpPictures, AClippedPictureShowsTheSamePixelsInsideTheClipAndNoneOutside) {

@@ -2,13 +2,16 @@
 # Installs the game as a player would and checks it the way a desktop and Debian's tools see it:
 #   install_test.sh BUILD_DIR
 # BUILD_DIR is a configured build with the game and the tests' close-window helper built.
-#  1. `cmake --install` into a scratch prefix: the menu entry and the AppStream metadata pass
-#     their validators, and the manual page renders without a warning.
+#  1. `cmake --install` into a scratch prefix: the menu entry, the icons and the AppStream
+#     metadata are named after one reverse-domain id, pass their validators without a warning,
+#     and the manual page renders without a warning.
 #  2. `cpack -G DEB`: the package holds exactly tests/install/packaged_files.txt, its fields are
-#     right, its dependencies were read from the executable, and lintian finds no error.
+#     right, its dependencies were read from the executable, lintian finds no error or warning,
+#     and the executable has every hardening lintian looks for.
 #  3. apt-get installs it: the menu entry's Exec and Icon resolve as a desktop resolves them, the
-#     installed game reaches the hub under a virtual display with the menu's icon on its window,
-#     closing the window ends it with status 0; apt-get then removes it and no file is left.
+#     installed game reaches the hub under a virtual display with the menu's icon on its window
+#     and the window class the menu entry names, closing the window ends it with status 0;
+#     apt-get then removes it and no file is left.
 # Run as root, or as a user who may sudo, since it installs into the system; an orbovarn package
 # installed before is removed.
 set -euo pipefail
@@ -40,12 +43,18 @@ flock 9
 stage="$work/stage"
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 share="$stage/usr/share"
-desktop-file-validate "$share/applications/orbovarn.desktop" || fail "the menu entry is not valid"
-# The game has no domain of its own, so its metadata is named like its executable and menu
-# entry rather than by a reverse domain name.
-asv=(--no-net --override=cid-desktopapp-is-not-rdns=info)
-appstreamcli validate "${asv[@]}" "$share/metainfo/orbovarn.metainfo.xml" || fail "the AppStream metadata is not valid"
-appstreamcli validate-tree "${asv[@]}" "$stage" || fail "the installed tree does not validate"
+entries=("$share"/applications/*.desktop)
+[ ${#entries[@]} = 1 ] || fail "not one menu entry: ${entries[*]}"
+id=$(basename "${entries[0]}" .desktop)
+[[ $id =~ ^[a-z][a-z0-9]*(\.[a-z0-9-]+)+\.[A-Za-z][A-Za-z0-9_]*$ ]] || fail "$id is not a reverse domain name"
+metainfo="$share/metainfo/$id.metainfo.xml"
+grep -qF "<id>$id</id>" "$metainfo" || fail "the AppStream metadata is not $metainfo with the id $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metadata does not launch $id.desktop"
+grep -qxF "Icon=$id" "${entries[0]}" || fail "the menu entry's icon is not named $id"
+desktop-file-validate "${entries[0]}" || fail "the menu entry is not valid"
+# Any warning fails the validation; notes are printed for the record.
+appstreamcli validate --no-net "$metainfo" || fail "the AppStream metadata is not valid"
+appstreamcli validate-tree --no-net "$stage" || fail "the installed tree does not validate"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man6/orbovarn.6.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
 
@@ -61,12 +70,14 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libturbojpeg0 libstdc++6; do
   [[ ", $depends," == *", $library "* ]] || fail "the package does not depend on $library: $depends"
 done
-grep -q "<release version=\"$version\"" "$share/metainfo/orbovarn.metainfo.xml" ||
+grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the AppStream metadata names no release $version"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/orbovarn >"$work/orbovarn"
 ! readelf -S --wide "$work/orbovarn" | grep -Eq '\.(symtab|debug_)' || fail "the packaged game is not stripped"
-# Warnings and notes are printed for the record; an error fails.
-lintian --fail-on error "$deb" || fail "lintian found errors"
+# Notes are printed for the record; an error or a warning fails, and so does a missing hardening
+# flag, which lintian reports only as a note.
+lintian --display-info --fail-on error,warning "$deb" | tee "$work/lintian" || fail "lintian found errors or warnings"
+! grep -q "hardening-" "$work/lintian" || fail "the executable misses a hardening flag"
 
 # 3. Installed with apt-get, played, removed
 apt_get purge orbovarn >/dev/null 2>&1 || true
@@ -75,7 +86,7 @@ dpkg-query -W -f='${Status} ${Version}' orbovarn | grep -qx "install ok installe
   fail "dpkg does not list orbovarn $version as installed"
 
 # The menu entry's command on the PATH a desktop session gets, its icon in the hicolor theme.
-entry=/usr/share/applications/orbovarn.desktop
+entry=/usr/share/applications/$id.desktop
 user_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 game=$(PATH=$user_path command -v "$exec_name") || fail "Exec=$exec_name is not on a session's PATH ($user_path)"
@@ -98,6 +109,9 @@ xprop -id "$game_window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | tr -d ' ' | 
 convert "$theme/64x64/apps/$icon_name.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
   awk '{ printf "%.0f\n", (($4 * 256 + $1) * 256 + $2) * 256 + $3 }' | sed '1i 64\n64' >"$work/menu_icon"
 cmp -s "$work/window_icon" "$work/menu_icon" || fail "the window's icon is not the menu entry's 64-pixel icon"
+# A desktop finds the menu entry of a window by its class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+xprop -id "$game_window" WM_CLASS | grep -q "\"$wm_class\"" || fail "the window's class is not $wm_class"
 at_hub() { [ "$1" != hub ] || expect_colour 800 124 008000; }  # the hub's green ground
 game_to_hub at_hub
 game_stop "$build/tests/sdl/close-window"

@@ -136,6 +136,33 @@ TEST(GameLoop, AFrameGoesUpOnlyWhenItChangesOrTheScreenLostItsPixels) {
   EXPECT_EQ(s.backend.title, "S");
 }
 
+TEST(GameLoop, APictureThatComesIsDrawnAgainOnlyWhereTheFrameShowsIt) {
+  // A backend that keeps its pixels says which picture it finished making.
+  static const ui::ImageAsset art{"art", ui::ImageFormat::Jpeg, 40, 30, {}};
+  static const ui::ImageAsset elsewhere{"elsewhere", ui::ImageFormat::Jpeg, 40, 30, {}};
+  Stage s(/*a_runs=*/false);
+  s.backend.pixels_kept = true;
+  ui::Component& image = s.shown->add("Image1", ui::Kind::Picture);
+  image.picture = ui::Picture(&art);
+  image.left = 300, image.top = 200, image.width = 40, image.height = 30;
+  s.backend.at(100, {.type = Type::PictureReady, .picture = &art});
+  s.backend.at(200, {.type = Type::PictureReady, .picture = &elsewhere});
+  s.backend.at(300, {.type = Type::PictureReady});
+  s.backend.close_at(400);
+  s.loop.run();
+  std::vector<std::int64_t> times;
+  for (const auto& p : s.backend.presents) times.push_back(p.at - 10'000);
+  EXPECT_EQ(times, (std::vector<std::int64_t>{0, 100, 300})) << "a picture the frame does not show changes nothing";
+  ASSERT_EQ(s.backend.presents.size(), 3u);
+  const auto& commands = s.backend.presents[0].frame.commands;
+  const auto drawn = std::find_if(commands.begin(), commands.end(), [](const frontend::DrawCommand& c) {
+    return c.op == frontend::Op::Picture && c.picture == &art;
+  });
+  ASSERT_NE(drawn, commands.end());
+  EXPECT_EQ(s.backend.presents[1].changed, std::vector<frontend::Rect>{drawn->rect}) << "only where it shows";
+  EXPECT_TRUE(s.backend.presents[2].changed.empty()) << "a picture not named: drawn whole again";
+}
+
 bool shows_pause(const FakeBackend& b) {
   const auto& cmds = b.presents.back().frame.commands;
   return std::any_of(cmds.begin(), cmds.end(), [](const frontend::DrawCommand& c) { return c.text == "Пауза"; });

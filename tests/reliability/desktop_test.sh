@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop game against a hostile environment under a virtual display: a window made far
-# larger than any renderer draws, and a closing terminal (SIGHUP). The game must live through
-# the first and end cleanly, with status 0, on the second.
+# larger than any renderer draws, a closing terminal (SIGHUP), ending signals that come while
+# the game is still starting, and its window destroyed by another program. The game must live
+# through the first and end cleanly, with status 0 and nothing said, on the others.
 #   desktop_test.sh GAME [RENDER_DRIVER...]
 set -euo pipefail
 game=$1
@@ -13,9 +14,44 @@ source "$(dirname "$0")/../../tools/xvfb-game.sh"
 # back, and copes when that allocation fails; under AddressSanitizer the failed
 # allocation must come back as null, as it does from the C library, not abort.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}allocator_may_return_null=1"
-trap xvfb_stop EXIT
 
 hang_up() { kill -HUP "$game_pid"; }
+destroy_window() { xdotool windowclose "$1"; }
+errors=$(mktemp)
+game_quietly() { exec "$game" 2>"$errors"; }  # what it says goes to $errors
+trap 'xvfb_stop; rm -f "$errors"' EXIT
+
+# Waits for the game to end by itself and sets game_status. Up to two minutes: a sanitized game
+# may first finish a sharper picture for the 8192 pixel window.
+await_end() {
+  local deadline=$((SECONDS + 120))
+  while kill -0 "$game_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "the game did not end after $1"
+    sleep 0.1
+  done
+  game_status=0
+  wait "$game_pid" || game_status=$?
+  game_pid=""
+}
+
+# Sends signal $1 as soon as the game runs its own code: its first thread beside the main one
+# starts in the first lines of main, long before SDL, the window or the first frame.
+early_signal() {
+  set -m  # with job control, so that a background game does not start with SIGINT ignored
+  "$game" 2>"$errors" &
+  game_pid=$!
+  set +m
+  local tasks deadline=$((SECONDS + 60))
+  while tasks=(/proc/"$game_pid"/task/*) && [ ${#tasks[@]} -lt 2 ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it ran ($renderer renderer)"
+    [ $SECONDS -lt $deadline ] || fail "the game never started a second thread ($renderer renderer)"
+  done
+  kill -"$1" "$game_pid"
+  await_end "SIG$1 at start"
+  [ "$game_status" = 0 ] || fail "SIG$1 at start ended the game with status $game_status ($renderer renderer)"
+  [ ! -s "$errors" ] || fail "SIG$1 at start: $(head -c 600 "$errors")"
+  echo "$renderer renderer: SIG$1 at start ends the game with status 0"
+}
 largest=8192
 within_limit() {
   read -r width height < <(xwininfo -id "$game_window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
@@ -37,8 +73,20 @@ for renderer in "${renderers[@]}"; do
   # Back at an ordinary size the game still draws: the splash's yellow panel shows.
   xdotool windowsize "$game_window" 1280 1024
   expect_colour 100 120 ffff00
-  game_stop hang_up
+  hang_up
+  await_end SIGHUP
   [ "$game_status" = 0 ] || fail "SIGHUP ended the game with status $game_status ($renderer renderer)"
   echo "$renderer renderer: SIGHUP ends the game with status 0"
+
+  for signal in HUP TERM INT; do early_signal $signal; done
+
+  # Another program destroys the window under the running game: the same end as its close control.
+  game_start game_quietly
+  expect_colour 100 120 ffff00
+  destroy_window "$game_window"
+  await_end "its window was destroyed"
+  [ "$game_status" = 0 ] || fail "the destroyed window ended the game with status $game_status ($renderer renderer)"
+  [ ! -s "$errors" ] || fail "the destroyed window: $(head -c 600 "$errors")"
+  echo "$renderer renderer: a destroyed window ends the game with status 0"
 done
 echo "desktop test passed"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The simulator facing input it cannot read or hold: one clear line and status 1, never a silent end or an abort.
+# The simulator facing input it cannot read or hold, or output it cannot write: one clear line and status 1, never a silent end or an abort.
 # Usage: sim_input_test.sh <orbovarn-sim>
 set -uo pipefail
 sim="$1"
@@ -44,5 +44,16 @@ expect "line too long" 1 "Form1" '^error: cannot read the input$'
 )
 status=$?
 expect "out of memory" 1 "Form1" '^orbovarn-sim: .*bad_alloc'
+
+# Answers that cannot be written (a full disk, a closed standard output) are
+# not lost without a word; what was asked before the failure makes no
+# difference.
+: >"$tmp/out"
+printf 'screen\nkey 13\nscreen\n' | "$sim" >/dev/full 2>"$tmp/err"
+status=$?
+expect "output on a full disk" 1 "" '^error: cannot write the output$'
+printf 'screen\n' | "$sim" >&- 2>"$tmp/err"
+status=$?
+expect "output closed" 1 "" '^error: cannot write the output$'
 
 exit $((failures > 0))

@@ -21,7 +21,7 @@ class Offscreen {
 
   frontend::Viewport view() const { return frontend::Viewport(surface_->w, surface_->h); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
-  const desktop::PictureCache& pictures() const { return *pictures_; }
+  desktop::PictureCache& pictures() { return *pictures_; }
   desktop::TextCache& texts() { return texts_; }
 
   // Builds the frame the game shows and replays it; returns the list drawn.

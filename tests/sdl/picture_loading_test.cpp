@@ -11,7 +11,6 @@
 
 #include "assets/catalog.h"
 #include "tests/sdl/test_pictures.h"
-#include "frontend/sdl/decode_ahead.h"
 #include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/picture_decoder.h"
@@ -66,7 +65,7 @@ struct BudgetFixture {
 TEST(PictureLoading, PicturesNotDrawnAreLetGoLeastRecentFirstOnlyPastTheBudget) {
   BudgetFixture f;
   // Room for two pictures.
-  auto cache = desktop::PictureCache::open_lazily(f.renderer.get(), f.pictures.all(), nullptr, 512);
+  auto cache = desktop::PictureCache::open_lazily(f.renderer.get(), f.pictures.all(), 512);
   SDL_Texture* a = cache->find(f.at(0))->opaque.get();
   cache->end_frame();
   cache->find(f.at(1));
@@ -88,7 +87,7 @@ TEST(PictureLoading, PicturesNotDrawnAreLetGoLeastRecentFirstOnlyPastTheBudget) 
 
 TEST(PictureLoading, AStretchedCopyGoesWithItsPicture) {
   BudgetFixture f;
-  auto cache = desktop::PictureCache::open_lazily(f.renderer.get(), f.pictures.all(), nullptr, 0);
+  auto cache = desktop::PictureCache::open_lazily(f.renderer.get(), f.pictures.all(), 0);
   SDL_Texture* a = cache->find(f.at(0))->opaque.get();
   ASSERT_NE(cache->scaled(a, 16, 16), nullptr);
   EXPECT_EQ(cache->held_bytes(), 256u + 1024u) << "the stretched copy counts";
@@ -109,43 +108,6 @@ TEST(PictureLoading, ABuiltInFileReadsTheSameAfterItsPagesAreHandedBack) {
     desktop::DecodedPicture d = desktop::decode_picture(a);
     EXPECT_TRUE(d.pixels) << d.error;
   }
-}
-
-TEST(PictureLoading, TheFirstScreensPicturesAreDecodedAheadAndTakenOnce) {
-  const ui::ImageAsset& splash = *assets::find("splash");
-  const ui::ImageAsset& potion = *assets::find("potion");
-  const ui::ImageAsset& hidden = *assets::find("golem");
-  ui::Screen screen("Form1", ui::Color{}, false);
-  for (const auto& [name, asset, visible] : {std::tuple{"Image1", &splash, true}, std::tuple{"Image2", &potion, true},
-                                            std::tuple{"Image3", &potion, true}, std::tuple{"Image4", &hidden, false}}) {
-    ui::Component& c = screen.add(name, ui::Kind::Picture);
-    c.picture = ui::Picture(asset);
-    c.visible = visible;
-  }
-  screen.add("Button1", ui::Kind::Button);
-  const std::vector<const ui::ImageAsset*> shown = desktop::DecodeAhead::shown_on(&screen);
-  EXPECT_EQ(shown, (std::vector<const ui::ImageAsset*>{&splash, &potion})) << "each shown picture once, no hidden one";
-  EXPECT_TRUE(desktop::DecodeAhead::shown_on(nullptr).empty());
-
-  desktop::DecodeAhead ahead(shown);
-  std::optional<desktop::DecodedPicture> early = ahead.take(&splash);
-  ASSERT_TRUE(early.has_value());
-  ASSERT_TRUE(early->pixels) << early->error;
-  desktop::DecodedPicture now = desktop::decode_picture(splash);
-  ASSERT_EQ(early->pixels->h * early->pixels->pitch, now.pixels->h * now.pixels->pitch);
-  EXPECT_EQ(std::memcmp(early->pixels->pixels, now.pixels->pixels, std::size_t(now.pixels->h) * now.pixels->pitch), 0);
-  EXPECT_FALSE(ahead.take(&splash).has_value()) << "taken once";
-  EXPECT_FALSE(ahead.take(&hidden).has_value()) << "never asked for";
-  EXPECT_TRUE(ahead.take(&potion).has_value());
-
-  // The cache draws from it without decoding again.
-  auto surface = desktop::SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-  desktop::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  auto cache = desktop::PictureCache::open_lazily(renderer.get(), assets::all(),
-                                                  std::make_unique<desktop::DecodeAhead>(shown));
-  const desktop::PictureCache::Textures* t = cache->find(&splash);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->width, splash.width);
 }
 
 TEST(PictureLoading, AStretchedPictureIsScaledOnceForEachSize) {

@@ -26,11 +26,17 @@ void Interpreter::run_message_loop() {
 }
 
 int run(std::istream& in, std::ostream& out, std::ostream& err) {
-  auto next_line = [&in](std::string& line) { return static_cast<bool>(std::getline(in, line)); };
+  // Once an answer cannot be written (a full disk, a closed file) the rest
+  // would be lost as well: nothing more is read.
+  auto next_line = [&in, &out](std::string& line) { return out && static_cast<bool>(std::getline(in, line)); };
   Interpreter interpreter(out, err, next_line);
   std::string line;
   while (!interpreter.finished() && next_line(line)) interpreter.execute(line);
   out.flush();
+  if (!out) {
+    err << "error: cannot write the output\n";
+    return 1;
+  }
   // A failed read (an input error, a line too long to hold) is not the end
   // of the input: what follows it would be lost without a word.
   if (in.bad()) {

@@ -1,0 +1,23 @@
+// Ending signals (SIGHUP, SIGINT, SIGTERM) caught from the first line of main and turned into SDL's quit event once SDL runs.
+#pragma once
+
+namespace desktop::end_signals {
+
+// The first thing main does: from here on an ending signal ends the game as
+// its window's close control does, with status 0, whenever it comes. A signal
+// the game was started with ignored (nohup) stays ignored.
+void catch_from_now();
+
+// An ending signal came, or the end was asked for.
+bool came();
+
+// The same end as an ending signal; safe inside a signal handler and inside
+// Xlib's error handler, where nothing may be allocated or locked.
+void ask_end();
+
+// SDL's events run from `sdl_started` until `sdl_stopping`: an end that came
+// before, or comes meanwhile, is then an SDL_QUIT event in the queue.
+void sdl_started();
+void sdl_stopping();
+
+}  // namespace desktop::end_signals
