@@ -136,8 +136,12 @@ mergeInto(LibraryManager.library, {
         console.error('orbovarn: picture ' + p.name + ' cannot be loaded: ' + e);
       }).then(function() {
         --Page.decoding;
-        // Only the frame on the canvas waits for it; one decoded ahead is drawn when a frame first shows it.
-        if (p.wanted === Page.frameNumber) Page.redraw();
+        // A frame left it out, and frames drawn since only where they changed may not have reached it:
+        // the frame on the canvas is drawn whole. One decoded ahead is drawn when a frame first shows it.
+        if (p.wanted) {
+          p.wanted = 0;
+          Page.redraw();
+        }
       });
     },
 
@@ -197,10 +201,11 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The frame on the canvas again, with the versions decoded since.
+    // The frame on the canvas again, whole, with the pictures and versions decoded since (or the newer
+    // frame on its way, whole too).
     redraw: function() {
-      if (Page.ended || !Page.shown || Page.frame) return;  // a newer frame is on its way
-      Page.frame = Page.shown;
+      if (Page.ended || !Page.shown) return;
+      if (!Page.frame) Page.frame = Page.shown;
       Page.frameDamage = null;
       if (!Page.frameRequested) {
         Page.frameRequested = true;
