@@ -1,6 +1,6 @@
 // Size and speed of the web page in headless Chromium, each figure beside its goal and a baseline measured in
 // the same run: bytes before the first frame and of the whole site, the first frame on a cold load here and on
-// "Fast 4G", Lighthouse's categories, and CPU idle on the hub and during a fight.
+// "Fast 4G", Lighthouse's categories (min / median / max of as many runs), and CPU idle on the hub and during a fight.
 //   node bench.mjs SITE_DIR [IDLE_SECONDS] [RUNS]
 import {launch, open, serve} from './harness.mjs';
 import {coldLoad, kFast4G, lighthouseScores, siteBytes} from './loading.mjs';
@@ -76,11 +76,18 @@ try {
               `baseline: the loading screen painted at ${spread(phone.map((l) => l.paint))}`);
 
   const goals = {performance: 90, accessibility: 95, 'best-practices': 100, seo: 100};
+  // As many runs as cold loads: a score moves with the machine's load, so the goal is held to the median.
   for (const preset of ['desktop', 'mobile']) {
-    const {scores, short, error} = await lighthouseScores(browser, server.url, preset);
-    const line = Object.entries(goals).map(([id, goal]) => `${id} ${scores[id]} (goal ${goal}, ${verdict(scores[id] >= goal)})`);
-    console.log(`Lighthouse ${preset}: ${line.join(', ')}${error ? '; ' + error : ''}`);
-    if (short.length) console.log(`  short: ${short.join(', ')}`);
+    const results = [];
+    for (let i = 0; i < runs; ++i) results.push(await lighthouseScores(browser, server.url, preset));
+    const line = Object.entries(goals).map(([id, goal]) => {
+      const v = results.map((r) => r.scores[id]).sort((a, b) => a - b);
+      const median = v[Math.floor(v.length / 2)];
+      return `${id} ${v[0]} / ${median} / ${v[v.length - 1]} (goal ${goal}, ${verdict(median >= goal)})`;
+    });
+    const errors = results.filter((r) => r.error).map((r) => r.error);
+    console.log(`Lighthouse ${preset}: ${line.join(', ')}${errors.length ? '; ' + errors.join('; ') : ''}`);
+    results.forEach((r, i) => { if (r.short.length) console.log(`  run ${i + 1} short: ${r.short.join(', ')}`); });
   }
 
   // Idle on the hub, then a fight: the warriors' arena from the moment the hero enters until all three fall.
