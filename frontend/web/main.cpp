@@ -85,6 +85,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_record_text() {
 
 int main() {
   web::Page page;
+  page.let_browser_run();  // the runtime's own start took this task
   if (!page.load(assets::all())) {
     std::fprintf(stderr, "orbovarn: the pictures and fonts could not all be loaded\n");
     return 1;

@@ -116,10 +116,13 @@
       document.getElementById('loading').hidden = true;
       if (window.performance && performance.mark) performance.mark('orbovarn-first-frame');
       Controls.start();
-      // From now on the site is kept for playing offline.
+      // From now on the site is kept for playing offline (once the page is idle: the first frame's own
+      // pictures come first).
       if ('serviceWorker' in navigator && window.isSecureContext) {
-        navigator.serviceWorker.register('sw.js').catch(function(e) {
-          console.warn('orbovarn: the page will need the network next time: ' + e);
+        (window.requestIdleCallback || setTimeout)(function() {
+          navigator.serviceWorker.register('sw.js').catch(function(e) {
+            console.warn('orbovarn: the page will need the network next time: ' + e);
+          });
         });
       }
     },
