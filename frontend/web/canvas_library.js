@@ -193,8 +193,11 @@ mergeInto(LibraryManager.library, {
         v.bytes = bitmap.width * bitmap.height * 4;
         Page.sharpBytes += v.bytes;
       }).catch(function(e) {
-        // The entry stays empty: the picture's own pixels are drawn from now on.
-        console.error('orbovarn: the ' + scale + 'x version of ' + p.name + ' cannot be used: ' + e);
+        // The entry stays empty: the picture's own pixels are drawn from now on. Without the network
+        // (offline, a version no frame wanted while online) that is how the page plays: said, not as an
+        // error; a file that came wrong is one.
+        var say = e instanceof TypeError ? console.warn : console.error;
+        say('orbovarn: the ' + scale + 'x version of ' + p.name + ' cannot be used: ' + e);
       }).then(function() {
         --Page.decoding;
         Page.redraw();

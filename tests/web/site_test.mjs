@@ -180,6 +180,14 @@ async function checkLighthouse(browser, url) {
   }
 }
 
+// The hero as the canvas shows him once nothing is left to decode or draw: the title names a
+// screen at once, while its frame goes on the canvas at the next animation frame.
+async function shownHero(page) {
+  await page.waitForFunction(() => Module.settled() && Module.pictureBoxes().some((b) => b.name === 'hero_human'),
+                             {polling: 20, timeout: 10000});
+  return pictureRect(page, 'hero_human');
+}
+
 // A phone, with touches only: the splash, the selection, the hub, the right portal, the warriors' arena won,
 // a held arrow walking back through the green portal; then the question before reloading, and the page again
 // with the server gone.
@@ -236,26 +244,32 @@ async function checkPhone(browser, server) {
     asked.push(d.type());
     if (asked.length === 1) await d.dismiss(); else await d.accept();
   });
-  const before = await pictureRect(page, 'hero_human');
+  const before = await shownHero(page);
   await page.evaluate(() => { location.reload(); });
   await sleep(1000);
   check(asked[0] === 'beforeunload', `reloading mid-game asked ${JSON.stringify(asked)}`);
   check((await page.title()) === 'Form3', 'after staying the hub is gone');
   await tapPad(page, kUp);
   await sleep(300);
-  const after = await pictureRect(page, 'hero_human');
+  const after = await shownHero(page);
   check(before && after && after[1] < before[1], `after staying the hero does not walk (${before} then ${after})`);
 
-  // Offline: once the service worker keeps every file the game needs, the server goes and the page reloads.
-  await page.evaluate(async (n) => {
+  // Offline: once the service worker keeps every file the game needs and every file of the site the
+  // page fetched so far (sharper versions included), the server goes and the page reloads.
+  await page.evaluate(async (core) => {
     await navigator.serviceWorker.ready;
+    const hashed = (url) => url.origin === location.origin && /\.[0-9a-f]{12}\.[a-z0-9]+$/.test(url.pathname);
+    const wanted = [...core.map((name) => new URL(name, location.href)),
+                    ...performance.getEntriesByType('resource').map((e) => new URL(e.name)).filter(hashed)];
     for (let i = 0; i < 100; ++i) {
       const keys = await caches.keys();
-      const kept = keys.length ? (await (await caches.open(keys[0])).keys()).length : 0;
-      if (kept >= n) return;
+      if (keys.length) {
+        const cache = await caches.open(keys[0]);
+        if ((await Promise.all(wanted.map((url) => cache.match(url.href)))).every((kept) => kept)) return;
+      }
       await new Promise((r) => setTimeout(r, 100));
     }
-  }, JSON.parse(fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/var CORE = (\[[^\]]*\]);/)[1]).length);
+  }, JSON.parse(fs.readFileSync(path.join(site, 'sw.js'), 'utf8').match(/var CORE = (\[[^\]]*\]);/)[1]));
   server.close();
   await sleep(300);
   await page.reload({waitUntil: 'load'});
@@ -297,10 +311,10 @@ async function checkPadIsKey(browser, url) {
   await firstFrame(page);
   await startPlaying(page);
   const walked = async (press) => {
-    const before = await pictureRect(page, 'hero_human');
+    const before = await shownHero(page);
     await press();
     await sleep(300);
-    const after = await pictureRect(page, 'hero_human');
+    const after = await shownHero(page);
     return [after[0] - before[0], after[1] - before[1]];
   };
   const byKey = await walked(async () => { await page.keyboard.press('ArrowDown'); await page.keyboard.press('ArrowDown'); });

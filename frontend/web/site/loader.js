@@ -6,6 +6,8 @@
   var total = SITE.script[1];
   SITE.first.forEach(function(f) { total += f[1]; });
   var failed = false;
+  // The files fetched are kept for offline play from this list (below): room for every file of the site.
+  if (window.performance && performance.setResourceTimingBufferSize) performance.setResourceTimingBufferSize(1000);
 
   var kilobytes = function(bytes) { return String(Math.round(bytes / 1024)); };
   // The bar and its words follow the bytes once a frame, however many parts arrive in between.
@@ -120,7 +122,19 @@
       // pictures come first).
       if ('serviceWorker' in navigator && window.isSecureContext) {
         (window.requestIdleCallback || setTimeout)(function() {
-          navigator.serviceWorker.register('sw.js').catch(function(e) {
+          navigator.serviceWorker.register('sw.js').then(function() {
+            return navigator.serviceWorker.ready;
+          }).then(function(registration) {
+            // Once the worker looks after the page, what came before it (the first screens' sharper
+            // versions) is kept too.
+            var controlled = navigator.serviceWorker.controller ? Promise.resolve() : new Promise(function(done) {
+              navigator.serviceWorker.addEventListener('controllerchange', done, {once: true});
+            });
+            return controlled.then(function() {
+              var fetched = performance.getEntriesByType('resource').map(function(e) { return e.name; });
+              registration.active.postMessage({keep: fetched});
+            });
+          }).catch(function(e) {
             console.warn('orbovarn: the page will need the network next time: ' + e);
           });
         });

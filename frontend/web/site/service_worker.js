@@ -27,6 +27,25 @@ var keep = function(request, response) {
   return response;
 };
 
+// A file whose name carries its content's hash: a kept copy is always right.
+var hashed = function(url) {
+  return url.origin === self.location.origin && /\.[0-9a-f]{12}\.[a-z0-9]+$/.test(url.pathname);
+};
+
+// The page names the files it fetched before this worker looked after it; those of this site are kept.
+self.addEventListener('message', function(event) {
+  var names = event.data && event.data.keep;
+  if (!Array.isArray(names)) return;
+  event.waitUntil(caches.open(CACHE).then(function(cache) {
+    return Promise.all(names.map(function(name) {
+      var url;
+      try { url = new URL(name, self.location.href); } catch (e) { return null; }
+      if (!hashed(url)) return null;
+      return cache.match(url.href).then(function(kept) { return kept || cache.add(url.href).catch(function() {}); });
+    }));
+  }));
+});
+
 self.addEventListener('fetch', function(event) {
   var request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
@@ -41,9 +60,8 @@ self.addEventListener('fetch', function(event) {
     }));
     return;
   }
-  // A file whose name carries its content's hash: a kept copy is always right. Any other file (a record
-  // to replay, say) comes from the network as it is now.
-  if (!/\.[0-9a-f]{12}\.[a-z0-9]+$/.test(new URL(request.url).pathname)) return;
+  // Any file without a hash in its name (a record to replay, say) comes from the network as it is now.
+  if (!hashed(new URL(request.url))) return;
   event.respondWith(caches.match(request, {cacheName: CACHE}).then(function(kept) {
     return kept || fetch(request).then(function(response) { return keep(request, response); });
   }));
