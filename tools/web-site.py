@@ -154,7 +154,6 @@ def main():
     icons = {size: site.put_hashed("icons/", f"orbovarn-{size}", ".png",
                                    (args.repo / f"assets/icon/orbovarn-{size}.png").read_bytes())
              for size in (32, 128, 256)}
-    icons["svg"] = site.put_hashed("icons/", "orbovarn", ".svg", (args.repo / "assets/icon/orbovarn.svg").read_bytes())
 
     manifest = {
         "name": "orbovarn",
@@ -167,8 +166,9 @@ def main():
         "orientation": "landscape",
         "background_color": "#000000",
         "theme_color": "#000000",
-        "icons": [{"src": icons[s], "sizes": f"{s}x{s}", "type": "image/png"} for s in (32, 128, 256)]
-                 + [{"src": icons["svg"], "sizes": "any", "type": "image/svg+xml"}],
+        # PNGs only: a browser checking whether the page can be installed draws an SVG icon on the page's
+        # own thread, in the middle of its start.
+        "icons": [{"src": icons[s], "sizes": f"{s}x{s}", "type": "image/png"} for s in (32, 128, 256)],
     }
     manifest_url = site.put_hashed("", "orbovarn", ".webmanifest",
                                    json.dumps(manifest, ensure_ascii=False, indent=1).encode())

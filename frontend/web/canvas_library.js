@@ -127,8 +127,8 @@ mergeInto(LibraryManager.library, {
       if (p.decoding) return;
       p.decoding = true;
       ++Page.decoding;
-      Module['fetched'](p.file).then(function(bytes) {
-        return createImageBitmap(new Blob([bytes]));
+      Module['fetched'](p.file).then(function(blob) {
+        return createImageBitmap(blob);
       }).then(function(bitmap) {
         p.bitmap = bitmap;
       }).catch(function(e) {
@@ -182,8 +182,8 @@ mergeInto(LibraryManager.library, {
     decode: function(index, scale, file, v) {
       var p = Page.pictures[index];
       ++Page.decoding;
-      Module['fetched'](file).then(function(bytes) {
-        return createImageBitmap(new Blob([bytes]), {premultiplyAlpha: 'premultiply'});
+      Module['fetched'](file).then(function(blob) {
+        return createImageBitmap(blob, {premultiplyAlpha: 'premultiply'});
       }).then(function(bitmap) {
         if (bitmap.width !== p.bitmap.width * scale || bitmap.height !== p.bitmap.height * scale) {
           bitmap.close();
@@ -265,7 +265,9 @@ mergeInto(LibraryManager.library, {
     loadFont: function(index) {
       var f = Page.fonts[index];
       if (!f.loading) {
-        f.loading = Module['fetched'](f.url).then(function(bytes) {
+        f.loading = Module['fetched'](f.url).then(function(blob) {
+          return blob.arrayBuffer();
+        }).then(function(bytes) {
           return new FontFace(f.family, bytes).load();
         }).then(function(face) {
           document.fonts.add(face);

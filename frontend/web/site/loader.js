@@ -62,11 +62,24 @@
     }), {headers: response.headers});
   };
 
-  // Files asked for before the module runs; the page takes each once.
+  // A file of the site as a blob: the browser keeps its bytes and hands them to the picture decoder
+  // without the page's thread copying them (a blob made from bytes in hand costs that thread dearly).
+  var blob = function(url) {
+    return fetch(url).then(function(r) {
+      if (!r.ok) throw new Error(url + ' answered ' + r.status);
+      return r.blob();
+    });
+  };
+
+  // Files asked for before the module runs; the page takes each once. (The bar moves by a whole file
+  // for these: they are small beside the module.)
   var ahead = {};
   SITE.first.forEach(function(f) {
     if (f[0] === SITE.wasm) return;
-    ahead[f[0]] = fetch(f[0]).then(counted).then(function(r) { return r.arrayBuffer(); });
+    ahead[f[0]] = blob(f[0]).then(function(b) {
+      progress(b.size);
+      return b;
+    });
   });
   var module = fetch(SITE.wasm).then(counted);
 
@@ -85,17 +98,14 @@
     site: SITE,
     print: function(text) { console.log(text); },
     printErr: function(text) { console.error(text); },
-    // The bytes of a file of the site.
+    // A file of the site, as a blob.
     fetched: function(url) {
       var early = ahead[url];
       if (early) {
         delete ahead[url];
         return early;
       }
-      return fetch(url).then(function(r) {
-        if (!r.ok) throw new Error(url + ' answered ' + r.status);
-        return r.arrayBuffer();
-      });
+      return blob(url);
     },
     instantiateWasm: function(imports, receive) {
       module.then(function(response) {
