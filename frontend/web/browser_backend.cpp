@@ -134,7 +134,7 @@ std::optional<frontend::Point> BrowserBackend::output_size() {
 }
 
 void BrowserBackend::present(const frontend::DrawList& frame, std::span<const frontend::Rect> changed) {
-  page_.present(frame, false, changed);
+  page_.present(frame, changed);
 }
 
 void BrowserBackend::set_hand_cursor(bool hand) { web_set_cursor(hand ? 1 : 0); }

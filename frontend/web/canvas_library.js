@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
     frameNumber: 0,   // frames replayed so far: a version remembers the last that drew it
     fonts: [],        // by font file index: {file, url, family, ready, loading}, fetched when first measured
     failures: [],     // what could not be found, one line each
-    frame: null,      // the newest list, waiting for the next animation frame
+    frame: null,      // a list to draw whole on the next animation frame (see redraw)
     shown: null,      // the list on the canvas
     frameRequested: false,
     wake: null,       // resumes the sleeping game loop
@@ -48,8 +48,14 @@ mergeInto(LibraryManager.library, {
         }
         return false;
       };
+      // Under a clip that misses what is drawn again nothing shows: its commands are passed over, and so is
+      // the clip itself (setting a clip is the dearest call of a frame).
+      var unseen = false;
       for (var i = 0; i < list.length; ++i) {
         var c = list[i];
+        if (c[0] === 1) unseen = !touches(c[1], c[2], c[3], c[4]);
+        else if (c[0] === 0) unseen = false;
+        if (unseen) continue;
         if ((c[0] === 2 || c[0] === 3) && !touches(c[1], c[2], c[3], c[4])) continue;
         // A text's glyphs may reach past its measured box (slant, a bold outline): a line's height more on each side.
         if (c[0] === 4 && !touches(c[7][0] - c[7][3], c[7][1] - c[7][3], c[7][2] + 2 * c[7][3], 3 * c[7][3])) continue;
@@ -499,8 +505,9 @@ mergeInto(LibraryManager.library, {
     if (Module['titled']) Module['titled'](title);
   },
 
-  // A frame is recorded command by command, then shown on the next animation frame
-  // (or at once, for the test entry, whose screenshots follow each command).
+  // A frame is recorded command by command, then drawn at once. (Not on the next animation frame: the canvas
+  // is a low-latency one, which shows what is drawn on it without the page's own frame, and that frame, run
+  // for every picture of a fight, cost the page's thread a third of its time there.)
   web_begin_frame__deps: ['$Page'],
   web_begin_frame: function() { Page.building = []; Page.buildingDamage = []; },
   // Where the frame being built differs from the one presented before it.
@@ -520,19 +527,15 @@ mergeInto(LibraryManager.library, {
                         [x, top, width, height]]);
   },
   web_end_frame__deps: ['$Page'],
-  web_end_frame: function(now, partial) {
+  web_end_frame: function(partial) {
     var damage = partial ? Page.buildingDamage : null;
-    // A frame that replaces one not yet drawn must also mend where that one differed.
+    // A frame that replaces one not yet drawn (a whole redraw waiting for its animation frame) must also
+    // mend where that one differed.
     if (Page.frame) damage = damage && Page.frameDamage ? Page.frameDamage.concat(damage) : null;
     Page.frame = Page.building;
     Page.frameDamage = damage;
     Page.building = null;
-    if (now) {
-      Page.draw();
-    } else if (!Page.frameRequested) {
-      Page.frameRequested = true;
-      requestAnimationFrame(Page.draw);
-    }
+    Page.draw();
   },
 
   // Sleeps until the browser has run what waits: a new task goes on from here.

@@ -23,7 +23,7 @@ void report(Page& page, const ui::Platform& platform, std::ostringstream& answer
   const frontend::Viewport view(page.output_width(), page.output_height());
   const ui::Screen* screen = platform.active();
   page.set_title(screen ? screen->caption() : "orbovarn");
-  page.present(frontend::build_frame(platform, frontend::Overlay{}, view, page), true);
+  page.present(frontend::build_frame(platform, frontend::Overlay{}, view, page));
   const std::string text = answers.str();
   answers.str("");
   web_answer(text.data(), static_cast<int>(text.size()));

@@ -22,7 +22,7 @@ void web_fill(int x, int y, int w, int h, int r, int g, int b);
 void web_picture(int x, int y, int w, int h, int index, int keyed, int scale);
 void web_text(const char* text, int length, int x, int baseline, int file, int size, int embolden, int r, int g, int b,
               int top, int width, int height);
-void web_end_frame(int now, int partial);
+void web_end_frame(int partial);
 void web_yield();
 }
 
@@ -87,7 +87,7 @@ frontend::Point Page::measure(std::string_view text, const frontend::Face& face,
   return {known->second + embolden_px(face, size), kFonts[file].metrics.line_height(size)};
 }
 
-void Page::replay(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed) {
+void Page::replay(const frontend::DrawList& list, std::span<const frontend::Rect> changed) {
   using frontend::Op;
   web_begin_frame();
   for (const frontend::Rect& r : changed) web_damage(r.x, r.y, r.w, r.h);
@@ -122,12 +122,12 @@ void Page::replay(const frontend::DrawList& list, bool now, std::span<const fron
       }
     }
   }
-  web_end_frame(now, changed.empty() ? 0 : 1);
+  web_end_frame(changed.empty() ? 0 : 1);
 }
 
-void Page::present(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed) {
+void Page::present(const frontend::DrawList& list, std::span<const frontend::Rect> changed) {
   if (list == shown_) return;
-  replay(list, now, changed);
+  replay(list, changed);
   shown_ = list;
 }
 

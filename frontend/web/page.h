@@ -28,11 +28,10 @@ class Page final : public frontend::TextMeasure {
   // file, so the page lays out a line where it draws it.
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override;
 
-  // Shows `list` unless it equals the one shown last: on the next animation
-  // frame, or at once when `now` (the test entry screenshots after each command).
-  // The canvas keeps its pixels: given `changed`, where `list` differs from
-  // the list presented before, only that is drawn.
-  void present(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed = {});
+  // Draws `list` on the canvas at once unless it equals the one shown last. The
+  // canvas keeps its pixels: given `changed`, where `list` differs from the list
+  // presented before, only that is drawn.
+  void present(const frontend::DrawList& list, std::span<const frontend::Rect> changed = {});
   void set_title(std::string_view title);
 
   // Lets the browser run its own tasks (input, painting) before going on: the
@@ -41,7 +40,7 @@ class Page final : public frontend::TextMeasure {
 
  private:
   int font_index(std::string_view file) const;
-  void replay(const frontend::DrawList& list, bool now, std::span<const frontend::Rect> changed);
+  void replay(const frontend::DrawList& list, std::span<const frontend::Rect> changed);
 
   std::span<const ui::ImageAsset> pictures_;
   // Widths already asked of the browser, by face, size and text: a frame is
