@@ -22,13 +22,14 @@
   };
 
   // The pad goes in a black bar beside (landscape) or below (portrait) the picture where the bar is wide enough;
-  // otherwise the canvas gives up a strip for it, so the pad never covers the picture.
+  // otherwise the canvas gives up a strip for it, so the pad never covers the picture. The strip is kept from
+  // the start, while the pad waits for the first frame: the canvas is not made anew when the pad shows.
   var layout = function() {
     var w = innerWidth, h = innerHeight;
     var shown = touch && started;
     var area = {width: w, height: h};
     var landscape = w >= h;
-    if (shown) {
+    if (touch) {
       var bar = landscape ? (w - Math.min(w, h * kAspect)) / 2 : (h - Math.min(h, w / kAspect)) / 2;
       var size = padSize(bar);
       var room = size + 2 * kMargin;
