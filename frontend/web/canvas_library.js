@@ -126,16 +126,77 @@ mergeInto(LibraryManager.library, {
       Page.letGo();
     },
 
-    // Fetches a picture's own file and has the browser decode it, off the page's thread. (With the
-    // default options only: asked to skip colour conversion, the browser decodes on the page's thread.
-    // The site's pictures carry no colour profile, so their pixels are the same either way.)
+    // A file of the site as a decoded picture. The loader's early files are taken from it; the others
+    // are fetched and decoded by a worker, so neither the request (several milliseconds of the page's
+    // thread on a phone) nor the decode holds up the game.
+    bitmap: function(url, options) {
+      if (!Module['preloaded'](url) && Page.startWorker()) {
+        var absolute = new URL(url, location.href).href;
+        Page.workerFiles.push(absolute);
+        return new Promise(function(resolve, reject) {
+          var id = ++Page.workerJobCount;
+          Page.workerJobs.set(id, {resolve: resolve, reject: reject});
+          Page.worker.postMessage({id: id, url: absolute, options: options});
+        }).then(function(bitmap) {
+          // The worker may have started before the service worker looked after the page, and then its
+          // requests pass it by: the service worker is told of each file, to keep it for offline play.
+          var keeper = navigator.serviceWorker && navigator.serviceWorker.controller;
+          if (keeper) keeper.postMessage({keep: [absolute]});
+          return bitmap;
+        });
+      }
+      return Module['fetched'](url).then(function(blob) { return createImageBitmap(blob, options); });
+    },
+    worker: null,        // false where none can be started
+    workerJobs: null,    // by job number: how to answer it
+    workerJobCount: 0,
+    workerFiles: [],     // what the worker fetched (the service worker keeps those of the site)
+
+    // The worker's own code, run from a blob. A failure keeps its kind: a TypeError is the network's.
+    workerMain: function() {
+      self.onmessage = function(e) {
+        var job = e.data;
+        fetch(job.url).then(function(r) {
+          if (!r.ok) throw new Error(job.url + ' answered ' + r.status);
+          return r.blob();
+        }).then(function(blob) {
+          return createImageBitmap(blob, job.options);
+        }).then(function(bitmap) {
+          self.postMessage({id: job.id, bitmap: bitmap}, [bitmap]);
+        }, function(error) {
+          self.postMessage({id: job.id, failure: String(error && error.message || error),
+                            network: error instanceof TypeError});
+        });
+      };
+    },
+
+    startWorker: function() {
+      if (Page.worker === null) {
+        try {
+          var source = new Blob(['(' + Page.workerMain.toString() + ')();'], {type: 'text/javascript'});
+          Page.worker = new Worker(URL.createObjectURL(source));
+          Page.workerJobs = new Map();
+          Page.worker.onmessage = function(e) {
+            var job = Page.workerJobs.get(e.data.id);
+            Page.workerJobs.delete(e.data.id);
+            if (e.data.bitmap) job.resolve(e.data.bitmap);
+            else job.reject(e.data.network ? new TypeError(e.data.failure) : new Error(e.data.failure));
+          };
+        } catch (e) {
+          Page.worker = false;
+        }
+      }
+      return Page.worker;
+    },
+
+    // Fetches a picture's own file and has the browser decode it. (With the default options only: asked
+    // to skip colour conversion, the browser decodes on the page's thread. The site's pictures carry no
+    // colour profile, so their pixels are the same either way.)
     decodePicture: function(p) {
       if (p.decoding) return;
       p.decoding = true;
       ++Page.decoding;
-      Module['fetched'](p.file).then(function(blob) {
-        return createImageBitmap(blob);
-      }).then(function(bitmap) {
+      Page.bitmap(p.file).then(function(bitmap) {
         p.bitmap = bitmap;
       }).catch(function(e) {
         p.failed = true;
@@ -188,9 +249,7 @@ mergeInto(LibraryManager.library, {
     decode: function(index, scale, file, v) {
       var p = Page.pictures[index];
       ++Page.decoding;
-      Module['fetched'](file).then(function(blob) {
-        return createImageBitmap(blob, {premultiplyAlpha: 'premultiply'});
-      }).then(function(bitmap) {
+      Page.bitmap(file, {premultiplyAlpha: 'premultiply'}).then(function(bitmap) {
         if (bitmap.width !== p.bitmap.width * scale || bitmap.height !== p.bitmap.height * scale) {
           bitmap.close();
           throw 'it is ' + bitmap.width + 'x' + bitmap.height;
@@ -323,6 +382,8 @@ mergeInto(LibraryManager.library, {
         Page.frameDamage = null;
         Page.draw();
       };
+      // The files the worker fetched, for the service worker to keep (and tests to wait for).
+      Module['workerFiles'] = function() { return Page.workerFiles.slice(); };
       // Tests: no picture or version is being decoded and no frame waits to be drawn.
       Module['settled'] = function() { return Page.decoding === 0 && !Page.frameRequested; };
       // Test entry: runs one command line; resolves with what it printed (null once the game has ended).

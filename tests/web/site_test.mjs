@@ -260,7 +260,8 @@ async function checkPhone(browser, server) {
     await navigator.serviceWorker.ready;
     const hashed = (url) => url.origin === location.origin && /\.[0-9a-f]{12}\.[a-z0-9]+$/.test(url.pathname);
     const wanted = [...core.map((name) => new URL(name, location.href)),
-                    ...performance.getEntriesByType('resource').map((e) => new URL(e.name)).filter(hashed)];
+                    ...performance.getEntriesByType('resource').map((e) => new URL(e.name)).filter(hashed),
+                    ...Module.workerFiles().map((name) => new URL(name))];
     for (let i = 0; i < 100; ++i) {
       const keys = await caches.keys();
       if (keys.length) {

@@ -98,6 +98,8 @@
     site: SITE,
     print: function(text) { console.log(text); },
     printErr: function(text) { console.error(text); },
+    // Whether a file is on its way already, asked for by the loader.
+    preloaded: function(url) { return url in ahead; },
     // A file of the site, as a blob.
     fetched: function(url) {
       var early = ahead[url];
@@ -141,7 +143,8 @@
               navigator.serviceWorker.addEventListener('controllerchange', done, {once: true});
             });
             return controlled.then(function() {
-              var fetched = performance.getEntriesByType('resource').map(function(e) { return e.name; });
+              var fetched = performance.getEntriesByType('resource').map(function(e) { return e.name; })
+                                       .concat(Module.workerFiles ? Module.workerFiles() : []);
               registration.active.postMessage({keep: fetched});
             });
           }).catch(function(e) {

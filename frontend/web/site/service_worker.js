@@ -32,7 +32,8 @@ var hashed = function(url) {
   return url.origin === self.location.origin && /\.[0-9a-f]{12}\.[a-z0-9]+$/.test(url.pathname);
 };
 
-// The page names the files it fetched before this worker looked after it; those of this site are kept.
+// The page names the files it fetched before this worker looked after it, and those its picture worker
+// fetches (which may never pass through here); those of this site are kept.
 self.addEventListener('message', function(event) {
   var names = event.data && event.data.keep;
   if (!Array.isArray(names)) return;
