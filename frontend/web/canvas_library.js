@@ -4,6 +4,7 @@ mergeInto(LibraryManager.library, {
     canvas: null,
     context: null,
     pictures: [],     // by picture index: {name, file, smooth, key, bitmap}, decoded when first drawn
+    early: [],        // the first screen's pictures being decoded, as promises
     sharp: null,      // Map by picture index * 4 + scale: {bitmap, bytes, drawn}, decoded when first drawn
     sharpBytes: 0,    // pixels held by the decoded versions
     decoding: 0,      // pictures and versions being fetched and decoded
@@ -193,10 +194,10 @@ mergeInto(LibraryManager.library, {
     // to skip colour conversion, the browser decodes on the page's thread. The site's pictures carry no
     // colour profile, so their pixels are the same either way.)
     decodePicture: function(p) {
-      if (p.decoding) return;
+      if (p.decoding) return null;
       p.decoding = true;
       ++Page.decoding;
-      Page.bitmap(p.file).then(function(bitmap) {
+      return Page.bitmap(p.file).then(function(bitmap) {
         p.bitmap = bitmap;
       }).catch(function(e) {
         p.failed = true;
@@ -498,6 +499,17 @@ mergeInto(LibraryManager.library, {
     Page.pictures[index] = {name: name, file: Module['site']['pictures'][name], smooth: !!jpeg,
                             key: Module['site']['keys'][name] || null, bitmap: null};
     if (!Page.pictures[index].file) Page.failures.push('picture ' + name + ' is not on the site');
+    // The first screen's pictures, on their way since the page opened, are decoded at once: the game
+    // waits for them before its first frame (web_first_pictures), which is then drawn once, whole.
+    else if (Module['preloaded'](Page.pictures[index].file)) Page.early.push(Page.decodePicture(Page.pictures[index]));
+  },
+
+  // Sleeps until the first screen's pictures are decoded (or have failed).
+  web_first_pictures__deps: ['$Page'],
+  web_first_pictures: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      Promise.all(Page.early).then(function() { wakeUp(0); });
+    });
   },
 
   // A font file (named as on the desktop, e.g. DejaVuSans.ttf) as a face of its

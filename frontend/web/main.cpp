@@ -123,6 +123,7 @@ int main() {
     page_record = record.get();
     loop.set_input_log(&record->recorder);
   }
+  page.wait_for_first_pictures();
   loop.run();
   if (record) record->recorder.finish();
   web_ended();

@@ -24,6 +24,7 @@ void web_text(const char* text, int length, int x, int baseline, int file, int s
               int top, int width, int height);
 void web_end_frame(int partial);
 void web_yield();
+void web_first_pictures();
 }
 
 namespace web {
@@ -132,6 +133,8 @@ void Page::present(const frontend::DrawList& list, std::span<const frontend::Rec
 }
 
 void Page::let_browser_run() { web_yield(); }
+
+void Page::wait_for_first_pictures() { web_first_pictures(); }
 
 void Page::set_title(std::string_view title) { web_set_title(title.data(), static_cast<int>(title.size())); }
 

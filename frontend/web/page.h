@@ -38,6 +38,10 @@ class Page final : public frontend::TextMeasure {
   // steps of starting the game are each short enough not to keep the page busy.
   void let_browser_run();
 
+  // Waits until the pictures the page fetched for the first screen before the
+  // game ran are decoded, so the first frame is drawn once, with all of them.
+  void wait_for_first_pictures();
+
  private:
   int font_index(std::string_view file) const;
   void replay(const frontend::DrawList& list, std::span<const frontend::Rect> changed);

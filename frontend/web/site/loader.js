@@ -83,15 +83,16 @@
   });
   var module = fetch(SITE.wasm).then(counted);
 
-  // The canvas gets its pixels while the files are on their way, in a task of its own: making them
-  // takes a while, which the game's start would otherwise wait for. (Sized as the game sizes it, in
-  // device pixels; if the window changes meanwhile, the game makes them again.)
+  // The canvas and its context are made while the files are on their way, in a task of its own, which
+  // the game's start would otherwise wait for. (Sized as the game sizes it, in device pixels; if the
+  // window changes meanwhile, the game makes them again. Nothing is drawn: a low-latency canvas sends
+  // every frame drawn on it to the screen, and its first is dear.)
   setTimeout(function() {
     var canvas = document.getElementById('canvas');
     var ratio = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     canvas.height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    canvas.getContext('2d', {alpha: false, desynchronized: true}).fillRect(0, 0, 1, 1);
+    canvas.getContext('2d', {alpha: false, desynchronized: true});
   }, 0);
 
   window.Module = {
