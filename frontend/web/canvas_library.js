@@ -133,10 +133,10 @@ mergeInto(LibraryManager.library, {
     bitmap: function(url, options) {
       if (!Module['preloaded'](url) && Page.startWorker()) {
         var absolute = new URL(url, location.href).href;
-        Page.workerFiles.push(absolute);
+        Page.workerFiles.add(absolute);
         return new Promise(function(resolve, reject) {
           var id = ++Page.workerJobCount;
-          Page.workerJobs.set(id, {resolve: resolve, reject: reject});
+          Page.workerJobs.set(id, {url: url, options: options, resolve: resolve, reject: reject});
           Page.worker.postMessage({id: id, url: absolute, options: options});
         }).then(function(bitmap) {
           // The worker may have started before the service worker looked after the page, and then its
@@ -146,12 +146,16 @@ mergeInto(LibraryManager.library, {
           return bitmap;
         });
       }
+      return Page.bitmapHere(url, options);
+    },
+    // The same on the page's own thread.
+    bitmapHere: function(url, options) {
       return Module['fetched'](url).then(function(blob) { return createImageBitmap(blob, options); });
     },
     worker: null,        // false where none can be started
-    workerJobs: null,    // by job number: how to answer it
+    workerJobs: null,    // by job number: what it asked and how to answer it
     workerJobCount: 0,
-    workerFiles: [],     // what the worker fetched (the service worker keeps those of the site)
+    workerFiles: null,   // a Set of what the worker fetched (the service worker keeps those of the site)
 
     // The worker's own code, run from a blob. A failure keeps its kind: a TypeError is the network's.
     workerMain: function() {
@@ -182,6 +186,18 @@ mergeInto(LibraryManager.library, {
             Page.workerJobs.delete(e.data.id);
             if (e.data.bitmap) job.resolve(e.data.bitmap);
             else job.reject(e.data.network ? new TypeError(e.data.failure) : new Error(e.data.failure));
+          };
+          // A worker that cannot run (a host's policy may forbid one made from a blob) hands its jobs,
+          // and all later ones, to the page's own thread.
+          Page.worker.onerror = function(e) {
+            e.preventDefault();
+            console.warn('orbovarn: pictures are decoded on the page\'s thread: ' + (e.message || 'no worker'));
+            Page.worker.terminate();
+            Page.worker = false;
+            Page.workerJobs.forEach(function(job) {
+              Page.bitmapHere(job.url, job.options).then(job.resolve, job.reject);
+            });
+            Page.workerJobs.clear();
           };
         } catch (e) {
           Page.worker = false;
@@ -351,6 +367,7 @@ mergeInto(LibraryManager.library, {
     start: function() {
       Page.canvas = document.getElementById('canvas');
       Page.sharp = new Map();
+      Page.workerFiles = new Set();
       Page.measureContext = document.createElement('canvas').getContext('2d');
       Page.fit();
       window.addEventListener('resize', Page.refit);
@@ -384,7 +401,7 @@ mergeInto(LibraryManager.library, {
         Page.draw();
       };
       // The files the worker fetched, for the service worker to keep (and tests to wait for).
-      Module['workerFiles'] = function() { return Page.workerFiles.slice(); };
+      Module['workerFiles'] = function() { return Array.from(Page.workerFiles); };
       // Tests: no picture or version is being decoded and no frame waits to be drawn.
       Module['settled'] = function() { return Page.decoding === 0 && !Page.frameRequested; };
       // Test entry: runs one command line; resolves with what it printed (null once the game has ended).

@@ -146,6 +146,34 @@ async function checkFailures(browser, url) {
   console.log('failures: the module, a font, no WebAssembly, each in one sentence');
 }
 
+// Pictures are decoded by a worker of the page; where none can run (a host's policy forbids a worker made
+// from a blob: here it fails as it starts), the page's own thread decodes them and every picture still shows.
+async function checkNoWorker(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.evaluateOnNewDocument(() => {
+    const Real = window.Worker;
+    window.Worker = class extends Real {
+      constructor() { super(URL.createObjectURL(new Blob(['throw new Error("no workers here")']))); }
+    };
+  });
+  await page.setViewport({width: 1024, height: 744, deviceScaleFactor: 2});
+  await page.goto(url);
+  try {
+    await firstFrame(page);
+    await page.waitForFunction(() => Module.settled() && Page.pictures.every((p) => p.bitmap) &&
+                                     Page.sharp.size > 0 && [...Page.sharp.values()].every((v) => v.bitmap),
+                               {polling: 100, timeout: 20000});
+  } catch {
+    check(false, 'with no worker the pictures and their sharper versions are not all decoded');
+  }
+  check(errors.length === 0, `with no worker the page logged errors: ${errors.join(' | ')}`);
+  await page.close();
+  console.log('no worker: the page decodes every picture and sharper version on its own thread');
+}
+
 // A cold load: the loading screen paints at once; the first frame waits for nothing but the loader's own
 // list (the module, the fonts, the splash's picture) and takes no more bytes than the budget.
 async function checkColdLoads(browser, url) {
@@ -331,6 +359,7 @@ try {
   await checkFiles(server.url);
   await checkHead(browser, server.url);
   await checkFailures(browser, server.url);
+  await checkNoWorker(browser, server.url);
   await checkColdLoads(browser, server.url);
   await checkLighthouse(browser, server.url);
   await checkPadIsKey(browser, server.url);
