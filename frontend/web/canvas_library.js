@@ -133,16 +133,14 @@ mergeInto(LibraryManager.library, {
     bitmap: function(url, options) {
       if (!Module['preloaded'](url) && Page.startWorker()) {
         var absolute = new URL(url, location.href).href;
-        Page.workerFiles.add(absolute);
         return new Promise(function(resolve, reject) {
           var id = ++Page.workerJobCount;
           Page.workerJobs.set(id, {url: url, options: options, resolve: resolve, reject: reject});
           Page.worker.postMessage({id: id, url: absolute, options: options});
         }).then(function(bitmap) {
-          // The worker may have started before the service worker looked after the page, and then its
-          // requests pass it by: the service worker is told of each file, to keep it for offline play.
-          var keeper = navigator.serviceWorker && navigator.serviceWorker.controller;
-          if (keeper) keeper.postMessage({keep: [absolute]});
+          // The worker's requests may pass the service worker by (it may have started before the service
+          // worker looked after the page): the file is named to be kept for offline play.
+          Module['keep'](absolute);
           return bitmap;
         });
       }
@@ -155,7 +153,6 @@ mergeInto(LibraryManager.library, {
     worker: null,        // false where none can be started
     workerJobs: null,    // by job number: what it asked and how to answer it
     workerJobCount: 0,
-    workerFiles: null,   // a Set of what the worker fetched (the service worker keeps those of the site)
 
     // The worker's own code, run from a blob. A failure keeps its kind: a TypeError is the network's.
     workerMain: function() {
@@ -367,7 +364,6 @@ mergeInto(LibraryManager.library, {
     start: function() {
       Page.canvas = document.getElementById('canvas');
       Page.sharp = new Map();
-      Page.workerFiles = new Set();
       Page.measureContext = document.createElement('canvas').getContext('2d');
       Page.fit();
       window.addEventListener('resize', Page.refit);
@@ -400,8 +396,6 @@ mergeInto(LibraryManager.library, {
         Page.frameDamage = null;
         Page.draw();
       };
-      // The files the worker fetched, for the service worker to keep (and tests to wait for).
-      Module['workerFiles'] = function() { return Array.from(Page.workerFiles); };
       // Tests: no picture or version is being decoded and no frame waits to be drawn.
       Module['settled'] = function() { return Page.decoding === 0 && !Page.frameRequested; };
       // Test entry: runs one command line; resolves with what it printed (null once the game has ended).

@@ -209,7 +209,7 @@ async function checkLighthouse(browser, url) {
 }
 
 // The hero as the canvas shows him once nothing is left to decode or draw: the title names a
-// screen at once, while its frame goes on the canvas at the next animation frame.
+// screen at once, while a picture decoded since may still have its frame drawn again.
 async function shownHero(page) {
   await page.waitForFunction(() => Module.settled() && Module.pictureBoxes().some((b) => b.name === 'hero_human'),
                              {polling: 20, timeout: 10000});
@@ -289,7 +289,7 @@ async function checkPhone(browser, server) {
     const hashed = (url) => url.origin === location.origin && /\.[0-9a-f]{12}\.[a-z0-9]+$/.test(url.pathname);
     const wanted = [...core.map((name) => new URL(name, location.href)),
                     ...performance.getEntriesByType('resource').map((e) => new URL(e.name)).filter(hashed),
-                    ...Module.workerFiles().map((name) => new URL(name))];
+                    ...Module.keptFiles().map((name) => new URL(name))];
     for (let i = 0; i < 100; ++i) {
       const keys = await caches.keys();
       if (keys.length) {

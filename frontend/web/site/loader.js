@@ -83,6 +83,10 @@
   });
   var module = fetch(SITE.wasm).then(counted);
 
+  // Files named for keeping offline (Module.keep), and the service worker once it looks after the page.
+  var kept = new Set();
+  var keeper = null;
+
   // The canvas and its context are made while the files are on their way, in a task of its own, which
   // the game's start would otherwise wait for. (Sized as the game sizes it, in device pixels; if the
   // window changes meanwhile, the game makes them again. Nothing is drawn: a low-latency canvas sends
@@ -99,6 +103,15 @@
     site: SITE,
     print: function(text) { console.log(text); },
     printErr: function(text) { console.error(text); },
+    // Names a file of the site the browser's own record of requests may lack (the picture worker's) to be
+    // kept for offline play: told to the service worker once it looks after the page, at once after that.
+    keep: function(url) {
+      if (kept.has(url)) return;
+      kept.add(url);
+      if (keeper) keeper.postMessage({keep: [url]});
+    },
+    // Tests: the files named so.
+    keptFiles: function() { return Array.from(kept); },
     // Whether a file is on its way already, asked for by the loader.
     preloaded: function(url) { return url in ahead; },
     // A file of the site, as a blob.
@@ -144,9 +157,9 @@
               navigator.serviceWorker.addEventListener('controllerchange', done, {once: true});
             });
             return controlled.then(function() {
-              var fetched = performance.getEntriesByType('resource').map(function(e) { return e.name; })
-                                       .concat(Module.workerFiles ? Module.workerFiles() : []);
-              registration.active.postMessage({keep: fetched});
+              var fetched = performance.getEntriesByType('resource').map(function(e) { return e.name; });
+              keeper = registration.active;
+              keeper.postMessage({keep: fetched.concat(Array.from(kept))});
             });
           }).catch(function(e) {
             console.warn('orbovarn: the page will need the network next time: ' + e);
