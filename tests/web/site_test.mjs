@@ -146,6 +146,41 @@ async function checkFailures(browser, url) {
   console.log('failures: the module, a font, no WebAssembly, each in one sentence');
 }
 
+// A file the loader asked for early whose request fails (a dropped connection) is asked for again: the game
+// starts, and nothing is reported as an error.
+async function checkEarlyRetry(browser, url) {
+  // A fresh context: no service worker or cache of earlier checks answers for the server.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.setRequestInterception(true);
+  const dropped = new Set();
+  page.on('request', (r) => {
+    const file = new URL(r.url()).pathname;
+    if (/\.(woff2|jpg)$/.test(file) && !dropped.has(file)) {
+      dropped.add(file);
+      r.abort('connectionreset');
+    } else {
+      r.continue();
+    }
+  });
+  await page.goto(url);
+  try {
+    await firstFrame(page, 15000);
+  } catch {
+    check(false, 'with its early files dropped once the page does not start');
+  }
+  check(await page.evaluate(() => document.getElementById('failure').hidden),
+        'with its early files dropped once the page says it cannot load');
+  check(dropped.size >= 2, `the early font and picture were not asked for (${[...dropped]})`);
+  check(errors.filter((e) => !/Failed to load resource/.test(e)).length === 0,
+        `with its early files dropped once the page logged errors: ${errors.join(' | ')}`);
+  await context.close();
+  console.log('early files dropped once: asked for again, the game starts');
+}
+
 // Pictures are decoded by a worker of the page; where none can run (a host's policy forbids a worker made
 // from a blob: here it fails as it starts), the page's own thread decodes them and every picture still shows.
 async function checkNoWorker(browser, url) {
@@ -360,6 +395,7 @@ try {
   await checkHead(browser, server.url);
   await checkFailures(browser, server.url);
   await checkNoWorker(browser, server.url);
+  await checkEarlyRetry(browser, server.url);
   await checkColdLoads(browser, server.url);
   await checkLighthouse(browser, server.url);
   await checkPadIsKey(browser, server.url);

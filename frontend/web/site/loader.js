@@ -71,15 +71,19 @@
     });
   };
 
+  var counts = function(b) {
+    progress(b.size);
+    return b;
+  };
+
   // Files asked for before the module runs; the page takes each once. (The bar moves by a whole file
-  // for these: they are small beside the module.)
+  // for these: they are small beside the module.) One that failed is asked for again when the page
+  // takes it: it was only asked early; until then its failure is nobody's to report.
   var ahead = {};
   SITE.first.forEach(function(f) {
     if (f[0] === SITE.wasm) return;
-    ahead[f[0]] = blob(f[0]).then(function(b) {
-      progress(b.size);
-      return b;
-    });
+    ahead[f[0]] = blob(f[0]).then(counts);
+    ahead[f[0]].catch(function() {});
   });
   var module = fetch(SITE.wasm).then(counted);
 
@@ -119,7 +123,10 @@
       var early = ahead[url];
       if (early) {
         delete ahead[url];
-        return early;
+        return early.catch(function(e) {
+          console.warn('orbovarn: ' + url + ' is asked for again: ' + e);
+          return blob(url).then(counts);
+        });
       }
       return blob(url);
     },
