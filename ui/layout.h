@@ -101,6 +101,21 @@ constexpr Row menu_item(std::string_view name, std::string_view caption, std::st
   return r;
 }
 
+// A line the frontend shows outside the layouts, in the game's language: a
+// text, or a counted text with its count (`text` its form for 1, `many` for 5).
+struct NoteLine {
+  std::string_view text;
+  std::string_view many{};  // empty: not counted
+  std::int32_t count = 0;
+};
+
+// A few such lines over a screen, in a box of the client area (a class's
+// values beside its picture); they are no component and take no input.
+struct Note {
+  std::int32_t left = 0, top = 0, width = 0, height = 0;
+  std::span<const NoteLine> lines;
+};
+
 // What a screen is apart from its components.
 struct ScreenDesign {
   std::string_view name{};
@@ -113,6 +128,10 @@ struct ScreenDesign {
   // The frontend lists its own keys (pause, full screen) beside this
   // screen's texts.
   bool lists_frontend_keys = false;
+  // Lines the frontend shows over the screen, and whether it offers the card
+  // that teaches the game there.
+  std::span<const Note> notes{};
+  bool offers_guide = false;
 };
 
 }  // namespace ui
