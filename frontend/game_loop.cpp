@@ -85,7 +85,14 @@ void GameLoop::handle(const InputEvent& event) {
       pause_ &= ~kPlayerAway;
       return;
     case Type::KeyDown:
-      if (!event.alt && (event.key == kVkP || event.key == kVkPause)) {
+    case Type::PointerDown:
+      // Any key, click or tap closes the card, and does nothing else.
+      if (guide_showing()) {
+        pause_ &= ~kReadingGuide;
+        if (on_guide_read_) on_guide_read_();
+        return;
+      }
+      if (event.type == Type::KeyDown && !event.alt && (event.key == kVkP || event.key == kVkPause)) {
         pause_ ^= kPausedByPlayer;
         return;
       }
@@ -96,6 +103,10 @@ void GameLoop::handle(const InputEvent& event) {
   const Action action = router_.handle(event, view_);
   if (action.fullscreen) backend_.toggle_fullscreen();
   if (action.kind == Action::Kind::None) return;
+  if (action.kind == Action::Kind::Guide) {
+    show_guide();
+    return;
+  }
   // Paused, or while a replay plays, nothing the player does reaches the
   // game but closing it.
   const bool scripted = script_ && script_->next_at() >= 0;
@@ -110,7 +121,8 @@ void GameLoop::present_if_changed() {
   if (size->x != view_.output_width() || size->y != view_.output_height()) view_ = Viewport(size->x, size->y);
   router_.refresh(clock_.now_ms(), view_);
   Overlay overlay = router_.overlay();
-  overlay.paused = paused();
+  overlay.paused = (pause_ & (kPausedByPlayer | kPlayerAway)) != 0;
+  overlay.guide = guide_showing();
   if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
   hint_logged_ = !overlay.hint.empty();
 

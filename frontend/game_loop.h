@@ -57,6 +57,14 @@ class GameLoop final : public ui::ModalHost {
 
   bool paused() const { return pause_ != 0; }
 
+  // The card that teaches the game, over whatever shows: the game waits
+  // until any key, click or tap closes it. The settings menu calls it, the
+  // help screen's button does, and an entry does at the first start.
+  void show_guide() { pause_ |= kReadingGuide; }
+  bool guide_showing() const { return (pause_ & kReadingGuide) != 0; }
+  // Told each time the player closes the card (the settings remember it).
+  void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
+
   // The frontend's own keys, which never reach the screens: P and Pause.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
   // A loop that comes back more than this much later than it meant to was
@@ -68,7 +76,7 @@ class GameLoop final : public ui::ModalHost {
   static constexpr std::int64_t kHiddenTicksEveryMs = 1000;
 
  private:
-  enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2 };
+  enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2, kReadingGuide = 4 };
 
   void run_until(const std::function<bool()>& done);
   // Moves the game's clock up to real time (less pauses and stalls),
@@ -106,6 +114,7 @@ class GameLoop final : public ui::ModalHost {
   std::string title_;
   bool hand_ = false;
   bool hint_logged_ = false;
+  std::function<void()> on_guide_read_;
 };
 
 }  // namespace frontend

@@ -56,6 +56,7 @@ void Recorder::input(std::int64_t game_ms, const Action& action) {
     case Action::Kind::Close:
       line << "close\n";
       break;
+    case Action::Kind::Guide:  // the frontend's own: nothing reached the game
     case Action::Kind::None:
       return;
   }

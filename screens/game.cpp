@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "screens/guide.h"
+
 namespace {
 
 ui::Component* panel(TFormBase& form, std::string_view name) { return &form.screen->at(name); }
@@ -21,6 +23,7 @@ Game::Game(ui::Platform& platform) : ui(platform) {
   places = {.selection = &Form2, .hub = &Form3, .characteristics = &Form4, .warriors = &Form5,
             .scorpions = &Form6, .final_boss = &Form11, .credits = &Form12, .help = &Form13};
   for (TFormBase* form : forms) form->create();
+  ui.set_guide(guide::lines());
   world.hub = Form3.screen;
   world.hub_hero = &Form3.screen->at("Image1");
 

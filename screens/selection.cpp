@@ -1,9 +1,12 @@
 // Form2: the hero selection, three classes and the start button.
 #include "screens/selection.h"
 
+#include <array>
 #include <string>
 
+#include "i18n/catalog.h"
 #include "rules/arena.h"
+#include "rules/spells.h"
 #include "screens/hero_classes.h"
 #include "screens/hub.h"
 #include "screens/places.h"
@@ -30,13 +33,48 @@ constexpr Row kLayout[] = {
     radio("RadioButton3", 512, 488, 17, 17).on("RadioButton3Click"),
 };
 
+// Beside each class's picture the frontend shows what the class is worth, from
+// the class table and the spells' own figures.
+constexpr NoteLine counted(i18n::CountedText text, std::int32_t count) { return {text.one, text.many, count}; }
+
+constexpr std::array<NoteLine, 5> class_values(const classes::HeroClassStart& c) {
+  using i18n::N_count;
+  const NoteLine spell =
+      c.spell_icon == rules::kSpellIcons[0]
+          ? counted(N_count("Заклинание: %d очко урона врагу издали", "Заклинание: %d очков урона врагу издали"),
+                    rules::kSkullHarm)
+      : c.spell_icon == rules::kSpellIcons[1]
+          ? counted(N_count("Заклинание: %d очко урона, и враг становится овцой",
+                            "Заклинание: %d очков урона, и враг становится овцой"),
+                    rules::kOrbHarm)
+          : NoteLine{i18n::N_("Без заклинаний")};
+  return {counted(N_count("Скорость: %d пиксель за шаг", "Скорость: %d пикселей за шаг"), c.speed),
+          counted(N_count("Атака: %d очко урона за удар", "Атака: %d очков урона за удар"), c.attack),
+          counted(N_count("Здоровье: %d очко", "Здоровье: %d очков"), c.hp), spell,
+          c.spell_icon.empty() ? NoteLine{}
+                               : counted(N_count("Каждое стоит %d золотой", "Каждое стоит %d золотых"),
+                                         rules::kSpellPrice)};
+}
+
+constexpr auto kHumanValues = class_values(classes::kClasses[0]);
+constexpr auto kSpiritValues = class_values(classes::kClasses[1]);
+constexpr auto kTrollValues = class_values(classes::kClasses[2]);
+
+// Under each class's attribute panel, clear of the pictures and the start button.
+constexpr Note kNotes[] = {
+    {320, 180, 320, 96, kHumanValues},
+    {320, 356, 320, 88, kSpiritValues},
+    {320, 524, 320, 96, kTrollValues},
+};
+
 constexpr Binding<TForm2> kHandlers[] = {
     {"Button1Click", &TForm2::Button1Click},
     {"RadioButton1Click", &TForm2::RadioButton1Click},
     {"RadioButton2Click", &TForm2::RadioButton2Click},
     {"RadioButton3Click", &TForm2::RadioButton3Click},
 };
-constexpr ScreenDesign kScreen{.name = "Form2", .color = colors::clBtnFace, .default_button = "Button1"};
+constexpr ScreenDesign kScreen{
+    .name = "Form2", .color = colors::clBtnFace, .default_button = "Button1", .notes = kNotes};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace
