@@ -14,8 +14,7 @@ constexpr int kPadding = 4;
 }  // namespace
 
 std::string note_text(const i18n::Catalog& texts, const ui::NoteLine& line) {
-  if (line.many.empty()) return std::string(texts.tr(line.text));
-  return texts.tr_count(line.text, line.many, line.count);
+  return line.counted() ? texts.tr_count(line.text, line.count) : std::string(texts.tr(line.text.one));
 }
 
 void draw_notes(Painter& painter, const ui::Screen& screen) {
@@ -28,7 +27,7 @@ void draw_notes(Painter& painter, const ui::Screen& screen) {
     painter.fill({box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge}, kFace);
     int top = note.top + kPadding;
     for (const ui::NoteLine& line : note.lines) {
-      if (line.text.empty()) continue;
+      if (line.text.one.empty()) continue;
       for (const std::string& part : wrap(note_text(painter.texts, line), face, kChromeTextSize,
                                           note.width - 2 * kPadding, painter.measure_text)) {
         const int height = painter.measure(part, face, kChromeTextSize).y;

@@ -69,10 +69,19 @@ std::string_view Catalog::tr(std::string_view source) const {
   return it == texts_.end() ? source : std::string_view(it->second);
 }
 
-std::string Catalog::tr_count(std::string_view one, std::string_view many, std::int64_t n) const {
+int source_form(std::uint64_t n) {
+  if (n % 10 == 1 && n % 100 != 11) return 0;
+  if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20)) return 1;
+  return 2;
+}
+
+std::string Catalog::tr_count(const CountedText& text, std::int64_t n) const {
   const std::uint64_t count = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-  const auto it = counted_.find(one);
-  if (it == counted_.end()) return with_count(count == 1 ? one : many, n);
+  const auto it = counted_.find(text.one);
+  if (it == counted_.end()) {
+    const std::string_view forms[] = {text.one, text.few, text.many};
+    return with_count(forms[source_form(count)], n);
+  }
   return with_count(it->second[static_cast<std::size_t>(rule_.form(count))], n);
 }
 

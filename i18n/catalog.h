@@ -20,11 +20,19 @@ inline constexpr std::string_view kSourceLanguage = "ru";
 // it is translated where it is shown.
 constexpr std::string_view N_(std::string_view text) { return text; }
 
-// A counted text in a table: its source forms for 1 and for 5, marked the same way.
+// A counted text, marked for the catalogues the same way: the game's own
+// three forms, for one (1, 21), a few (2 to 4, 22 to 24) and many (0, 5 to
+// 20, 25 ...), each with "%d" where the count goes. The catalogues' msgid is
+// the first, their msgid_plural the last.
 struct CountedText {
-  std::string_view one, many;
+  std::string_view one, few, many;
 };
-constexpr CountedText N_count(std::string_view one, std::string_view many) { return {one, many}; }
+constexpr CountedText N_count(std::string_view one, std::string_view few, std::string_view many) {
+  return {one, few, many};
+}
+
+// Which of the game's own forms (0, 1, 2) a count takes, by Russian's rule.
+int source_form(std::uint64_t n);
 
 class Catalog {
  public:
@@ -38,10 +46,10 @@ class Catalog {
 
   // The translation of `source`, or `source` itself where the catalogue has none.
   std::string_view tr(std::string_view source) const;
-  // The form of a counted text for `n`, with each "%d" in it written as n.
-  // `one` and `many` are the source's forms (for 1, for 5); a catalogue
-  // gives as many forms as its language has.
-  std::string tr_count(std::string_view one, std::string_view many, std::int64_t n) const;
+  // The form of a counted text for `n`, with each "%d" in it written as n: a
+  // catalogue gives as many forms as its language has, and its own rule
+  // chooses.
+  std::string tr_count(const CountedText& text, std::int64_t n) const;
 
   // How many texts it translates (counted texts among them).
   std::size_t size() const { return texts_.size() + counted_.size(); }

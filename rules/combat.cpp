@@ -12,7 +12,6 @@ namespace rules {
 namespace {
 
 constexpr std::int32_t kHubReturnLeft = 360, kHubReturnTop = 240;
-constexpr std::string_view kVictory = i18n::N_("you are win");
 
 }  // namespace
 

@@ -35,25 +35,28 @@ constexpr Row kLayout[] = {
 
 // Beside each class's picture the frontend shows what the class is worth, from
 // the class table and the spells' own figures.
-constexpr NoteLine counted(i18n::CountedText text, std::int32_t count) { return {text.one, text.many, count}; }
-
 constexpr std::array<NoteLine, 5> class_values(const classes::HeroClassStart& c) {
   using i18n::N_count;
   const NoteLine spell =
       c.spell_icon == rules::kSpellIcons[0]
-          ? counted(N_count("Заклинание: %d очко урона врагу издали", "Заклинание: %d очков урона врагу издали"),
-                    rules::kSkullHarm)
+          ? NoteLine{N_count("Заклинание: %d очко урона врагу издали", "Заклинание: %d очка урона врагу издали",
+                             "Заклинание: %d очков урона врагу издали"),
+                     rules::kSkullHarm}
       : c.spell_icon == rules::kSpellIcons[1]
-          ? counted(N_count("Заклинание: %d очко урона, и враг становится овцой",
-                            "Заклинание: %d очков урона, и враг становится овцой"),
-                    rules::kOrbHarm)
-          : NoteLine{i18n::N_("Без заклинаний")};
-  return {counted(N_count("Скорость: %d пиксель за шаг", "Скорость: %d пикселей за шаг"), c.speed),
-          counted(N_count("Атака: %d очко урона за удар", "Атака: %d очков урона за удар"), c.attack),
-          counted(N_count("Здоровье: %d очко", "Здоровье: %d очков"), c.hp), spell,
-          c.spell_icon.empty() ? NoteLine{}
-                               : counted(N_count("Каждое стоит %d золотой", "Каждое стоит %d золотых"),
-                                         rules::kSpellPrice)};
+          ? NoteLine{N_count("Заклинание: %d очко урона, и враг становится овцой",
+                             "Заклинание: %d очка урона, и враг становится овцой",
+                             "Заклинание: %d очков урона, и враг становится овцой"),
+                     rules::kOrbHarm}
+          : NoteLine{{i18n::N_("Без заклинаний"), {}, {}}};
+  return {NoteLine{N_count("Скорость: %d пиксель за шаг", "Скорость: %d пикселя за шаг", "Скорость: %d пикселей за шаг"),
+                   c.speed},
+          NoteLine{N_count("Атака: %d очко урона за удар", "Атака: %d очка урона за удар", "Атака: %d очков урона за удар"),
+                   c.attack},
+          NoteLine{N_count("Здоровье: %d очко", "Здоровье: %d очка", "Здоровье: %d очков"), c.hp}, spell,
+          c.spell_icon.empty()
+              ? NoteLine{}
+              : NoteLine{N_count("Каждое стоит %d золотой", "Каждое стоит %d золотых", "Каждое стоит %d золотых"),
+                         rules::kSpellPrice}};
 }
 
 constexpr auto kHumanValues = class_values(classes::kClasses[0]);

@@ -8,8 +8,7 @@
 
 Where the texts are, and how each is marked:
   ui/ state/ rules/ screens/ frontend/ (C++)  the layouts' captions (button, label, panel, menu_item) and hints
-                                              (hinted), texts in tables (N_, N_count) and the frontend's own
-                                              (tr, tr_count)
+                                              (hinted), texts in tables (N_, N_count) and the frontend's own (tr)
   frontend/web/ (JavaScript)                  tr('...')
   frontend/web/site/index.html                the text of an element with data-tr, and every aria-label
   tools/web-site.py                           N_("...")
@@ -29,8 +28,7 @@ import tempfile
 import po_reader
 
 CXX_FOLDERS = ("ui", "state", "rules", "screens", "frontend")
-CXX_KEYWORDS = ("button:6", "label:6", "panel:6", "menu_item:2", "hinted:1", "N_", "N_count:1,2", "tr",
-                "tr_count:1,2")
+CXX_KEYWORDS = ("button:6", "label:6", "panel:6", "menu_item:2", "hinted:1", "N_", "N_count:1,3", "tr")
 HEADER = r'''# The texts of orbovarn, every one the player can meet: the game's screens, its frontends, its page,
 # its menu entry, metadata and manual page. Made by tools/po-extract.py; do not edit by hand.
 #

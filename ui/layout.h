@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "i18n/catalog.h"
 #include "ui/color.h"
 #include "ui/component.h"
 #include "ui/font.h"
@@ -102,11 +103,11 @@ constexpr Row menu_item(std::string_view name, std::string_view caption, std::st
 }
 
 // A line the frontend shows outside the layouts, in the game's language: a
-// text, or a counted text with its count (`text` its form for 1, `many` for 5).
+// text (only `text.one`), or a counted text with its count.
 struct NoteLine {
-  std::string_view text;
-  std::string_view many{};  // empty: not counted
+  i18n::CountedText text;
   std::int32_t count = 0;
+  bool counted() const { return !text.many.empty(); }
 };
 
 // A few such lines over a screen, in a box of the client area (a class's

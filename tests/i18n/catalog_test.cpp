@@ -103,6 +103,9 @@ TEST(PluralRule, ChoosesEachLanguagesForms) {
        {111, 2}, {600, 2}}};
   for (const auto& [n, form] : counts) EXPECT_EQ(russian->form(n), form) << n;
 
+  // The game's own texts follow the same rule without a catalogue.
+  for (const auto& [n, form] : counts) EXPECT_EQ(i18n::source_form(n), form) << n;
+
   const i18n::PluralRule english;  // n != 1
   EXPECT_EQ(english.form(1), 0);
   EXPECT_EQ(english.form(0), 1);
@@ -145,14 +148,19 @@ TEST(Catalog, TranslatesCheckedTextsAndLeavesTheRest) {
   EXPECT_EQ(c->tr("Help"), "Help");
   EXPECT_EQ(c->tr("не в каталоге"), "не в каталоге");
   EXPECT_EQ(c->tr(""), "");
-  EXPECT_EQ(c->tr_count("%d пиксель", "%d пикселей", 1), "1 one");
-  EXPECT_EQ(c->tr_count("%d пиксель", "%d пикселей", 3), "3 few");
-  EXPECT_EQ(c->tr_count("%d пиксель", "%d пикселей", 15), "15 many");
-  EXPECT_EQ(c->tr_count("%d пиксель", "%d пикселей", -21), "-21 one");
-  // Not in the catalogue: the source's own two forms.
-  EXPECT_EQ(c->tr_count("%d шаг", "%d шагов", 1), "1 шаг");
-  EXPECT_EQ(c->tr_count("%d шаг", "%d шагов", 7), "7 шагов");
+  constexpr i18n::CountedText pixels = i18n::N_count("%d пиксель", "%d пикселя", "%d пикселей");
+  EXPECT_EQ(c->tr_count(pixels, 1), "1 one");
+  EXPECT_EQ(c->tr_count(pixels, 3), "3 few");
+  EXPECT_EQ(c->tr_count(pixels, 15), "15 many");
+  EXPECT_EQ(c->tr_count(pixels, -21), "-21 one");
+  // Not in the catalogue, and in the game's own texts: the source's three forms by its own rule.
+  constexpr i18n::CountedText steps = i18n::N_count("%d шаг", "%d шага", "%d шагов");
   const i18n::Catalog source;
+  for (const i18n::Catalog* catalogue : {&*c, &source}) {
+    EXPECT_EQ(catalogue->tr_count(steps, 1), "1 шаг");
+    EXPECT_EQ(catalogue->tr_count(steps, 34), "34 шага");
+    EXPECT_EQ(catalogue->tr_count(steps, 12), "12 шагов");
+  }
   EXPECT_EQ(source.language(), "ru");
   EXPECT_EQ(source.tr("продолжить"), "продолжить");
 }
