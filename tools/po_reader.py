@@ -14,6 +14,7 @@ class Entry:
         self.context, self.id, self.id_plural = "", None, ""
         self.strings = []  # msgstr, or msgstr[0], msgstr[1] ...
         self.fuzzy = False
+        self.places = []   # the files a "#:" comment names
 
     def translated(self):
         return bool(self.strings) and all(self.strings) and not self.fuzzy
@@ -21,7 +22,7 @@ class Entry:
 
 def entries(text):
     """Every entry of a catalogue's text but obsolete ones, the header (msgid "") among them."""
-    found, entry, part, fuzzy_next = [], None, None, False
+    found, entry, part, fuzzy_next, places = [], None, None, False, []
 
     def close():
         nonlocal entry
@@ -38,6 +39,8 @@ def entries(text):
                 close()
             if line.startswith("#,") and "fuzzy" in line:
                 fuzzy_next = True
+            if line.startswith("#:"):
+                places += line[2:].split()
             continue
         m = KEYWORD.match(line)
         if m:
@@ -47,6 +50,7 @@ def entries(text):
             if entry is None:
                 entry = Entry()
                 entry.fuzzy, fuzzy_next = fuzzy_next, False
+                entry.places, places = places, []
             if keyword == "msgctxt":
                 entry.context, part = value, "context"
             elif keyword == "msgid":
@@ -77,7 +81,12 @@ def translations(path):
             if e.id and not e.context and e.translated()}
 
 
+def drawn(entry):
+    """Whether the game draws the text (not only the menu entry, the metadata or the manual page)."""
+    return any(not place.startswith("packaging/") for place in entry.places)
+
+
 def all_strings(path):
-    """Every text a catalogue shows: each translated form."""
+    """Every text of a catalogue the game draws: each translated form."""
     return [s for e in entries(pathlib.Path(path).read_text(encoding="utf-8"))
-            if e.id and e.translated() for s in e.strings]
+            if e.id and e.translated() and drawn(e) for s in e.strings]
