@@ -1,5 +1,6 @@
 // orbovarn: creates the thirteen screens and plays them in a desktop window until the game ends, recording or replaying on request.
 #include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -16,7 +17,10 @@
 #include "frontend/sdl/desktop.h"
 #include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/session.h"
+#include "i18n/builtin.h"
+#include "i18n/language.h"
 #include "recording/replay_script.h"
+#include "settings/settings_file.h"
 #include "screens/game.h"
 #include "tools/sim/commands.h"
 #include "ui/clock.h"
@@ -76,6 +80,15 @@ int play(const Options& options) {
   ui::VirtualClock clock;  // the game's time, which the loop moves
   ui::Platform platform(clock, assets::find);
   Game game(platform);
+  std::string warning;
+  settings::SettingsFile settings = settings::SettingsFile::open(warning);
+  if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
+  i18n::Catalogues catalogues = i18n::builtin_catalogues();
+  const std::string language = i18n::language_from_environment(
+      [](const char* name) -> const char* { return std::getenv(name); }, catalogues.languages());
+  std::string language_error;
+  platform.set_texts(catalogues.get(language, language_error));
+  if (!language_error.empty()) std::fprintf(stderr, "orbovarn: %s\n", language_error.c_str());
 
   std::unique_ptr<recording::ReplayScript> script;
   if (!options.replay.empty()) {
@@ -112,6 +125,15 @@ int play(const Options& options) {
   platform.set_modal_host(&loop);
   loop.set_input_log(recorder.get());
   loop.set_script(script.get());
+  // A replay is watched, not played: the card waits for a start of the player's own.
+  if (!settings.settings().guide_read() && !script) loop.show_guide();
+  loop.set_on_guide_read([&settings] {
+    if (settings.settings().guide_read()) return;
+    settings::Settings read = settings.settings();
+    read.set_guide_read(true);
+    std::string error;
+    if (!settings.change(read, error)) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+  });
   loop.run();
 
   if (recorder) {

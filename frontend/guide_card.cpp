@@ -11,7 +11,7 @@
 namespace frontend {
 namespace {
 
-constexpr int kWidth = 760, kHeight = 470;
+constexpr int kWidth = 760, kHeight = 380;
 constexpr int kTitleHeight = 34, kMargin = 28, kGap = 8;
 constexpr int kTextSize = 15, kTitleSize = 18;
 constexpr ui::Color kTitleBar{0, 0, 128};

@@ -25,6 +25,11 @@ void draw_notes(Painter& painter, const ui::Screen& screen) {
     painter.fill(box, kEdge);
     const int edge = painter.line();
     painter.fill({box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge}, kFace);
+    // Lines stop short of the edge: one that would not shows cut.
+    if (!painter.clip(painter.client_px(note.left + kPadding / 2, note.top + kPadding / 2, note.width - kPadding,
+                                        note.height - kPadding))) {
+      continue;
+    }
     int top = note.top + kPadding;
     for (const ui::NoteLine& line : note.lines) {
       if (line.text.one.empty()) continue;

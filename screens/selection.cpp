@@ -65,9 +65,9 @@ constexpr auto kTrollValues = class_values(classes::kClasses[2]);
 
 // Under each class's attribute panel, clear of the pictures and the start button.
 constexpr Note kNotes[] = {
-    {320, 180, 320, 96, kHumanValues},
-    {320, 356, 320, 88, kSpiritValues},
-    {320, 524, 320, 96, kTrollValues},
+    {320, 180, 320, 100, kHumanValues},
+    {320, 356, 320, 100, kSpiritValues},
+    {320, 524, 320, 100, kTrollValues},
 };
 
 constexpr Binding<TForm2> kHandlers[] = {
