@@ -28,15 +28,16 @@ export async function serve(site) {
   return {url, close, put: (name, text) => fs.writeFileSync(path.join(added, name), text)};
 }
 
-// Chromium with nothing of its own running in the background, in a fresh profile.
-export async function launch() {
+// Chromium with nothing of its own running in the background, in a fresh profile, its reader asking for
+// `language` (the game's own unless a test asks for another).
+export async function launch({language = 'ru'} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
+           '--disable-component-update', '--disable-sync', `--accept-lang=${language}`],
   });
   const close = async () => {
     await browser.close();

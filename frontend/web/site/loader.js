@@ -16,7 +16,7 @@
     shown = false;
     document.getElementById('progress').value = Math.min(1, received / total);
     document.getElementById('received').textContent =
-        'Загружено ' + kilobytes(received) + ' из ' + kilobytes(total) + ' КБ';
+        Texts.tr('Загружено %1 из %2 КБ').replace('%1', kilobytes(received)).replace('%2', kilobytes(total));
   };
   var progress = function(bytes) {
     received += bytes;
@@ -33,11 +33,11 @@
     document.getElementById('failure').hidden = false;
     document.getElementById('loading').hidden = true;
   };
-  var kNoConnection = 'Игру не удалось загрузить: проверьте подключение к интернету и обновите страницу.';
+  var kNoConnection = Texts.tr('Игру не удалось загрузить: проверьте подключение к интернету и обновите страницу.');
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    fail('Этот браузер не умеет запускать WebAssembly, без которого игра не работает: откройте её в свежей версии ' +
-         'Chrome, Firefox, Safari или Edge.', 'no WebAssembly');
+    fail(Texts.tr('Этот браузер не умеет запускать WebAssembly, без которого игра не работает: откройте её в ' +
+                  'свежей версии Chrome, Firefox, Safari или Edge.'), 'no WebAssembly');
     return;
   }
 
@@ -85,6 +85,9 @@
     ahead[f[0]] = blob(f[0]).then(counts);
     ahead[f[0]].catch(function() {});
   });
+  // The catalogue of the page's language, which the game reads as it starts.
+  ahead[Texts.catalogue] = blob(Texts.catalogue);
+  ahead[Texts.catalogue].catch(function() {});
   var module = fetch(SITE.wasm).then(counted);
 
   // Files named for keeping offline (Module.keep), and the service worker once it looks after the page.
