@@ -26,6 +26,7 @@ constexpr Row kLayout[] = {
     panel("Panel4", 320, 478, 185, 41, "Strengh"),
     panel("Panel5", 24, 136, 185, 41, "человек"),
     panel("Panel6", 16, 312, 185, 41, "дух"),
+    // TRANSLATORS: "троль" is the game's own spelling of "тролль".
     panel("Panel7", 24, 480, 185, 41, "троль"),
     button("Button1", 648, 176, 289, 321, "начать").disabled().in(Font{.family = "Tahoma", .height = 40}).on("Button1Click"),
     radio("RadioButton1", 520, 144, 17, 17).on("RadioButton1Click"),
