@@ -13,6 +13,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
   emscripten chromium
   python3-fonttools woff2 webp brotli   # the web site: cut fonts, WebP pictures, compressed copies
+  gettext                               # the catalogues: xgettext, msgmerge, msgfmt
   clang-14 libclang-rt-14-dev
 )
 # The browser test's driver comes from npm; Debian's npm brings it where no
