@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The desktop speaks the environment's language: the title screen under each locale, its button's pixels
+# compared. English for en_US.UTF-8 and en_GB.UTF-8 (LC_ALL before LANG), Russian for C, ru_RU.UTF-8, a
+# language without a catalogue, and LANGUAGE in the C locale.
+#   language_test.sh GAME CLOSE_WINDOW SHOTS_DIR
+set -euo pipefail
+game=$1
+closer=$2
+shots=$3
+source "$(dirname "$0")/../../tools/xvfb-game.sh"
+trap xvfb_stop EXIT
+mkdir -p "$shots"
+
+xvfb_start 1280 1024
+
+# title NAME VAR=VALUE...: starts the game with those locale variables alone, saves its title screen as
+# NAME.png and the splash's button with the panels around it as NAME-button.png.
+title() {
+  local name=$1
+  shift
+  game_start "env -u LANG -u LC_ALL -u LC_MESSAGES -u LANGUAGE $* $game"
+  sleep 1
+  shoot "$shots/$name.png"
+  to_pixel 400 370
+  local left=$px top=$py
+  to_pixel 570 420
+  convert "$shots/$name.png" -crop "$((px - left))x$((py - top))+$left+$top" +repage "$shots/$name-button.png"
+  game_stop "$closer"
+  [ "$game_status" = 0 ] || fail "the game under $* ended with status $game_status"
+}
+same() { [ "$(compare -metric AE "$shots/$1-button.png" "$shots/$2-button.png" null: 2>&1)" = 0 ]; }
+
+title english LANG=en_US.UTF-8
+title russian LANG=C
+title russian-locale LANG=ru_RU.UTF-8
+title posix LANG=POSIX
+title german LANG=de_DE.UTF-8
+title british LC_ALL=en_GB.UTF-8 LANG=C
+title language-in-c LANG=C LANGUAGE=en
+
+! same english russian || fail "the title screen is the same in English and in Russian"
+same english british || fail "en_GB.UTF-8 in LC_ALL is not English"
+for name in russian-locale posix german language-in-c; do
+  same "$name" russian || fail "$name does not show the title screen in Russian"
+done
+echo "language test passed"
