@@ -701,6 +701,16 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(text, p, size);
     return p;
   },
+  // Settings that are no settings are kept under a key of their own, never lost.
+  web_set_settings_aside: function() {
+    try {
+      var bad = localStorage.getItem('orbovarn-settings');
+      localStorage.setItem('orbovarn-settings.bad-' + new Date().toISOString().replace(/[-:.]/g, ''), bad);
+      localStorage.removeItem('orbovarn-settings');
+    } catch (e) {
+      console.warn('orbovarn: the settings cannot be set aside: ' + e);
+    }
+  },
   web_save_settings: function(text, length) {
     try {
       localStorage.setItem('orbovarn-settings', UTF8ToString(text, length));

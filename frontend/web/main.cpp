@@ -13,6 +13,7 @@
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
+#include "frontend/web/page_texts.h"
 #include "recording/replay_script.h"
 #include "screens/game.h"
 #include "tools/sim/commands.h"
@@ -99,6 +100,11 @@ int main() {
   ui::VirtualClock clock;  // the game's time, which the loop moves
   ui::Platform platform(clock, assets::find);
   Game game(platform);
+  i18n::Catalogues catalogues = web::site_catalogues();
+  std::string language_error;
+  platform.set_texts(catalogues.get(web::page_language(), language_error));
+  if (!language_error.empty()) std::fprintf(stderr, "orbovarn: %s\n", language_error.c_str());
+  settings::Settings settings = web::load_settings();
   page.let_browser_run();
   web::BrowserBackend browser(page);
   frontend::GameLoop loop(browser, platform, clock);
@@ -123,6 +129,13 @@ int main() {
     page_record = record.get();
     loop.set_input_log(&record->recorder);
   }
+  // A replay is watched, not played: the card waits for a start of the player's own.
+  if (!settings.guide_read() && !script) loop.show_guide();
+  loop.set_on_guide_read([&settings] {
+    if (settings.guide_read()) return;
+    settings.set_guide_read(true);
+    web::save_settings(settings);
+  });
   page.wait_for_first_pictures();
   loop.run();
   if (record) record->recorder.finish();

@@ -46,10 +46,23 @@ export async function launch({language = 'ru'} = {}) {
   return {browser, close};
 }
 
+// Makes the game in `page` start as if its card had been read once (unless its settings say otherwise):
+// tests that play take the game from its first screen, not from the card that teaches it.
+export async function cardRead(page) {
+  await page.evaluateOnNewDocument(() => {
+    try {
+      if (localStorage.getItem('orbovarn-settings') === null) localStorage.setItem('orbovarn-settings', 'guide-read=yes\n');
+    } catch {
+      // a document with no storage of its own (about:blank)
+    }
+  });
+}
+
 // A tab of `width` x `height` CSS pixels; every console error and page error
-// lands in `errors`.
-export async function open(browser, url, width, height, scale = 1) {
+// lands in `errors`. With `firstStart`, the game starts as for a new player, its card shown.
+export async function open(browser, url, width, height, scale = 1, {firstStart = false} = {}) {
   const page = await browser.newPage();
+  if (!firstStart) await cardRead(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));

@@ -1,5 +1,5 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
-// screen, the loop's keys, cursor and pause, a recorded game replayed in the simulator and on the page, the sharper
+// screen, the loop's keys, cursor and pause, English and Russian browsers and the card, a recorded game replayed in the simulator and on the page, the sharper
 // pictures, the frames against the desktop's, and a whole game through the page's command entry.
 //   node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]
 import fs from 'node:fs';
@@ -8,6 +8,7 @@ import {fileURLToPath} from 'node:url';
 import {expectTitle, launch, open, serve} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
+import {checkLanguages} from './languages.mjs';
 import {checkLoop} from './loop.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
@@ -95,6 +96,8 @@ try {
   }
 
   await checkLoop(browser, server.url, check);
+
+  await checkLanguages(server.url, check, shotsDir);
 
   await checkRecord(browser, server, sim, check, shotsDir);
 
