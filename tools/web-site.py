@@ -48,6 +48,8 @@ PAGE_SOURCES = ("frontend/web/", "tools/web-site.py")
 # font of its texts. Everything else is fetched when a frame first needs it.
 FIRST_PICTURES = ("splash",)
 FIRST_FONTS = ("LiberationSans-Regular",)
+# The font of the card that teaches the game, over the first frame of a new player's first start.
+GUIDE_FONTS = ("DejaVuSans",)
 COMPRESSED_KINDS = {".png", ".jpg", ".webp", ".woff2"}
 
 
@@ -204,6 +206,7 @@ def main():
         "wasm": wasm,
         "script": [script, site.sizes[script]],
         "first": [[url, site.sizes[url]] for url in first],
+        "guide": [[fonts[f], site.sizes[fonts[f]]] for f in GUIDE_FONTS],
         "fonts": fonts,
         "pictures": pictures,
         "keys": keys,

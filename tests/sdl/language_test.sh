@@ -14,16 +14,16 @@ mkdir -p "$shots"
 xvfb_start 1280 1024
 
 # title NAME VAR=VALUE...: starts the game with those locale variables alone, saves its title screen as
-# NAME.png and the splash's button with the panels around it as NAME-button.png.
+# NAME.png and the face of the splash's button with its caption as NAME-button.png.
 title() {
   local name=$1
   shift
   game_start "env -u LANG -u LC_ALL -u LC_MESSAGES -u LANGUAGE $* $game"
   sleep 1
   shoot "$shots/$name.png"
-  to_pixel 400 370
+  to_pixel 451 387
   local left=$px top=$py
-  to_pixel 570 420
+  to_pixel 520 406
   convert "$shots/$name.png" -crop "$((px - left))x$((py - top))+$left+$top" +repage "$shots/$name-button.png"
   game_stop "$closer"
   [ "$game_status" = 0 ] || fail "the game under $* ended with status $game_status"

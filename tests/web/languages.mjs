@@ -16,10 +16,11 @@ async function waitColour(page, x, y, want, what) {
   }
 }
 
-// The splash's button and the panels around it, as canvas pixels.
+// The face of the splash's button with its caption, as canvas pixels (nothing of the artwork around it, whose
+// sharper version may come at any moment).
 async function button(page) {
   const {width, height, rgba} = await canvasPixels(page);
-  const [x0, y0] = toPixel(width, height, 400, 370), [x1, y1] = toPixel(width, height, 570, 420);
+  const [x0, y0] = toPixel(width, height, 451, 387), [x1, y1] = toPixel(width, height, 520, 406);
   const rows = [];
   for (let y = y0; y < y1; ++y) rows.push(rgba.subarray((y * width + x0) * 4, (y * width + x1) * 4).toString('hex'));
   return rows.join('');

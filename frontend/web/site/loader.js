@@ -4,7 +4,15 @@
   'use strict';
   var received = 0;
   var total = SITE.script[1];
-  SITE.first.forEach(function(f) { total += f[1]; });
+  // A new player's first frame shows the card that teaches the game, in a font of its own.
+  var guideRead = false;
+  try {
+    guideRead = /^guide-read=yes$/m.test(localStorage.getItem('orbovarn-settings') || '');
+  } catch (e) {
+    // no storage: the card shows
+  }
+  var first = SITE.first.concat(guideRead ? [] : SITE.guide);
+  first.forEach(function(f) { total += f[1]; });
   var failed = false;
   // The files fetched are kept for offline play from this list (below): room for every file of the site.
   if (window.performance && performance.setResourceTimingBufferSize) performance.setResourceTimingBufferSize(1000);
@@ -80,7 +88,7 @@
   // for these: they are small beside the module.) One that failed is asked for again when the page
   // takes it: it was only asked early; until then its failure is nobody's to report.
   var ahead = {};
-  SITE.first.forEach(function(f) {
+  first.forEach(function(f) {
     if (f[0] === SITE.wasm) return;
     ahead[f[0]] = blob(f[0]).then(counts);
     ahead[f[0]].catch(function() {});
