@@ -1,0 +1,382 @@
+#!/usr/bin/env python3
+# Renders the game's music from ABC notation and its effects from synthesis parameters into the committed sound files.
+"""Render every sound of the game from assets/sounds/src/.
+
+    tools/render-sounds.py              render all sounds into assets/sounds/ogg/ and
+                                        assets/sounds/webm/, and write catalog.txt and
+                                        manifest.sha256 beside them
+    tools/render-sounds.py NAME...      render only the named sounds
+    tools/render-sounds.py --check [NAME...]
+                                        render into a temporary folder and compare byte
+                                        for byte with the committed files (exit 1 on any
+                                        difference)
+    tools/render-sounds.py --pictures DIR
+                                        also write a spectrogram and a waveform of each
+                                        sound to DIR, to look at
+
+Music is ABC notation (src/music/<name>.abc), made into MIDI by abc2midi and
+played by fluidsynth on the General MIDI soundfont of fluid-soundfont-gm.
+Each voice of a piece is one repeat, |: ... :|; the render plays it twice and
+keeps the second time, whose head holds the ringing of the first: the file
+loops without a seam. Effects are parameter files (src/effects/<name>.sfx)
+that tools/sounds/synth.py turns into samples.
+
+Everything is made at 48000 Hz, brought to its loudness target, and encoded
+twice: Ogg Vorbis (the desktop and most browsers) and Opus in WebM (the
+page's fallback for a browser whose Web Audio does not decode Ogg).
+
+Needs abc2midi (abcmidi), fluidsynth with fluid-soundfont-gm, oggenc
+(vorbis-tools), opusenc (opus-tools), mkvmerge (mkvtoolnix) and, for the
+pictures only, sox.
+"""
+
+import argparse
+import concurrent.futures
+import hashlib
+import math
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+from array import array
+from fractions import Fraction
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent / "sounds"))
+import decoding  # noqa: E402
+import loudness  # noqa: E402
+import synth  # noqa: E402
+
+ROOT = Path(__file__).resolve().parent.parent
+SOUNDS = ROOT / "assets" / "sounds"
+SOURCES = SOUNDS / "src"
+RATE = 48000
+SOUNDFONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
+
+# Loudness targets (LUFS): music's integrated loudness, and an effect's
+# loudest 100 ms, a set 6 LU above the music so a blow is heard over it.
+MUSIC_LUFS = -20.0
+EFFECT_LUFS = -14.0
+# The highest sample before encoding; the lossy codecs overshoot by a fraction
+# of a decibel, and the decoded files must stay at or under -1 dBFS.
+CEILING_DB = -2.0
+
+# Encoders: Vorbis quality and Opus bit rate (kbit/s) for each kind.
+VORBIS_QUALITY = {"music": "0", "effect": "3"}
+OPUS_KBPS = {"music": "48", "effect": "40"}
+# The synthesiser's reverb for every piece (a piece may set its own room).
+REVERB = {"room-size": "0.5", "damp": "0.4", "width": "0.8", "level": "0.6"}
+# fluidsynth works in blocks of 64 samples and its MIDI player in milliseconds:
+# a loop that is a whole number of both starts its second time on the same
+# grid as its first, so the two sound exactly alike.
+LOOP_GRID = 192
+# A music file holds its loop with this much of the loop's end before it and
+# of its start after it, so the lossy codec sees the join as the middle of
+# the music and not as the file's two edges: a player jumps from loop_end
+# back to loop_start, both well inside the stream.
+LOOP_MARGIN = 4800
+# Where in the file the loop starts is chosen after encoding, anywhere this
+# close to the margin's end: the frame at which the decoded Vorbis and Opus
+# streams jump most smoothly (the two encodings of the same music differ by
+# their codecs' noise, and a jump at a loud onset would show it as a step).
+SEAM_SEARCH = 2400
+
+
+# ---------------------------------------------------------------- sources
+
+def sources():
+    """Every sound as (name, kind, source path), music first, each by name."""
+    found = [(p.stem, "music", p) for p in sorted((SOURCES / "music").glob("*.abc"))]
+    found += [(p.stem, "effect", p) for p in sorted((SOURCES / "effects").glob("*.sfx"))]
+    names = [f[0] for f in found]
+    twice = sorted({n for n in names if names.count(n) > 1})
+    if twice:
+        sys.exit(f"a name is both music and an effect: {', '.join(twice)}")
+    return found
+
+
+def abc_settings(path):
+    """The piece's place, loop length in frames and synthesiser room, from its header."""
+    text = path.read_text(encoding="utf-8")
+
+    def field(pattern, what):
+        m = re.search(pattern, text, re.MULTILINE)
+        if not m:
+            sys.exit(f"{path}: no {what}")
+        return m
+
+    place = field(r"^% place: *([a-z_]+)", "'% place:' line").group(1)
+    bars = int(field(r"^% loop: *(\d+) bars", "'% loop: N bars' line").group(1))
+    meter = field(r"^M: *(\d+)/(\d+)", "M: meter")
+    tempo = field(r"^Q: *(\d+)/(\d+) *= *(\d+)", "Q: tempo such as 1/4=120")
+    bar = Fraction(int(meter.group(1)), int(meter.group(2)))
+    beat = Fraction(int(tempo.group(1)), int(tempo.group(2)))
+    seconds = bars * bar / beat * 60 / int(tempo.group(3))
+    frames = seconds * RATE
+    if frames.denominator != 1 or frames % LOOP_GRID:
+        sys.exit(f"{path}: a loop of {float(seconds):.3f} s is not a multiple of {LOOP_GRID} samples: "
+                 "choose a tempo such as 60, 75, 100, 120, 125 or 150 beats a minute")
+    room = re.search(r"^% room: *([0-9.]+)", text, re.MULTILINE)
+    return place, int(frames), room.group(1) if room else REVERB["room-size"]
+
+
+# ---------------------------------------------------------------- music
+
+def run(command, **kwargs):
+    result = subprocess.run(command, capture_output=True, **kwargs)
+    if result.returncode:
+        sys.exit(f"{command[0]} failed:\n{result.stdout.decode(errors='replace')}{result.stderr.decode(errors='replace')}")
+    return result
+
+
+def render_music(path, tmp):
+    """The piece's loop as stereo channels of floats."""
+    place, frames, room = abc_settings(path)
+    midi = tmp / "piece.mid"
+    out = run(["abc2midi", str(path), "-o", str(midi)]).stdout.decode(errors="replace")
+    if "Error" in out or "Warning" in out:
+        sys.exit(f"{path}: abc2midi says:\n{out}")
+    raw = tmp / "piece.f32"
+    settings = dict(REVERB, **{"room-size": room})
+    command = ["fluidsynth", "-ni", "-q", "-F", str(raw), "-T", "raw", "-O", "float", "-r", str(RATE),
+               "-o", "synth.chorus.active=0", "-o", "synth.reverb.active=1", "-o", "synth.gain=0.5",
+               "-o", "synth.polyphony=256", "-o", "synth.cpu-cores=1", "-o", "player.timing-source=sample"]
+    for key, value in settings.items():
+        command += ["-o", f"synth.reverb.{key}={value}"]
+    run(command + [SOUNDFONT, str(midi)])
+    samples = array("f")
+    samples.frombytes(raw.read_bytes())
+    if sys.byteorder != "little":
+        samples.byteswap()
+    # The second time through: frames [L, 2L), as two channels.
+    second = samples[2 * frames:4 * frames]
+    second.extend([0.0] * (2 * frames - len(second)))
+    channels = [list(second[0::2]), list(second[1::2])]
+    return [c[-LOOP_MARGIN:] + c + c[:LOOP_MARGIN] for c in channels], place, frames
+
+
+# ---------------------------------------------------------------- levels and files
+
+def normalise(channels, kind, name):
+    """Brings the sound to its target loudness, never past the ceiling."""
+    if kind == "music":
+        measured, target = loudness.integrated(channels), MUSIC_LUFS
+    else:
+        measured, target = loudness.loudest(channels[0]), EFFECT_LUFS
+    if measured == float("-inf"):
+        sys.exit(f"{name}: silent")
+    gain_db = target - measured
+    peak = max(loudness.peak_db(c) for c in channels)
+    if peak + gain_db > CEILING_DB:
+        print(f"{name}: {peak + gain_db - CEILING_DB:.1f} dB quieter than its target, to keep its peaks "
+              f"at {CEILING_DB} dBFS", file=sys.stderr)
+        gain_db = CEILING_DB - peak
+    gain = 10.0 ** (gain_db / 20.0)
+    return [[v * gain for v in c] for c in channels], measured + gain_db, peak + gain_db
+
+
+def float_wav(channels):
+    """A 32-bit float WAV file of the channels."""
+    frames = len(channels[0])
+    data = array("f", [0.0]) * (frames * len(channels))
+    for c, channel in enumerate(channels):
+        data[c::len(channels)] = array("f", channel)
+    if sys.byteorder != "little":
+        data.byteswap()
+    body = data.tobytes()
+    fmt = struct.pack("<HHIIHH", 3, len(channels), RATE, RATE * 4 * len(channels), 4 * len(channels), 32)
+    return (b"RIFF" + struct.pack("<I", 4 + 8 + len(fmt) + 8 + len(body)) + b"WAVE"
+            + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(body)) + body)
+
+
+def encode_vorbis(source, kind, serial, ogg, loop=None):
+    command = ["oggenc", "-Q", "-q", VORBIS_QUALITY[kind], "-s", serial, "-o", str(ogg)]
+    if loop:
+        # SDL_mixer loops a piece between these; a comment changes no audio packet.
+        command += ["-c", f"LOOPSTART={loop[0]}", "-c", f"LOOPLENGTH={loop[1] - loop[0]}"]
+    run(command + [str(source)])
+
+
+def seam_step(channels, start, length):
+    """How far the jump from start + length back to start lands from where the stream would go on."""
+    return max(max(abs(c[start] - c[start + length]), abs(c[start - 1] - c[start + length - 1])) for c in channels)
+
+
+def choose_loop_start(decodes, length):
+    candidates = range(LOOP_MARGIN - SEAM_SEARCH, LOOP_MARGIN + SEAM_SEARCH + 1)
+    return min(candidates, key=lambda s: (max(seam_step(d, s, length) for d in decodes), s))
+
+
+def encode(wav, kind, name, loop_frames, tmp):
+    """The Ogg Vorbis and WebM Opus files' bytes, and for music where its loop lies."""
+    serial = str(zlib.crc32(name.encode()) & 0x7FFFFFFF)
+    source = tmp / "sound.wav"
+    source.write_bytes(wav)
+    ogg, opus, webm = tmp / "sound.ogg", tmp / "sound.opus", tmp / "sound.webm"
+    encode_vorbis(source, kind, serial, ogg)
+    run(["opusenc", "--quiet", "--bitrate", OPUS_KBPS[kind], "--serial", serial, str(source), str(opus)])
+    run(["mkvmerge", "--quiet", "--deterministic", serial, "--no-date", "-o", str(webm), str(opus)])
+    loop = ("-", "-")
+    if kind == "music":
+        start = choose_loop_start([decoding.ogg_vorbis(ogg), decoding.ogg_opus(opus)], loop_frames)
+        loop = (start, start + loop_frames)
+        encode_vorbis(source, kind, serial, ogg, loop)
+    return ogg.read_bytes(), webm.read_bytes(), loop
+
+
+def render(job):
+    """Renders one sound: its files' bytes and its catalogue row."""
+    name, kind, path = job
+    with tempfile.TemporaryDirectory() as folder:
+        tmp = Path(folder)
+        if kind == "music":
+            channels, answers, loop_frames = render_music(path, tmp)
+        else:
+            try:
+                mono, answers = synth.synthesise(path)
+            except ValueError as e:
+                sys.exit(f"{path}: {e}")
+            channels, loop_frames = [mono], 0
+        channels, level, peak = normalise(channels, kind, name)
+        frames = len(channels[0])
+        ogg, webm, loop = encode(float_wav(channels), kind, name, loop_frames, tmp)
+    row = (name, kind, answers, f"ogg/{name}.ogg", f"webm/{name}.webm", frames) + loop
+    report = f"{name:16} {kind:6} {frames / RATE:6.2f} s {level:6.1f} LUFS  peak {peak:5.1f} dBFS  " \
+             f"{len(ogg):7} + {len(webm):7} bytes"
+    return {f"ogg/{name}.ogg": ogg, f"webm/{name}.webm": webm}, row, report
+
+
+# ---------------------------------------------------------------- catalogue and manifest
+
+CATALOG_HEAD = """\
+# The game's sounds, written by tools/render-sounds.py from assets/sounds/src/ (do not edit).
+# Every file is 48000 Hz; lengths and loop points count sample frames at that rate. A piece of
+# music starts at frame 0 and, on reaching loop_end, goes on from loop_start (the frames before
+# loop_start are the loop's own end, so the start sounds as seamless as every turn after it);
+# an effect plays once. answers_to is the place a piece plays in (music) or the cue an effect
+# answers (several effects answering one cue take turns).
+# ogg: Ogg Vorbis, for the desktop and for browsers; webm: the same sound as Opus in WebM, for a
+# browser whose Web Audio cannot decode the Ogg file.
+# name answers_to kind ogg webm frames loop_start loop_end
+"""
+
+
+def catalog_text(rows):
+    lines = [CATALOG_HEAD]
+    for name, kind, answers, ogg, webm, frames, start, end in rows:
+        lines.append(f"{name:16} {answers:16} {kind:6} {ogg:24} {webm:25} {frames:8} {start!s:>4} {end!s:>8}\n")
+    return "".join(lines)
+
+
+def read_catalog_rows():
+    path = SOUNDS / "catalog.txt"
+    if not path.exists():
+        return {}
+    rows = {}
+    for line in path.read_text().splitlines():
+        if line and not line.startswith("#"):
+            p = line.split()
+            rows[p[0]] = (p[0], p[2], p[1], p[3], p[4], int(p[5])) + \
+                ((int(p[6]), int(p[7])) if p[6] != "-" else ("-", "-"))
+    return rows
+
+
+def manifest_text(files):
+    return "".join(f"{hashlib.sha256(data).hexdigest()}  {name}\n" for name, data in sorted(files.items()))
+
+
+def tool_versions():
+    lines = []
+    for command in (["abc2midi", "-ver"], ["fluidsynth", "--version"], ["oggenc", "--version"],
+                    ["opusenc", "--version"], ["mkvmerge", "--version"]):
+        out = subprocess.run(command, capture_output=True, text=True)
+        lines.append((out.stdout or out.stderr).splitlines()[0].strip())
+    return lines
+
+
+# ---------------------------------------------------------------- pictures
+
+def pictures(folder, files, rows):
+    folder.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        for row in rows:
+            name = row[0]
+            ogg = Path(tmp) / f"{name}.ogg"
+            ogg.write_bytes(files[f"ogg/{name}.ogg"])
+            subprocess.run(["sox", str(ogg), "-n", "spectrogram", "-x", "1200", "-y", "257", "-z", "90",
+                            "-t", f"{name} ({row[1]})", "-o", str(folder / f"{name}.png")], check=True)
+
+
+# ---------------------------------------------------------------- main
+
+def main():
+    parser = argparse.ArgumentParser(description="Render the game's sounds from their sources.")
+    parser.add_argument("names", nargs="*", help="sounds to render (default: all)")
+    parser.add_argument("--check", action="store_true", help="compare a fresh render with the committed files")
+    parser.add_argument("--pictures", metavar="DIR", type=Path, help="also write a spectrogram of each sound")
+    parser.add_argument("-j", "--jobs", type=int, default=min(6, os.cpu_count() or 1))
+    args = parser.parse_args()
+
+    jobs = sources()
+    if args.names:
+        unknown = set(args.names) - {j[0] for j in jobs}
+        if unknown:
+            sys.exit(f"no source for: {', '.join(sorted(unknown))}")
+        jobs = [j for j in jobs if j[0] in args.names]
+
+    # The slowest first, so the workers end at about the same time.
+    order = sorted(jobs, key=lambda j: (j[1] != "music", j[0]))
+    with concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        results = dict(zip((j[0] for j in order), pool.map(render, order)))
+
+    files, rows = {}, read_catalog_rows()
+    if not args.names:
+        rows = {}
+    for name, _, _ in jobs:
+        made, row, report = results[name]
+        files.update(made)
+        rows[name] = row
+        print(report)
+    ordered = [rows[n] for n, _, _ in sources() if n in rows]
+    catalog = catalog_text(ordered)
+
+    if args.pictures:
+        pictures(args.pictures, files, [rows[j[0]] for j in jobs])
+
+    committed = {str(p.relative_to(SOUNDS)): p for p in SOUNDS.glob("*/*") if p.parent.name in ("ogg", "webm")}
+    every = {k: v.read_bytes() for k, v in committed.items()}
+    every.update(files)
+    if not args.names:
+        every = files
+    manifest = ("# sha256 of each rendered sound file, written by tools/render-sounds.py with:\n"
+                + "".join(f"#   {v}\n" for v in tool_versions()) + manifest_text(every))
+
+    outputs = dict((SOUNDS / k, v) for k, v in files.items())
+    outputs[SOUNDS / "catalog.txt"] = catalog.encode()
+    outputs[SOUNDS / "manifest.sha256"] = manifest.encode()
+    if args.check:
+        differ = [str(p.relative_to(ROOT)) for p, data in outputs.items() if not p.exists() or p.read_bytes() != data]
+        if not args.names:
+            stray = set(committed) - set(files)
+            differ += [f"assets/sounds/{s} (no source)" for s in sorted(stray)]
+        if differ:
+            print("differs from its source: " + " ".join(differ))
+            return 1
+        print(f"all {len(files)} files of {len(jobs)} sounds, the catalogue and the manifest match their sources")
+        return 0
+    for path, data in outputs.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        tmp = path.with_suffix(path.suffix + ".tmp")
+        tmp.write_bytes(data)
+        os.replace(tmp, path)
+    if not args.names:
+        for stray in set(committed) - set(files):
+            (SOUNDS / stray).unlink()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
