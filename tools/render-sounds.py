@@ -2,8 +2,8 @@
 # Renders the game's music from ABC notation and its effects from synthesis parameters into the committed sound files.
 """Render every sound of the game from assets/sounds/src/.
 
-    tools/render-sounds.py              render all sounds into assets/sounds/ogg/ and
-                                        assets/sounds/webm/, and write catalog.txt and
+    tools/render-sounds.py              render all sounds into assets/sounds/music/ and
+                                        assets/sounds/effects/, and write catalog.txt and
                                         manifest.sha256 beside them
     tools/render-sounds.py NAME...      render only the named sounds
     tools/render-sounds.py --check [NAME...]
@@ -21,13 +21,15 @@ keeps the second time, whose head holds the ringing of the first: the file
 loops without a seam. Effects are parameter files (src/effects/<name>.sfx)
 that tools/sounds/synth.py turns into samples.
 
-Everything is made at 48000 Hz, brought to its loudness target, and encoded
-twice: Ogg Vorbis (the desktop and most browsers) and Opus in WebM (the
-page's fallback for a browser whose Web Audio does not decode Ogg).
+Everything is made at 48000 Hz and brought to its loudness target. Music is
+encoded twice: Ogg Vorbis (the desktop and most browsers) and Opus in WebM
+(the page's fallback for a browser whose Web Audio does not decode Ogg).
+Effects are short, so they are kept lossless, as FLAC, which every browser and
+SDL_mixer decode: their silent edges and sharp attacks come out exactly.
 
 Needs abc2midi (abcmidi), fluidsynth with fluid-soundfont-gm, oggenc
-(vorbis-tools), opusenc (opus-tools), mkvmerge (mkvtoolnix) and, for the
-pictures only, sox.
+(vorbis-tools), opusenc and opusdec (opus-tools), mkvmerge (mkvtoolnix),
+flac, and sox.
 """
 
 import argparse
@@ -64,9 +66,9 @@ EFFECT_LUFS = -14.0
 # of a decibel, and the decoded files must stay at or under -1 dBFS.
 CEILING_DB = -2.0
 
-# Encoders: Vorbis quality and Opus bit rate (kbit/s) for each kind.
-VORBIS_QUALITY = {"music": "0", "effect": "3"}
-OPUS_KBPS = {"music": "48", "effect": "40"}
+# The music's encoders: Vorbis quality (about 64 kbit/s for this music) and Opus's bit rate.
+VORBIS_QUALITY = "0"
+OPUS_KBPS = "48"
 # The synthesiser's reverb for every piece (a piece may set its own room).
 REVERB = {"room-size": "0.5", "damp": "0.4", "width": "0.8", "level": "0.6"}
 # fluidsynth works in blocks of 64 samples and its MIDI player in milliseconds:
@@ -126,7 +128,10 @@ def abc_settings(path):
 # ---------------------------------------------------------------- music
 
 def run(command, **kwargs):
-    result = subprocess.run(command, capture_output=True, **kwargs)
+    try:
+        result = subprocess.run(command, capture_output=True, **kwargs)
+    except FileNotFoundError:
+        sys.exit(f"{command[0]} is missing: tools/install-deps.sh installs what rendering the sounds needs")
     if result.returncode:
         sys.exit(f"{command[0]} failed:\n{result.stdout.decode(errors='replace')}{result.stderr.decode(errors='replace')}")
     return result
@@ -178,22 +183,29 @@ def normalise(channels, kind, name):
     return [[v * gain for v in c] for c in channels], measured + gain_db, peak + gain_db
 
 
-def float_wav(channels):
-    """A 32-bit float WAV file of the channels."""
-    frames = len(channels[0])
-    data = array("f", [0.0]) * (frames * len(channels))
-    for c, channel in enumerate(channels):
-        data[c::len(channels)] = array("f", channel)
+def wav(channels, fmt):
+    """A WAV file of the channels: 32-bit float, or 16-bit integer rounded to the nearest step."""
+    frames, count = len(channels[0]), len(channels)
+    if fmt == "float":
+        data = array("f", [0.0]) * (frames * count)
+        for c, channel in enumerate(channels):
+            data[c::count] = array("f", channel)
+        tag, width = 3, 4
+    else:
+        data = array("h", [0]) * (frames * count)
+        for c, channel in enumerate(channels):
+            data[c::count] = array("h", (max(-32768, min(32767, round(v * 32768.0))) for v in channel))
+        tag, width = 1, 2
     if sys.byteorder != "little":
         data.byteswap()
     body = data.tobytes()
-    fmt = struct.pack("<HHIIHH", 3, len(channels), RATE, RATE * 4 * len(channels), 4 * len(channels), 32)
-    return (b"RIFF" + struct.pack("<I", 4 + 8 + len(fmt) + 8 + len(body)) + b"WAVE"
-            + b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(body)) + body)
+    head = struct.pack("<HHIIHH", tag, count, RATE, RATE * width * count, width * count, 8 * width)
+    return (b"RIFF" + struct.pack("<I", 4 + 8 + len(head) + 8 + len(body)) + b"WAVE"
+            + b"fmt " + struct.pack("<I", len(head)) + head + b"data" + struct.pack("<I", len(body)) + body)
 
 
-def encode_vorbis(source, kind, serial, ogg, loop=None):
-    command = ["oggenc", "-Q", "-q", VORBIS_QUALITY[kind], "-s", serial, "-o", str(ogg)]
+def encode_vorbis(source, serial, ogg, loop=None):
+    command = ["oggenc", "-Q", "-q", VORBIS_QUALITY, "-s", serial, "-o", str(ogg)]
     if loop:
         # SDL_mixer loops a piece between these; a comment changes no audio packet.
         command += ["-c", f"LOOPSTART={loop[0]}", "-c", f"LOOPLENGTH={loop[1] - loop[0]}"]
@@ -210,25 +222,30 @@ def choose_loop_start(decodes, length):
     return min(candidates, key=lambda s: (max(seam_step(d, s, length) for d in decodes), s))
 
 
-def encode(wav, kind, name, loop_frames, tmp):
-    """The Ogg Vorbis and WebM Opus files' bytes, and for music where its loop lies."""
+def encode_music(channels, name, loop_frames, tmp):
+    """The Ogg Vorbis and WebM Opus files' bytes, and where in them the loop lies."""
     serial = str(zlib.crc32(name.encode()) & 0x7FFFFFFF)
-    source = tmp / "sound.wav"
-    source.write_bytes(wav)
-    ogg, opus, webm = tmp / "sound.ogg", tmp / "sound.opus", tmp / "sound.webm"
-    encode_vorbis(source, kind, serial, ogg)
-    run(["opusenc", "--quiet", "--bitrate", OPUS_KBPS[kind], "--serial", serial, str(source), str(opus)])
+    source = tmp / "music.wav"
+    source.write_bytes(wav(channels, "float"))
+    ogg, opus, webm = tmp / "music.ogg", tmp / "music.opus", tmp / "music.webm"
+    encode_vorbis(source, serial, ogg)
+    run(["opusenc", "--quiet", "--bitrate", OPUS_KBPS, "--serial", serial, str(source), str(opus)])
     run(["mkvmerge", "--quiet", "--deterministic", serial, "--no-date", "-o", str(webm), str(opus)])
-    loop = ("-", "-")
-    if kind == "music":
-        start = choose_loop_start([decoding.ogg_vorbis(ogg), decoding.ogg_opus(opus)], loop_frames)
-        loop = (start, start + loop_frames)
-        encode_vorbis(source, kind, serial, ogg, loop)
+    start = choose_loop_start([decoding.ogg_vorbis(ogg), decoding.ogg_opus(opus)], loop_frames)
+    loop = (start, start + loop_frames)
+    encode_vorbis(source, serial, ogg, loop)
     return ogg.read_bytes(), webm.read_bytes(), loop
 
 
+def encode_effect(channels, tmp):
+    source, out = tmp / "effect.wav", tmp / "effect.flac"
+    source.write_bytes(wav(channels, "int16"))
+    run(["flac", "--silent", "--best", "--no-padding", "--no-seektable", "-o", str(out), str(source)])
+    return out.read_bytes()
+
+
 def render(job):
-    """Renders one sound: its files' bytes and its catalogue row."""
+    """Renders one sound: its files' bytes, its catalogue row and a line of report."""
     name, kind, path = job
     with tempfile.TemporaryDirectory() as folder:
         tmp = Path(folder)
@@ -239,14 +256,19 @@ def render(job):
                 mono, answers = synth.synthesise(path)
             except ValueError as e:
                 sys.exit(f"{path}: {e}")
-            channels, loop_frames = [mono], 0
+            channels = [mono]
         channels, level, peak = normalise(channels, kind, name)
         frames = len(channels[0])
-        ogg, webm, loop = encode(float_wav(channels), kind, name, loop_frames, tmp)
-    row = (name, kind, answers, f"ogg/{name}.ogg", f"webm/{name}.webm", frames) + loop
-    report = f"{name:16} {kind:6} {frames / RATE:6.2f} s {level:6.1f} LUFS  peak {peak:5.1f} dBFS  " \
-             f"{len(ogg):7} + {len(webm):7} bytes"
-    return {f"ogg/{name}.ogg": ogg, f"webm/{name}.webm": webm}, row, report
+        if kind == "music":
+            ogg, webm, loop = encode_music(channels, name, loop_frames, tmp)
+            files = {f"music/{name}.ogg": ogg, f"music/{name}.webm": webm}
+            row = (name, kind, answers, f"music/{name}.ogg", f"music/{name}.webm", frames) + loop
+        else:
+            files = {f"effects/{name}.flac": encode_effect(channels, tmp)}
+            row = (name, kind, answers, f"effects/{name}.flac", "-", frames, "-", "-")
+    sizes = " + ".join(f"{len(data):7}" for data in files.values())
+    report = f"{name:16} {kind:6} {frames / RATE:6.2f} s {level:6.1f} LUFS  peak {peak:5.1f} dBFS  {sizes} bytes"
+    return files, row, report
 
 
 # ---------------------------------------------------------------- catalogue and manifest
@@ -258,16 +280,16 @@ CATALOG_HEAD = """\
 # loop_start are the loop's own end, so the start sounds as seamless as every turn after it);
 # an effect plays once. answers_to is the place a piece plays in (music) or the cue an effect
 # answers (several effects answering one cue take turns).
-# ogg: Ogg Vorbis, for the desktop and for browsers; webm: the same sound as Opus in WebM, for a
-# browser whose Web Audio cannot decode the Ogg file.
-# name answers_to kind ogg webm frames loop_start loop_end
+# file: what the desktop and browsers play (music: Ogg Vorbis; effects: FLAC); fallback: the same
+# music as Opus in WebM, for a browser whose Web Audio cannot decode the Ogg file.
+# name answers_to kind file fallback frames loop_start loop_end
 """
 
 
 def catalog_text(rows):
     lines = [CATALOG_HEAD]
-    for name, kind, answers, ogg, webm, frames, start, end in rows:
-        lines.append(f"{name:16} {answers:16} {kind:6} {ogg:24} {webm:25} {frames:8} {start!s:>4} {end!s:>8}\n")
+    for name, kind, answers, file, fallback, frames, start, end in rows:
+        lines.append(f"{name:16} {answers:16} {kind:6} {file:26} {fallback:20} {frames:8} {start!s:>4} {end!s:>8}\n")
     return "".join(lines)
 
 
@@ -291,7 +313,7 @@ def manifest_text(files):
 def tool_versions():
     lines = []
     for command in (["abc2midi", "-ver"], ["fluidsynth", "--version"], ["oggenc", "--version"],
-                    ["opusenc", "--version"], ["mkvmerge", "--version"]):
+                    ["opusenc", "--version"], ["mkvmerge", "--version"], ["flac", "--version"]):
         out = subprocess.run(command, capture_output=True, text=True)
         lines.append((out.stdout or out.stderr).splitlines()[0].strip())
     return lines
@@ -304,9 +326,9 @@ def pictures(folder, files, rows):
     with tempfile.TemporaryDirectory() as tmp:
         for row in rows:
             name = row[0]
-            ogg = Path(tmp) / f"{name}.ogg"
-            ogg.write_bytes(files[f"ogg/{name}.ogg"])
-            subprocess.run(["sox", str(ogg), "-n", "spectrogram", "-x", "1200", "-y", "257", "-z", "90",
+            file = Path(tmp) / Path(row[3]).name
+            file.write_bytes(files[row[3]])
+            subprocess.run(["sox", str(file), "-n", "spectrogram", "-x", "1200", "-y", "257", "-z", "90",
                             "-t", f"{name} ({row[1]})", "-o", str(folder / f"{name}.png")], check=True)
 
 
@@ -317,6 +339,7 @@ def main():
     parser.add_argument("names", nargs="*", help="sounds to render (default: all)")
     parser.add_argument("--check", action="store_true", help="compare a fresh render with the committed files")
     parser.add_argument("--pictures", metavar="DIR", type=Path, help="also write a spectrogram of each sound")
+    parser.add_argument("--quiet", action="store_true", help="print no line for each sound")
     parser.add_argument("-j", "--jobs", type=int, default=min(6, os.cpu_count() or 1))
     args = parser.parse_args()
 
@@ -339,14 +362,15 @@ def main():
         made, row, report = results[name]
         files.update(made)
         rows[name] = row
-        print(report)
+        if not args.quiet:
+            print(report)
     ordered = [rows[n] for n, _, _ in sources() if n in rows]
     catalog = catalog_text(ordered)
 
     if args.pictures:
         pictures(args.pictures, files, [rows[j[0]] for j in jobs])
 
-    committed = {str(p.relative_to(SOUNDS)): p for p in SOUNDS.glob("*/*") if p.parent.name in ("ogg", "webm")}
+    committed = {str(p.relative_to(SOUNDS)): p for p in SOUNDS.glob("*/*") if p.parent.name in ("music", "effects")}
     every = {k: v.read_bytes() for k, v in committed.items()}
     every.update(files)
     if not args.names:

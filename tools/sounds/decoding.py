@@ -1,9 +1,10 @@
-# Decoding the rendered files back to samples, as the players will: Ogg Vorbis, Ogg Opus and Opus in WebM.
+# Decoding the rendered files back to samples, as the players will: Ogg Vorbis, FLAC, Ogg Opus and Opus in WebM.
 """Each function returns a list of channels, each an array of floats at 48 kHz.
 
-Ogg Vorbis is decoded by sox (libvorbisfile, which SDL_mixer uses too), Ogg
-Opus by opusdec with floating-point output (no dither, so the same numbers
-every time), and WebM by extracting its Opus track with mkvextract first.
+Ogg Vorbis and FLAC are decoded by sox (through libvorbisfile and libFLAC,
+which SDL_mixer uses too), Ogg Opus by opusdec with floating-point output (no
+dither, so the same numbers every time), and WebM by extracting its Opus
+track with mkvextract first.
 """
 
 import subprocess
@@ -28,6 +29,9 @@ def channel_count(path):
 
 def ogg_vorbis(path):
     return _channels(_run(["sox", str(path), "-t", "f32", "-L", "-"]), channel_count(path))
+
+
+flac = ogg_vorbis
 
 
 def ogg_opus(path):
