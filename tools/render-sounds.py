@@ -12,7 +12,8 @@
                                         difference)
     tools/render-sounds.py --pictures DIR
                                         also write a spectrogram and a waveform of each
-                                        sound to DIR, to look at
+                                        sound to DIR, and a picture of each piece's loop
+                                        join, to look at
 
 Music is ABC notation (src/music/<name>.abc), made into MIDI by abc2midi and
 played by fluidsynth on the General MIDI soundfont of fluid-soundfont-gm.
@@ -50,6 +51,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "sounds"))
 import decoding  # noqa: E402
 import loudness  # noqa: E402
+import pictures as drawing  # noqa: E402
 import synth  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -322,14 +324,18 @@ def tool_versions():
 # ---------------------------------------------------------------- pictures
 
 def pictures(folder, files, rows):
+    """For each sound, as decoded: its spectrogram, its waveform and, for music, its loop's join."""
     folder.mkdir(parents=True, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
-        for row in rows:
-            name = row[0]
-            file = Path(tmp) / Path(row[3]).name
-            file.write_bytes(files[row[3]])
-            subprocess.run(["sox", str(file), "-n", "spectrogram", "-x", "1200", "-y", "257", "-z", "90",
-                            "-t", f"{name} ({row[1]})", "-o", str(folder / f"{name}.png")], check=True)
+        for name, kind, _, file_name, _, _, start, end in rows:
+            file = Path(tmp) / Path(file_name).name
+            file.write_bytes(files[file_name])
+            run(["sox", str(file), "-n", "spectrogram", "-x", "1200", "-y", "257", "-z", "90",
+                 "-t", f"{name} ({kind})", "-o", str(folder / f"{name}-spectrogram.png")])
+            channels = decoding.ogg_vorbis(file) if kind == "music" else decoding.flac(file)
+            (folder / f"{name}-waveform.png").write_bytes(drawing.waveform(channels))
+            if kind == "music":
+                (folder / f"{name}-join.png").write_bytes(drawing.join(channels, start, end))
 
 
 # ---------------------------------------------------------------- main
