@@ -23,10 +23,12 @@ loops without a seam. Effects are parameter files (src/effects/<name>.sfx)
 that tools/sounds/synth.py turns into samples.
 
 Everything is made at 48000 Hz and brought to its loudness target. Music is
-encoded twice: Ogg Vorbis (the desktop and most browsers) and Opus in WebM
-(the page's fallback for a browser whose Web Audio does not decode Ogg).
-Effects are short, so they are kept lossless, as FLAC, which every browser and
-SDL_mixer decode: their silent edges and sharp attacks come out exactly.
+encoded twice: Ogg Vorbis for the desktop (SDL_mixer streams it and reads its
+loop from its comments) and Opus in WebM for the page (the one compressed
+format whose Web Audio decoding Chrome, Firefox and Safari all have; it is
+also the smaller). Effects are short, so they are kept lossless, as FLAC, which
+every browser and SDL_mixer decode: their silent edges and sharp attacks come
+out exactly, and the desktop and the page play the same file.
 
 Needs abc2midi (abcmidi), fluidsynth with fluid-soundfont-gm, oggenc
 (vorbis-tools), opusenc and opusdec (opus-tools), mkvmerge (mkvtoolnix),
@@ -68,9 +70,11 @@ EFFECT_LUFS = -14.0
 # of a decibel, and the decoded files must stay at or under -1 dBFS.
 CEILING_DB = -2.0
 
-# The music's encoders: Vorbis quality (about 64 kbit/s for this music) and Opus's bit rate.
+# The music's encoders: the desktop's Vorbis quality (about 64 kbit/s for this music) and the
+# page's Opus bit rate (about 50 kbit/s in the end: Opus gives dense music more than its target),
+# which keeps the site's sounds near 1.4 MB.
 VORBIS_QUALITY = "0"
-OPUS_KBPS = "48"
+OPUS_KBPS = "40"
 # The synthesiser's reverb for every piece (a piece may set its own room).
 REVERB = {"room-size": "0.5", "damp": "0.4", "width": "0.8", "level": "0.6"}
 # fluidsynth works in blocks of 64 samples and its MIDI player in milliseconds:
@@ -267,7 +271,7 @@ def render(job):
             row = (name, kind, answers, f"music/{name}.ogg", f"music/{name}.webm", frames) + loop
         else:
             files = {f"effects/{name}.flac": encode_effect(channels, tmp)}
-            row = (name, kind, answers, f"effects/{name}.flac", "-", frames, "-", "-")
+            row = (name, kind, answers, f"effects/{name}.flac", f"effects/{name}.flac", frames, "-", "-")
     sizes = " + ".join(f"{len(data):7}" for data in files.values())
     report = f"{name:16} {kind:6} {frames / RATE:6.2f} s {level:6.1f} LUFS  peak {peak:5.1f} dBFS  {sizes} bytes"
     return files, row, report
@@ -282,16 +286,18 @@ CATALOG_HEAD = """\
 # loop_start are the loop's own end, so the start sounds as seamless as every turn after it);
 # an effect plays once. answers_to is the place a piece plays in (music) or the cue an effect
 # answers (several effects answering one cue take turns).
-# file: what the desktop and browsers play (music: Ogg Vorbis; effects: FLAC); fallback: the same
-# music as Opus in WebM, for a browser whose Web Audio cannot decode the Ogg file.
-# name answers_to kind file fallback frames loop_start loop_end
+# desktop: the file the desktop plays (music: Ogg Vorbis, its loop also in its LOOPSTART and
+# LOOPLENGTH comments; effects: FLAC); page: the file the web page plays (music: Opus in WebM,
+# which every current browser's Web Audio decodes; effects: the same FLAC). Both hold the same
+# frames, and a piece's loop points are the same in both.
+# name answers_to kind desktop page frames loop_start loop_end
 """
 
 
 def catalog_text(rows):
     lines = [CATALOG_HEAD]
-    for name, kind, answers, file, fallback, frames, start, end in rows:
-        lines.append(f"{name:16} {answers:16} {kind:6} {file:26} {fallback:20} {frames:8} {start!s:>4} {end!s:>8}\n")
+    for name, kind, answers, desktop, page, frames, start, end in rows:
+        lines.append(f"{name:16} {answers:16} {kind:6} {desktop:26} {page:26} {frames:8} {start!s:>4} {end!s:>8}\n")
     return "".join(lines)
 
 

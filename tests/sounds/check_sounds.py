@@ -39,9 +39,9 @@ def read_catalog():
     for line in (SOUNDS / "catalog.txt").read_text().splitlines():
         if not line.strip() or line.startswith("#"):
             continue
-        name, answers, kind, file, fallback, frames, start, end = line.split()
+        name, answers, kind, desktop, page, frames, start, end = line.split()
         loop = (int(start), int(end)) if kind == "music" else None
-        rows.append(dict(name=name, answers=answers, kind=kind, file=file, fallback=fallback, frames=int(frames),
+        rows.append(dict(name=name, answers=answers, kind=kind, desktop=desktop, page=page, frames=int(frames),
                          loop=loop))
     return rows
 
@@ -59,12 +59,12 @@ def check_contents(rows):
     if missing:
         faults.append(f"nothing answers {', '.join(sorted(missing))}")
     files = {str(p.relative_to(SOUNDS)) for p in SOUNDS.glob("*/*") if p.parent.name in ("music", "effects")}
-    named = {r[k] for r in rows for k in ("file", "fallback") if r[k] != "-"}
+    named = {r[k] for r in rows for k in ("desktop", "page")}
     for r in rows:
         wanted = (f"music/{r['name']}.ogg", f"music/{r['name']}.webm") if r["kind"] == "music" \
-            else (f"effects/{r['name']}.flac", "-")
-        if (r["file"], r["fallback"]) != wanted:
-            faults.append(f"{r['name']}: its files are {r['file']} and {r['fallback']}, not {wanted}")
+            else (f"effects/{r['name']}.flac",) * 2
+        if (r["desktop"], r["page"]) != wanted:
+            faults.append(f"{r['name']}: its files are {r['desktop']} and {r['page']}, not {wanted}")
     if files != named:
         faults.append(f"files without a row: {sorted(files - named)}; rows without a file: {sorted(named - files)}")
     manifest = {}
@@ -99,9 +99,10 @@ def check_sound(row):
     faults = []
     name, frames = row["name"], row["frames"]
     if row["kind"] == "music":
-        decodes = [("ogg", decoding.ogg_vorbis(SOUNDS / row["file"])), ("webm", decoding.webm_opus(SOUNDS / row["fallback"]))]
+        decodes = [("ogg", decoding.ogg_vorbis(SOUNDS / row["desktop"])),
+                   ("webm", decoding.webm_opus(SOUNDS / row["page"]))]
     else:
-        decodes = [("flac", decoding.flac(SOUNDS / row["file"]))]
+        decodes = [("flac", decoding.flac(SOUNDS / row["desktop"]))]
     for label, channels in decodes:
         lengths = {len(c) for c in channels}
         if lengths != {frames}:
@@ -131,7 +132,7 @@ def check_sound(row):
         seconds = row["loop"][1] / RATE - row["loop"][0] / RATE
         if not 10.0 <= seconds <= 60.0:
             faults.append(f"{name}: loops every {seconds:.1f} s, not within 10 to 60 s")
-        tags = vorbis_comments(SOUNDS / row["file"])
+        tags = vorbis_comments(SOUNDS / row["desktop"])
         if tags != {"LOOPSTART": row["loop"][0], "LOOPLENGTH": row["loop"][1] - row["loop"][0]}:
             faults.append(f"{name}.ogg: its loop comments {tags} are not the catalogue's loop {row['loop']}")
     else:
@@ -196,7 +197,7 @@ def check_sdl_mixer(rows):
         getattr(mix, f).argtypes = [ctypes.c_void_p]
     faults = []
     for row in rows:
-        path = str(SOUNDS / row["file"]).encode()
+        path = str(SOUNDS / row["desktop"]).encode()
         if row["kind"] == "effect":
             chunk = mix.Mix_LoadWAV_RW(sdl.SDL_RWFromFile(path, b"rb"), 1)
             if not chunk or chunk.contents.alen != row["frames"] * 4:

@@ -1,11 +1,12 @@
-// The game's sound files decoded by the browser's own Web Audio, as the page will: every file and fallback decodes to the catalogue's length, in step.
+// The game's sound files decoded by the browser's own Web Audio, as the page will: every file decodes to the catalogue's length, the page's and the desktop's in step.
 //
 //   node tests/web/sounds.mjs [SOURCE_TREE]
 //
-// Each music piece's Ogg Vorbis file and its WebM Opus fallback must decode to exactly the catalogue's
-// frames and agree sample for sample (the WebM's codec delay honoured), and the join from loop_end back
-// to loop_start must be no sharper than the music around it; each effect's FLAC must decode to its
-// frames, starting and ending at silence. Exits 1 with a line for each fault.
+// Each music piece's WebM Opus file (the page's) and its Ogg Vorbis file (the desktop's) must decode
+// to exactly the catalogue's frames and agree sample for sample (the WebM's codec delay honoured),
+// and the join from loop_end back to loop_start must be no sharper than the music around it; each
+// effect's FLAC must decode to its frames, starting and ending at silence. Exits 1 with a line for
+// each fault.
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -22,8 +23,8 @@ const root = process.argv[2] || path.resolve(path.dirname(fileURLToPath(import.m
 const sounds = path.join(root, 'assets/sounds');
 const rows = fs.readFileSync(path.join(sounds, 'catalog.txt'), 'utf8').split('\n')
     .filter((l) => l.trim() && !l.startsWith('#')).map((l) => {
-      const [name, answers, kind, file, fallback, frames, start, end] = l.trim().split(/\s+/);
-      return {name, answers, kind, file, fallback, frames: Number(frames), loop: kind === 'music' ? [Number(start), Number(end)] : null};
+      const [name, answers, kind, desktop, page, frames, start, end] = l.trim().split(/\s+/);
+      return {name, answers, kind, desktop, page, frames: Number(frames), loop: kind === 'music' ? [Number(start), Number(end)] : null};
     });
 
 const {browser, close} = await launch();
@@ -45,9 +46,8 @@ try {
         }
       };
       const faults = [];
-      const file = await decode(row.file);
-      const decodes = [[row.file, file]];
-      if (row.fallback !== '-') decodes.push([row.fallback, await decode(row.fallback)]);
+      const decodes = [[row.page, await decode(row.page)]];
+      if (row.desktop !== row.page) decodes.push([row.desktop, await decode(row.desktop)]);
       for (const [name, channels] of decodes) {
         if (typeof channels === 'string') {
           faults.push(`${name}: the browser does not decode it (${channels})`);
@@ -71,7 +71,7 @@ try {
         }
       }
       if (decodes.length === 2 && faults.length === 0) {
-        // In step: the fallback matches the file best unshifted (the codecs' noise keeps them some 10 dB apart).
+        // In step: the two match best unshifted (the codecs' noise keeps them some 10 dB apart).
         const agreement = (lag) => {
           let signal = 0, noise = 0;
           for (let c = 0; c < 2; c++) {
@@ -85,7 +85,7 @@ try {
         };
         const [before, at, after] = [agreement(-1), agreement(0), agreement(1)];
         if (at < 6 || at <= Math.max(before, after)) {
-          faults.push(`${row.fallback}: out of step with ${row.file} (${at.toFixed(1)} dB; a frame off ${before.toFixed(1)}, ${after.toFixed(1)} dB)`);
+          faults.push(`${row.page}: out of step with ${row.desktop} (${at.toFixed(1)} dB; a frame off ${before.toFixed(1)}, ${after.toFixed(1)} dB)`);
         }
       }
       return faults;
