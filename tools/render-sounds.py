@@ -75,8 +75,11 @@ CEILING_DB = -2.0
 # which keeps the site's sounds near 1.4 MB.
 VORBIS_QUALITY = "0"
 OPUS_KBPS = "40"
-# The synthesiser's reverb for every piece (a piece may set its own room).
-REVERB = {"room-size": "0.5", "damp": "0.4", "width": "0.8", "level": "0.6"}
+# The reverb every piece gets (a piece may set its own reverberance, the "% room:" line), sox's,
+# since it is the same filter at every instant: fluidsynth's own reverb sweeps its delays with
+# free-running oscillators, so no two times through a loop would sound sample for sample alike.
+# reverberance %, high-frequency damping %, room scale %, stereo depth %, pre-delay ms, wet gain dB.
+REVERB = ("50", "50", "90", "100", "12", "-3")
 # fluidsynth works in blocks of 64 samples and its MIDI player in milliseconds:
 # a loop that is a whole number of both starts its second time on the same
 # grid as its first, so the two sound exactly alike.
@@ -87,9 +90,10 @@ LOOP_GRID = 192
 # back to loop_start, both well inside the stream.
 LOOP_MARGIN = 4800
 # Where in the file the loop starts is chosen after encoding, anywhere this
-# close to the margin's end: the frame at which the decoded Vorbis and Opus
-# streams jump most smoothly (the two encodings of the same music differ by
-# their codecs' noise, and a jump at a loud onset would show it as a step).
+# close to the margin's end: the frame at which both decoded streams, the
+# Vorbis and the Opus, jump most smoothly. The jump should be no larger than
+# a step of the music itself, and land where the stream would have gone on
+# (each codec adds noise of its own, which a jump at a loud onset would show).
 SEAM_SEARCH = 2400
 
 
@@ -107,7 +111,7 @@ def sources():
 
 
 def abc_settings(path):
-    """The piece's place, loop length in frames and synthesiser room, from its header."""
+    """The piece's place, loop length in frames and reverberance, from its header."""
     text = path.read_text(encoding="utf-8")
 
     def field(pattern, what):
@@ -128,7 +132,8 @@ def abc_settings(path):
         sys.exit(f"{path}: a loop of {float(seconds):.3f} s is not a multiple of {LOOP_GRID} samples: "
                  "choose a tempo such as 60, 75, 100, 120, 125 or 150 beats a minute")
     room = re.search(r"^% room: *([0-9.]+)", text, re.MULTILINE)
-    return place, int(frames), room.group(1) if room else REVERB["room-size"]
+    reverberance = f"{round(float(room.group(1)) * 100)}" if room else REVERB[0]
+    return place, int(frames), reverberance
 
 
 # ---------------------------------------------------------------- music
@@ -145,28 +150,43 @@ def run(command, **kwargs):
 
 def render_music(path, tmp):
     """The piece's loop as stereo channels of floats."""
-    place, frames, room = abc_settings(path)
+    place, frames, reverberance = abc_settings(path)
     midi = tmp / "piece.mid"
     out = run(["abc2midi", str(path), "-o", str(midi)]).stdout.decode(errors="replace")
     if "Error" in out or "Warning" in out:
         sys.exit(f"{path}: abc2midi says:\n{out}")
     raw = tmp / "piece.f32"
-    settings = dict(REVERB, **{"room-size": room})
-    command = ["fluidsynth", "-ni", "-q", "-F", str(raw), "-T", "raw", "-O", "float", "-r", str(RATE),
-               "-o", "synth.chorus.active=0", "-o", "synth.reverb.active=1", "-o", "synth.gain=0.5",
-               "-o", "synth.polyphony=256", "-o", "synth.cpu-cores=1", "-o", "player.timing-source=sample"]
-    for key, value in settings.items():
-        command += ["-o", f"synth.reverb.{key}={value}"]
-    run(command + [SOUNDFONT, str(midi)])
+    run(["fluidsynth", "-ni", "-q", "-F", str(raw), "-T", "raw", "-O", "float", "-r", str(RATE),
+         "-o", "synth.chorus.active=0", "-o", "synth.reverb.active=0", "-o", "synth.gain=0.5",
+         "-o", "synth.polyphony=256", "-o", "synth.cpu-cores=1", "-o", "player.timing-source=sample",
+         SOUNDFONT, str(midi)])
+    samples = read_f32(raw)
+    # The second time through, frames [L, 2L): its head holds what still rang from the first.
+    loop = samples[2 * frames:4 * frames]
+    loop.extend([0.0] * (2 * frames - len(loop)))
+    # The reverb, run over the loop twice and kept the second time, so that what rings from the
+    # loop's end is in its head. Brought to half scale first: sox works in fixed point.
+    top = max(max(loop), -min(loop)) or 1.0
+    twice = array("f", (v * 0.5 / top for v in loop)) * 2
+    dry, wet = tmp / "dry.f32", tmp / "wet.f32"
+    if sys.byteorder != "little":
+        twice.byteswap()
+    dry.write_bytes(twice.tobytes())
+    run(["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "2", "-L", str(dry), "-t", "f32", "-L", str(wet),
+         "reverb", reverberance, *REVERB[1:]])
+    loop = read_f32(wet)[2 * frames:4 * frames]
+    if len(loop) != 2 * frames:
+        sys.exit(f"{path}: sox returned {len(loop) // 2} frames of reverb, not {frames}")
+    channels = [list(loop[0::2]), list(loop[1::2])]
+    return [c[-LOOP_MARGIN:] + c + c[:LOOP_MARGIN] for c in channels], place, frames
+
+
+def read_f32(path):
     samples = array("f")
-    samples.frombytes(raw.read_bytes())
+    samples.frombytes(Path(path).read_bytes())
     if sys.byteorder != "little":
         samples.byteswap()
-    # The second time through: frames [L, 2L), as two channels.
-    second = samples[2 * frames:4 * frames]
-    second.extend([0.0] * (2 * frames - len(second)))
-    channels = [list(second[0::2]), list(second[1::2])]
-    return [c[-LOOP_MARGIN:] + c + c[:LOOP_MARGIN] for c in channels], place, frames
+    return samples
 
 
 # ---------------------------------------------------------------- levels and files
@@ -218,14 +238,17 @@ def encode_vorbis(source, serial, ogg, loop=None):
     run(command + [str(source)])
 
 
-def seam_step(channels, start, length):
-    """How far the jump from start + length back to start lands from where the stream would go on."""
-    return max(max(abs(c[start] - c[start + length]), abs(c[start - 1] - c[start + length - 1])) for c in channels)
+def join_step(channels, start, length):
+    """The worst of a jump from start + length - 1 back to start: the step it takes, and how far it
+    lands (and leaves) from where the stream itself goes on."""
+    end = start + length
+    return max(max(abs(c[end - 1] - c[start]), abs(c[start] - c[end]), abs(c[start - 1] - c[end - 1]))
+               for c in channels)
 
 
 def choose_loop_start(decodes, length):
     candidates = range(LOOP_MARGIN - SEAM_SEARCH, LOOP_MARGIN + SEAM_SEARCH + 1)
-    return min(candidates, key=lambda s: (max(seam_step(d, s, length) for d in decodes), s))
+    return min(candidates, key=lambda s: (max(join_step(d, s, length) for d in decodes), s))
 
 
 def encode_music(channels, name, loop_frames, tmp):
