@@ -38,7 +38,6 @@ flac, and sox.
 import argparse
 import concurrent.futures
 import hashlib
-import math
 import os
 import re
 import struct
@@ -82,7 +81,7 @@ OPUS_KBPS = "40"
 REVERB = ("50", "50", "90", "100", "12", "-3")
 # fluidsynth works in blocks of 64 samples and its MIDI player in milliseconds:
 # a loop that is a whole number of both starts its second time on the same
-# grid as its first, so the two sound exactly alike.
+# grid as its first, so the two sound alike.
 LOOP_GRID = 192
 # A music file holds its loop with this much of the loop's end before it and
 # of its start after it, so the lossy codec sees the join as the middle of

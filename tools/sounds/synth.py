@@ -43,6 +43,10 @@ import math
 
 RATE = 48000
 WAVES = ("sine", "triangle", "square", "saw", "noise")
+SOUND_KEYS = {"cue", "seed", "fade_in", "fade_out", "echo", "echo_level", "tail"}
+VOICE_KEYS = {"wave", "start", "level", "attack", "hold", "decay", "punch", "curve", "freq", "slide", "slide_accel",
+              "freq_min", "notes", "note_time", "vibrato", "vibrato_rate", "duty", "duty_sweep", "lowpass",
+              "lowpass_end", "resonance", "highpass"}
 
 
 class Noise:
@@ -192,10 +196,15 @@ def read(path):
     with open(path, encoding="utf-8") as f:
         parser.read_file(f)
     if not parser.has_section("sound"):
-        raise ValueError(f"{path}: no [sound] section")
+        raise ValueError("no [sound] section")
+    # A misspelt parameter would otherwise be ignored without a word.
+    for name in parser.sections():
+        unknown = set(parser[name]) - (SOUND_KEYS if name == "sound" else VOICE_KEYS)
+        if unknown:
+            raise ValueError(f"[{name}] has no parameter {', '.join(sorted(unknown))}")
     voices = [Voice(name, parser[name]) for name in parser.sections() if name != "sound"]
     if not voices:
-        raise ValueError(f"{path}: no voice")
+        raise ValueError("no voice")
     return parser["sound"], voices
 
 
@@ -222,7 +231,7 @@ def synthesise(path):
     fade(mix, sound.getfloat("fade_in", 0.002), sound.getfloat("fade_out", 0.012))
     cue = sound.get("cue")
     if not cue:
-        raise ValueError(f"{path}: [sound] names no cue")
+        raise ValueError("[sound] names no cue")
     return mix, cue
 
 
