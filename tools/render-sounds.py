@@ -93,7 +93,11 @@ LOOP_MARGIN = 4800
 # Vorbis and the Opus, jump most smoothly. The jump should be no larger than
 # a step of the music itself, and land where the stream would have gone on
 # (each codec adds noise of its own, which a jump at a loud onset would show).
-SEAM_SEARCH = 2400
+SEAM_SEARCH = 1200
+# The silence and the fades at a music file's two edges, inside the margins; the silence is
+# longer than half a Vorbis long block, which is as far as the codec spreads its noise.
+EDGE_SILENCE = 1200
+EDGE_FADE = 960
 
 
 # ---------------------------------------------------------------- sources
@@ -177,7 +181,13 @@ def render_music(path, tmp):
     if len(loop) != 2 * frames:
         sys.exit(f"{path}: sox returned {len(loop) // 2} frames of reverb, not {frames}")
     channels = [list(loop[0::2]), list(loop[1::2])]
-    return [c[-LOOP_MARGIN:] + c + c[:LOOP_MARGIN] for c in channels], place, frames
+    channels = [c[-LOOP_MARGIN:] + c + c[:LOOP_MARGIN] for c in channels]
+    for c in channels:
+        # The file's own first and last frames are played only when the music starts (and by a
+        # player that ignores the loop): faded, behind a little silence that the codecs' noise
+        # cannot cross, so that neither clicks. Both lie outside the loop.
+        synth.fade(c, EDGE_FADE / RATE, EDGE_FADE / RATE, EDGE_SILENCE / RATE)
+    return channels, place, frames
 
 
 def read_f32(path):

@@ -30,6 +30,8 @@ CUES = {"hero_hits", "hero_hurt", "enemy_falls", "boss_falls", "gold_gained", "i
 FIGHT_CUES = {"hero_hits": 0.2, "hero_hurt": 0.25, "click": 0.1}
 MUSIC_LUFS, EFFECT_LUFS, TOLERANCE_LU = -20.0, -14.0, 1.0
 PEAK_CEILING_DB = -1.0
+# What a lossy codec may leave at a music file's faded edges (-40 dBFS; Opus leaves most at the end).
+MUSIC_EDGE = 0.01
 # Ten milliseconds on each side of a loop's join.
 AROUND = 480
 
@@ -113,6 +115,10 @@ def check_sound(row):
             faults.append(f"{name}.{label}: peaks at {peak:.2f} dBFS, over {PEAK_CEILING_DB}")
         if row["kind"] == "music":
             faults += check_join(f"{name}.{label}", channels, row["loop"])
+            # Faded before encoding; a lossy codec leaves only its noise at the edges.
+            edges = max(max(abs(c[0]), abs(c[-1])) for c in channels)
+            if edges > MUSIC_EDGE:
+                faults.append(f"{name}.{label}: starts or ends at {edges:.4f}, not near silence")
         else:
             for c in channels:
                 if c[0] != 0.0 or c[-1] != 0.0:

@@ -245,12 +245,16 @@ def dc_blocker(samples):
         samples[i] = prev_out
 
 
-def fade(samples, fade_in, fade_out):
-    """Raised-cosine fades: the first and last sample are exactly zero, so nothing clicks."""
+def fade(samples, fade_in, fade_out, silence=0.0):
+    """Raised-cosine fades, after and before `silence` seconds of silence at each edge: the first
+    and last sample are exactly zero, so nothing clicks."""
     n = len(samples)
-    a = min(n // 2, max(1, int(round(fade_in * RATE))))
-    b = min(n // 2, max(1, int(round(fade_out * RATE))))
+    quiet = min(n // 4, int(round(silence * RATE)))
+    a = min(n // 4, max(1, int(round(fade_in * RATE))))
+    b = min(n // 4, max(1, int(round(fade_out * RATE))))
+    for i in range(quiet):
+        samples[i] = samples[n - 1 - i] = 0.0
     for i in range(a):
-        samples[i] *= 0.5 - 0.5 * math.cos(math.pi * i / a)
+        samples[quiet + i] *= 0.5 - 0.5 * math.cos(math.pi * i / a)
     for i in range(b):
-        samples[n - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / b)
+        samples[n - 1 - quiet - i] *= 0.5 - 0.5 * math.cos(math.pi * i / b)
