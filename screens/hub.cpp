@@ -1,6 +1,7 @@
 // Form3: the hub: walking, merchants, the potion tree and three portals.
 #include "screens/hub.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -101,23 +102,46 @@ constexpr Row kLayout[] = {
 };
 static_assert(std::size(kLayout) == 54);
 
+// Items by their id in shop::kItems, which names their pictures.
 struct Shop {
   std::string_view merchant_click;
   std::string_view back_button;
   std::string_view back_click;
-  std::array<std::string_view, 6> items;  // in the order they appear
-  // Items that lie under a portal created after them, raised above it.
-  std::array<std::string_view, 2> raised;
+  std::array<std::int32_t, 6> items;  // in the order they appear
+  // Items that lie under a portal created after them, raised above it in
+  // this order; 0 for none.
+  std::array<std::int32_t, 2> raised;
 };
 
 constexpr Shop kShops[] = {
-    {"Image7Click", "Button1", "Button1Click",
-     {"Image20", "Image21", "Image22", "Image23", "Image24", "Image25"}, {"Image22", "Image25"}},
-    {"Image5Click", "Button2", "Button2Click",
-     {"Image26", "Image27", "Image28", "Image29", "Image30", "Image31"}, {"Image30", "Image29"}},
-    {"Image6Click", "Button3", "Button3Click",
-     {"Image32", "Image33", "Image34", "Image35", "Image36", "Image37"}, {}},
+    {"Image7Click", "Button1", "Button1Click", {1, 2, 3, 4, 5, 6}, {3, 6}},
+    {"Image5Click", "Button2", "Button2Click", {7, 10, 11, 12, 9, 8}, {9, 12}},
+    {"Image6Click", "Button3", "Button3Click", {13, 14, 15, 16, 17, 18}, {}},
 };
+
+// Every item is sold by one merchant, once, a shop sells only items there are,
+// and a raised item is one of its own.
+constexpr bool each_item_in_one_shop() {
+  for (const Shop& s : kShops) {
+    for (std::int32_t id : s.items) {
+      if (!shop::find(id)) return false;
+    }
+  }
+  for (const shop::Item& item : shop::kItems) {
+    int sold = 0;
+    for (const Shop& s : kShops) {
+      for (std::int32_t id : s.items) sold += id == item.id;
+    }
+    if (sold != 1) return false;
+  }
+  for (const Shop& s : kShops) {
+    for (std::int32_t raised : s.raised) {
+      if (raised != 0 && std::find(s.items.begin(), s.items.end(), raised) == s.items.end()) return false;
+    }
+  }
+  return true;
+}
+static_assert(each_item_in_one_shop());
 
 // Portals in the order the hub tests them, each with the arena it leads into.
 struct Portal {
@@ -174,10 +198,10 @@ void TForm3::create() {
   potion_back_ = &screen->at("BitBtn1");
   for (int i = 0; i < kShopCount; ++i) {
     const Shop& s = kShops[i];
-    for (std::size_t k = 0; k < s.items.size(); ++k) shops_[i].items[k] = &screen->at(s.items[k]);
+    for (std::size_t k = 0; k < s.items.size(); ++k) shops_[i].items[k] = &screen->at(shop::find(s.items[k])->picture);
     shops_[i].back = &screen->at(s.back_button);
     for (std::size_t k = 0; k < s.raised.size(); ++k) {
-      if (!s.raised[k].empty()) shops_[i].raised[k] = &screen->at(s.raised[k]);
+      if (s.raised[k] != 0) shops_[i].raised[k] = &screen->at(shop::find(s.raised[k])->picture);
     }
   }
   FormCreate();

@@ -29,6 +29,9 @@ struct TForm3 : TFormBase {
   void N2Click();
   void Help1Click();
 
+  // The hub's hero sprite, Image1.
+  ui::Component& hero() const { return *hero_; }
+
  private:
   // The hero sprite and the portals, looked up once: every key press uses them.
   ui::Component* hero_ = nullptr;
