@@ -193,15 +193,15 @@ void TForm3::create() {
   build(kWiring);
   screen->on_key = [this](int key) { FormKeyDown(key); };
   hero_ = &screen->at("Image1");
-  for (std::size_t i = 0; i < std::size(kPortals); ++i) portals_[i] = &screen->at(kPortals[i].picture);
+  for (const Portal& p : kPortals) portals_.push_back(&screen->at(p.picture));
   potion_ = &screen->at("Image42");
   potion_back_ = &screen->at("BitBtn1");
-  for (int i = 0; i < kShopCount; ++i) {
-    const Shop& s = kShops[i];
-    for (std::size_t k = 0; k < s.items.size(); ++k) shops_[i].items[k] = &screen->at(shop::find(s.items[k])->picture);
-    shops_[i].back = &screen->at(s.back_button);
-    for (std::size_t k = 0; k < s.raised.size(); ++k) {
-      if (s.raised[k] != 0) shops_[i].raised[k] = &screen->at(shop::find(s.raised[k])->picture);
+  for (const Shop& s : kShops) {
+    OpenShop& open = shops_.emplace_back();
+    for (std::int32_t id : s.items) open.items.push_back(&screen->at(shop::find(id)->picture));
+    open.back = &screen->at(s.back_button);
+    for (std::int32_t id : s.raised) {
+      if (id != 0) open.raised.push_back(&screen->at(shop::find(id)->picture));
     }
   }
   FormCreate();
@@ -222,9 +222,7 @@ void TForm3::open_shop(int i) {
   const OpenShop& s = shops_[i];
   for (Component* item : s.items) show(*item, true);
   show(*s.back, true);
-  for (Component* item : s.raised) {
-    if (item) screen->bring_to_front(*item);
-  }
+  for (Component* item : s.raised) screen->bring_to_front(*item);
 }
 
 void TForm3::close_shop(int i) {

@@ -1,6 +1,7 @@
 // Form2: the hero selection, three classes and the start button.
 #include "screens/selection.h"
 
+#include <iterator>
 #include <string>
 
 #include "rules/spells.h"
@@ -44,7 +45,7 @@ constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 void TForm2::create() {
   build(kWiring);
   start_button_ = &screen->at("Button1");
-  for (const classes::HeroClassStart& c : classes::kClasses) radios_[c.hero_class - 1] = &screen->at(c.radio);
+  for (const classes::HeroClassStart& c : classes::kClasses) radios_.push_back(&screen->at(c.radio));
   for (const char* name : {"Image1", "Image2", "Image3"}) class_pictures_.push_back(&screen->at(name));
 }
 
@@ -56,7 +57,9 @@ void TForm2::RadioButton1Click() { start_button_->set_enabled(true); }
 void TForm2::RadioButton2Click() { start_button_->set_enabled(true); }
 void TForm2::RadioButton3Click() { start_button_->set_enabled(true); }
 
-bool TForm2::chosen(const classes::HeroClassStart& c) const { return radios_[c.hero_class - 1]->checked; }
+bool TForm2::chosen(const classes::HeroClassStart& c) const {
+  return radios_[static_cast<std::size_t>(&c - std::begin(classes::kClasses))]->checked;
+}
 
 void TForm2::Button1Click() {
   ui::Component& hero = places.hub->hero();
