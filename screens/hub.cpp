@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "rules/walking.h"
@@ -120,11 +121,15 @@ constexpr Shop kShops[] = {
 };
 
 // Every item is sold by one merchant, once, a shop sells only items there are,
-// and a raised item is one of its own.
+// and a raised item is one of its own. (Ids are compared, not the pointers
+// shop::find returns: GCC's sanitizers make those no constant.)
 constexpr bool each_item_in_one_shop() {
   for (const Shop& s : kShops) {
     for (std::int32_t id : s.items) {
-      if (!shop::find(id)) return false;
+      if (std::none_of(std::begin(shop::kItems), std::end(shop::kItems),
+                       [id](const shop::Item& item) { return item.id == id; })) {
+        return false;
+      }
     }
   }
   for (const shop::Item& item : shop::kItems) {
