@@ -2,10 +2,10 @@
 #include "screens/selection.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "i18n/catalog.h"
-#include "rules/arena.h"
 #include "rules/spells.h"
 #include "screens/hero_classes.h"
 #include "screens/hub.h"
@@ -39,11 +39,11 @@ constexpr Row kLayout[] = {
 constexpr std::array<NoteLine, 5> class_values(const classes::HeroClassStart& c) {
   using i18n::N_count;
   const NoteLine spell =
-      c.spell_icon == rules::kSpellIcons[0]
+      c.spell == 1
           ? NoteLine{N_count("Заклинание: %d очко урона врагу издали", "Заклинание: %d очка урона врагу издали",
                              "Заклинание: %d очков урона врагу издали"),
                      rules::kSkullHarm}
-      : c.spell_icon == rules::kSpellIcons[1]
+      : c.spell == 2
           ? NoteLine{N_count("Заклинание: %d очко урона, и враг становится овцой",
                              "Заклинание: %d очка урона, и враг становится овцой",
                              "Заклинание: %d очков урона, и враг становится овцой"),
@@ -54,7 +54,7 @@ constexpr std::array<NoteLine, 5> class_values(const classes::HeroClassStart& c)
           NoteLine{N_count("Атака: %d очко урона за удар", "Атака: %d очка урона за удар", "Атака: %d очков урона за удар"),
                    c.attack},
           NoteLine{N_count("Здоровье: %d очко", "Здоровье: %d очка", "Здоровье: %d очков"), c.hp}, spell,
-          c.spell_icon.empty()
+          c.spell == 0
               ? NoteLine{}
               : NoteLine{N_count("Каждое стоит %d золотой", "Каждое стоит %d золотых", "Каждое стоит %d золотых"),
                          rules::kSpellPrice}};
@@ -86,7 +86,7 @@ constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 void TForm2::create() {
   build(kWiring);
   start_button_ = &screen->at("Button1");
-  for (const classes::HeroClassStart& c : classes::kClasses) radios_[c.hero_class - 1] = &screen->at(c.radio);
+  for (const classes::HeroClassStart& c : classes::kClasses) radios_.push_back(&screen->at(c.radio));
   for (const char* name : {"Image1", "Image2", "Image3"}) class_pictures_.push_back(&screen->at(name));
 }
 
@@ -98,10 +98,12 @@ void TForm2::RadioButton1Click() { start_button_->set_enabled(true); }
 void TForm2::RadioButton2Click() { start_button_->set_enabled(true); }
 void TForm2::RadioButton3Click() { start_button_->set_enabled(true); }
 
-bool TForm2::chosen(const classes::HeroClassStart& c) const { return radios_[c.hero_class - 1]->checked; }
+bool TForm2::chosen(const classes::HeroClassStart& c) const {
+  return radios_[static_cast<std::size_t>(&c - std::begin(classes::kClasses))]->checked;
+}
 
 void TForm2::Button1Click() {
-  ui::Component& hero = places.hub->screen->at("Image1");
+  ui::Component& hero = places.hub->hero();
   for (const classes::HeroClassStart& c : classes::kClasses) {
     if (chosen(c)) ui::Platform::copy_picture(hero, places.hub->screen->at(c.look));
   }
@@ -117,16 +119,8 @@ void TForm2::start_as(const classes::HeroClassStart& c) {
   h.HeroSpeed = c.speed;
   h.HeroAttack = c.attack;
   h.HeroHp = c.hp;
-  state::Hero::write_all(h.hp_panels, std::string(c.hp_text));
-  if (!c.spell_icon.empty()) {
-    // The spell can be cast in the four arenas that have common enemies.
-    using rules::Place;
-    for (Place arena : {Place::Form5, Place::Form6, Place::Form7, Place::Form9}) {
-      ui::Component& icon = world.arena(arena).screen->at(c.spell_icon);
-      icon.visible = true;
-      icon.set_enabled(true);
-    }
-  }
-  state::Hero::write_all(h.gold_panels, std::string(classes::kStartGoldText));
+  h.ShowHp();
+  rules::learn(world, c.spell);
+  state::Hero::write_all(h.gold_panels, std::to_string(classes::kStartGold));
   h.Gold = classes::kStartGold;
 }
