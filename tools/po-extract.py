@@ -21,6 +21,7 @@ Needs Debian's gettext.
 import argparse
 import html.parser
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -154,6 +155,29 @@ def template(repo):
     return HEADER + "\n" + without_header(merged)
 
 
+# A string literal or a comment of C++ or JavaScript; only the literals are texts.
+TOKEN = re.compile(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/', re.S)
+CYRILLIC = re.compile("[\u0400-\u04ff]")
+
+
+def unmarked(repo, msgids):
+    """Russian literals of the sources that no msgid holds (nor, for a counted text's middle form, the Russian
+    catalogue): texts a player could meet untranslated."""
+    msgids = msgids + [s for e in po_reader.entries((repo / "po/ru.po").read_text(encoding="utf-8"))
+                       if e.id_plural for s in e.strings]
+    found = []
+    files = [f for folder in CXX_FOLDERS for f in (repo / folder).rglob("*") if f.suffix in (".cpp", ".h")]
+    files += list((repo / "frontend/web").rglob("*.js"))
+    for path in sorted(files):
+        for m in TOKEN.finditer(path.read_text(encoding="utf-8")):
+            token = m.group(0)
+            if token[0] in "\"'" and CYRILLIC.search(token):
+                text = token[1:-1].replace('\\"', '"').replace("\\'", "'")
+                if not any(text in msgid for msgid in msgids):
+                    found.append((str(path.relative_to(repo)), text))
+    return found
+
+
 def ids(text):
     """The (msgid, msgid_plural) of every entry but the header."""
     return {(e.id, e.id_plural) for e in po_reader.entries(text) if e.id}
@@ -178,6 +202,10 @@ def main():
             failed = True
         for msgid, _ in sorted(kept - made):
             print(f"po-extract.py: a text no source has any more: {msgid!r} (run tools/po-extract.py --update)",
+                  file=sys.stderr)
+            failed = True
+        for where, text in unmarked(args.repo, [msgid for pair in made for msgid in pair]):
+            print(f"po-extract.py: {where}: {text!r} is a Russian text no catalogue has: mark it for them",
                   file=sys.stderr)
             failed = True
         for po in sorted(po_dir.glob("*.po")):
