@@ -85,7 +85,6 @@ void EventTranslator::window(const SDL_WindowEvent& event, std::deque<frontend::
     case SDL_WINDOWEVENT_EXPOSED:
       out.push_back({.type = Type::Exposed});
       break;
-    // SDL lets go of every key as the focus goes, with a key up for each.
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
       out.push_back({.type = Type::Away});
