@@ -111,8 +111,10 @@ void GameLoop::handle(const InputEvent& event) {
         pause_ ^= kPausedByPlayer;
         return;
       }
-      deliver(event);
+      // Held from before the press is applied: the press may open a message
+      // box whose nested loop hears the key come up.
       repeat_.down(event.key, clock_.now_ms());
+      deliver(event);
       return;
     default:
       break;

@@ -290,6 +290,23 @@ TEST(HeldKeys, TheNewestDirectionRepeatsAndLetGoTheOneHeldBeforeGoesOnAfterTheDe
   EXPECT_EQ(s.presses(kVkRight), (std::vector<std::int64_t>{100, 400, 450, 500, 960}));
 }
 
+TEST(HeldKeys, AKeyLetGoWhileItsPressHasAMessageBoxOpenIsLetGo) {
+  Stage s;
+  bool boxed = false;
+  s.shown->on_key = [&s, &boxed](int key) {
+    s.note("key" + std::to_string(key));
+    if (!boxed) {
+      boxed = true;
+      s.platform.message("you are win");  // the nested loop hears the key come up
+    }
+  };
+  s.backend.hold(100, kVkRight, 100);
+  s.backend.key_at(400, kVkEnter);
+  s.backend.close_at(2000);
+  s.loop.run();
+  EXPECT_EQ(s.presses(kVkRight), (std::vector<std::int64_t>{100}));
+}
+
 TEST(HeldKeys, NothingStepsWhilePausedAndTheHeldDirectionGoesOnOnceResumed) {
   Stage s;
   s.backend.hold(100, kVkRight, 5000);
