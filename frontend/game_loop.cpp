@@ -185,7 +185,7 @@ std::int64_t GameLoop::wake_at() const {
   if (held_) next = presented_at_ + backend_.refresh_ms();
   if (paused()) return next;
   // What shown may change by itself: the showing screen's next tick, the
-  // hint, the next scripted input.
+  // hint, a held direction's next step, the next scripted input.
   std::int64_t change = earlier(router_.next_change_ms(), repeat_.next_at());
   if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
   if (script_) change = earlier(change, script_->next_at());
