@@ -30,7 +30,7 @@ class Session {
   // held back until it has run. False, with `error` ("line N: ..."), for a
   // record that cannot be played.
   bool replay(std::string_view record, std::string& error);
-  // Hears of the replay as it goes (frontend::ScriptedInput's watch).
+  // Hears of the replay as it goes: its first difference, its end.
   void watch_replay(ReplayInput::Watch watch);
   // Writes a record of the game into `out` as it is played; with
   // `check_every_input`, the whole state before every input too.
