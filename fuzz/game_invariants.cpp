@@ -27,10 +27,9 @@ std::string decimal(std::int32_t v) { return std::to_string(v); }
 
 std::vector<std::int32_t> all_values(Game& game) {
   std::vector<std::int32_t> numbers;
-  values::for_each(game, [&numbers](const values::Value& v) {
-    const values::Scope scope = v.property().scope;
-    if (scope == values::Scope::Hero || scope == values::Scope::Variable) numbers.push_back(*v.spot().number);
-  });
+  values::for_each(
+      game, [&numbers](const values::Value& v) { numbers.push_back(*v.spot().number); },
+      values::scope_bit(values::Scope::Hero) | values::scope_bit(values::Scope::Variable));
   return numbers;
 }
 

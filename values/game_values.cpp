@@ -78,8 +78,9 @@ std::int32_t* variable(Game& game, std::string_view path) {
   return v ? v->spot().number : nullptr;
 }
 
-void for_each(Game& game, const std::function<void(const Value&)>& visit) {
+void for_each(Game& game, const std::function<void(const Value&)>& visit, Scopes scopes) {
   const auto each = [&](Scope scope, const Spot& spot) {
+    if ((scopes & scope_bit(scope)) == 0) return;
     for (const Property& p : all_properties()) {
       if (p.scope != scope) continue;
       const Value value(p, spot);
@@ -97,6 +98,7 @@ void for_each(Game& game, const std::function<void(const Value&)>& visit) {
       // The screen keeps its variables by name; each is changed through its place there.
       each(Scope::Variable, at(game, s, nullptr, s->variable(name), name));
     }
+    if ((scopes & scope_bit(Scope::Component)) == 0) continue;
     for (const auto& c : s->components()) each(Scope::Component, at(game, s, c.get()));
   }
 }

@@ -27,6 +27,11 @@ enum class Type : std::uint8_t {
 // component (a timer is one).
 enum class Scope : std::uint8_t { Game, Hero, Screen, Variable, Component };
 
+// A set of scopes.
+using Scopes = std::uint8_t;
+constexpr Scopes scope_bit(Scope s) { return static_cast<Scopes>(1u << static_cast<unsigned>(s)); }
+inline constexpr Scopes kEveryScope = 0x1f;
+
 // A set of component kinds.
 using Kinds = std::uint16_t;
 constexpr Kinds kind_bit(ui::Kind k) { return static_cast<Kinds>(1u << static_cast<unsigned>(k)); }
@@ -109,9 +114,10 @@ std::optional<Value> find(Game& game, std::string_view path, bool any_kind = fal
 // A hero's or a screen's variable ("Gold", "Form5.EnemyHp1"), or nullptr.
 std::int32_t* variable(Game& game, std::string_view path);
 
-// Every value of the game, each once, in the order a saved game restores
-// them: the game's own, the hero's, then screen by screen in creation order
-// the screen's, its variables and its components' in creation order.
-void for_each(Game& game, const std::function<void(const Value&)>& visit);
+// Every value of the game in `scopes`, each once, in the order a saved game
+// restores them: the game's own, the hero's, then screen by screen in
+// creation order the screen's, its variables and its components' in creation
+// order.
+void for_each(Game& game, const std::function<void(const Value&)>& visit, Scopes scopes = kEveryScope);
 
 }  // namespace values
