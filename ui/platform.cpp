@@ -1,6 +1,7 @@
 // Screens built from layouts, screen switching, input routing and the message box.
 #include "ui/platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,7 +19,7 @@ const i18n::Catalog kSourceTexts;
 
 }  // namespace
 
-Platform::Platform(Clock& clock, PictureSource pictures)
+Platform::Platform(VirtualClock& clock, PictureSource pictures)
     : clock_(clock), timers_(clock), pictures_(std::move(pictures)), texts_(&kSourceTexts) {}
 
 Screen& Platform::create_screen(const ScreenDesign& design, std::span<const Row> rows) {
@@ -147,6 +148,28 @@ void Platform::set_texts(const i18n::Catalog& texts) {
   }
   if (message_open_) message_text_ = std::string(texts.tr(message_source_));
   texts_ = &texts;
+}
+
+bool Platform::set_language(std::string_view language, std::string& error) {
+  const bool own = language == i18n::kSourceLanguage;
+  const bool known = catalogues_ && std::find(catalogues_->languages().begin(), catalogues_->languages().end(),
+                                              language) != catalogues_->languages().end();
+  if (!known) {
+    if (own) {
+      set_texts(kSourceTexts);
+      return true;
+    }
+    error = "there is no catalogue of that language";
+    return false;
+  }
+  std::string why;
+  const i18n::Catalog& texts = catalogues_->get(language, why);
+  if (!why.empty()) {
+    error = "its catalogue cannot be read";
+    return false;
+  }
+  set_texts(texts);
+  return true;
 }
 
 void Platform::close_screen(Screen& s) {

@@ -32,11 +32,14 @@ class Platform {
  public:
   using PictureSource = std::function<const ImageAsset*(std::string_view)>;
 
-  Platform(Clock& clock, PictureSource pictures);
+  // `clock` is the game's time, which only the loop, the simulator and a
+  // saved game read back move.
+  Platform(VirtualClock& clock, PictureSource pictures);
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  Clock& clock() { return clock_; }
+  VirtualClock& clock() { return clock_; }
+  const VirtualClock& clock() const { return clock_; }
   Timers& timers() { return timers_; }
 
   // Builds a screen from its layout, hidden, its components in the order of
@@ -86,6 +89,14 @@ class Platform {
   // handler wrote (a number) stays as it is.
   void set_texts(const i18n::Catalog& texts);
   const i18n::Catalog& texts() const { return *texts_; }
+  // The catalogues the game can speak, which must outlive their use here;
+  // none until an entry gives them.
+  void set_catalogues(i18n::Catalogues* all) { catalogues_ = all; }
+  // Speaks `language` (its code, "en"): the texts of its catalogue, or for the
+  // game's own language its own texts. False, with `error` saying why (not
+  // naming the language, which may be anything), and the texts as they
+  // were, for a language there is no catalogue of or one that cannot be read.
+  bool set_language(std::string_view language, std::string& error);
 
   // The card that teaches the game, line by line (screens/guide.h); the
   // frontend shows it at the first start and on request.
@@ -101,7 +112,7 @@ class Platform {
  private:
   void raise_click(Component& c);
 
-  Clock& clock_;
+  VirtualClock& clock_;
   Timers timers_;
   PictureSource pictures_;
   std::vector<std::unique_ptr<Screen>> screens_;
@@ -110,6 +121,7 @@ class Platform {
   bool message_open_ = false;
   std::string message_source_, message_text_;
   const i18n::Catalog* texts_;
+  i18n::Catalogues* catalogues_ = nullptr;
   std::span<const NoteLine> guide_;
   bool quit_ = false;
 };

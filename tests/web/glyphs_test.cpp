@@ -13,8 +13,8 @@
 
 #include "frontend/frame.h"
 #include "frontend/text_measure.h"
+#include "commands/interpreter.h"
 #include "i18n/builtin.h"
-#include "tools/sim/interpreter.h"
 
 namespace {
 
@@ -63,13 +63,13 @@ void collect(const ui::Platform& platform, std::set<std::string>& texts) {
 // Plays a simulator script in a language, gathering the texts shown after every line.
 void play(const std::filesystem::path& file, const i18n::Catalog& language, std::set<std::string>& texts) {
   std::ifstream script(file);
-  sim::Interpreter* running = nullptr;
+  commands::Interpreter* running = nullptr;
   const auto next_line = [&](std::string& line) {
     collect(running->game().ui, texts);
     return static_cast<bool>(std::getline(script, line));
   };
   std::ostringstream out, err;
-  sim::Interpreter interpreter(out, err, next_line);
+  commands::Interpreter interpreter(out, err, next_line);
   running = &interpreter;
   interpreter.game().ui.set_texts(language);
   std::string line;
