@@ -114,6 +114,19 @@ try {
     check(errors.length === 0, `the command entry logged errors: ${errors.join(' | ')}`);
   }
 
+  // The frames in English, the notes beside the classes and the help screen's own button among them,
+  // against the desktop's in English.
+  {
+    const script = ['lang en', 'shot splash_en', 'click Button1', 'shot selection_en', 'click RadioButton2',
+                    'click Button1', 'menu N1', 'shot characteristics_en', 'click Button1', 'menu Help1', 'shot help_en',
+                    'get Form13.Label8.Caption'];
+    const {answers, shares, errors} = await playBoth(browser, server.url, desktopTool, script, shotsDir);
+    check(answers === 'To use magic, click the icon\n', `the page's commands answered ${JSON.stringify(answers)} in English`);
+    for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
+    check(Object.keys(shares).length === 4, 'an English frame is missing');
+    check(errors.length === 0, `the English frames logged errors: ${errors.join(' | ')}`);
+  }
+
   // A whole game to the victory's message box, answers and all, and the box's frame.
   {
     const script = fs.readFileSync(path.join(here, '../sim/full_game.sim'), 'utf8').split('\n');
