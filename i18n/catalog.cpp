@@ -55,8 +55,8 @@ std::optional<Catalog> Catalog::read(std::string_view language, std::string_view
   }
   for (const auto& [id, forms] : catalog.counted_) {
     if (static_cast<int>(forms.size()) != catalog.rule_.forms()) {
-      error = "\"" + id.substr(0, 40) + "\" has " + std::to_string(forms.size()) + " forms, the plural rule " +
-              std::to_string(catalog.rule_.forms());
+      error.assign(1, '"').append(id, 0, 40).append("\" has ").append(std::to_string(forms.size()));
+      error.append(" forms, the plural rule ").append(std::to_string(catalog.rule_.forms()));
       return std::nullopt;
     }
   }
