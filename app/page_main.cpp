@@ -61,12 +61,7 @@ int main() {
   session::Preferences preferences;
   preferences.language = web::page_language();
   session::Session game(preferences, web::site_catalogues());
-  settings::Settings settings = web::load_settings();
-  game.teach(!settings.guide_read(), [&settings] {
-    if (settings.guide_read()) return;
-    settings.set_guide_read(true);
-    web::save_settings(settings);
-  });
+  game.keep_settings(web::load_settings(), [](const settings::Settings& now) { web::save_settings(now); });
   page.let_browser_run();
   web::BrowserBackend browser(page);
   if (char* text = web_replay_text()) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kWidth = 600, kTitleHeight = 34, kRowHeight = 40, kRowGap = 4, kMargin = 18, kFooterHeight = 22;
 constexpr int kArrowWidth = 36, kValueWidth = 240, kCellWidth = 180, kCellGap = 10;
-constexpr int kQuestionWidth = 500, kQuestionHeight = 150, kAnswerWidth = 130, kAnswerHeight = 36;
+constexpr int kQuestionWidth = 560, kQuestionHeight = 170, kAnswerWidth = 130, kAnswerHeight = 36;
 
 bool is_arrow(int vk) { return vk >= ui::keys::kLeft && vk <= ui::keys::kDown; }
 

@@ -61,6 +61,7 @@ std::string_view row_label(const i18n::Catalog& texts, const SettingsMenu::Row& 
 
 std::string footer(const i18n::Catalog& texts, const SettingsMenu& menu) {
   using Asking = SettingsMenu::Asking;
+  if (menu.asking() == Asking::Move) return std::string(texts.tr("Стрелки — выбрать, Enter — ответить, Esc — нет"));
   if (menu.asking() == Asking::Key) {
     if (menu.refused()) return std::string(texts.tr("Эту клавишу занимает игра: нажмите другую. Esc — отмена"));
     const SettingsMenu::Row& row = menu.rows()[menu.marked()];
@@ -141,12 +142,15 @@ void draw_question(Painter& painter, const SettingsMenu& menu, const SettingsMen
   const Rect box = painter.window_px(l.question.x, l.question.y, l.question.w, l.question.h);
   painter.fill(box, ui::colors::clBtnFace);
   painter.bevel(box, kFrameLight, kFrameDark, painter.line());
+  const Rect q = l.question;
+  // A title bar of its own sets the question apart from the panel under it.
+  painter.fill(painter.window_px(q.x + 2, q.y + 2, q.w - 4, 26), kTitleBar);
+  text_in(painter, texts.tr("Клавиши"), kRowSize, ui::colors::clWhite, {q.x + 2, q.y + 2, q.w - 4, 26}, Align::Start, 8);
   const SettingsMenu::Row from{SettingsMenu::Item::Walk, menu.moving_from().direction};
   const std::string said = fill_in(texts.tr("Клавиша «%s» уже стоит в строке «%s»."),
                                    {key_name(menu.moving_key(), texts), row_label(texts, from)});
-  const Rect q = l.question;
-  text_in(painter, said, kRowSize, ui::colors::clBlack, {q.x + 16, q.y + 16, q.w - 32, 28}, Align::Centre);
-  text_in(painter, texts.tr("Перенести её сюда?"), kRowSize, ui::colors::clBlack, {q.x + 16, q.y + 46, q.w - 32, 28},
+  text_in(painter, said, kRowSize, ui::colors::clBlack, {q.x + 16, q.y + 40, q.w - 32, 28}, Align::Centre);
+  text_in(painter, texts.tr("Перенести её сюда?"), kRowSize, ui::colors::clBlack, {q.x + 16, q.y + 70, q.w - 32, 28},
           Align::Centre);
   for (const bool yes : {true, false}) {
     const Rect b = yes ? l.yes : l.no;

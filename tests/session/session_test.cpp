@@ -133,7 +133,7 @@ TEST(Session, AGameInAnotherLanguageIsRecordedInItAndReplaysInIt) {
 TEST(Session, TheCardShowsAtAFirstStartAndNotWhileAReplayPlays) {
   session::Session first;
   int read = 0;
-  first.teach(true, [&read] { ++read; });
+  first.keep_settings({}, [&read](const settings::Settings& kept) { read += kept.guide_read(); });
   FakeBackend b;
   b.key_at(300, ui::keys::kEnter);  // closes the card, and presses nothing
   b.key_at(600, ui::keys::kEnter);  // the splash's button
@@ -149,7 +149,7 @@ TEST(Session, TheCardShowsAtAFirstStartAndNotWhileAReplayPlays) {
   played.record(record);
   played.play(p);
   session::Session replayed;
-  replayed.teach(true, [] {});
+  replayed.keep_settings({}, [](const settings::Settings&) {});
   std::string error;
   ASSERT_TRUE(replayed.replay(record.str(), error)) << error;
   FakeBackend quiet;
