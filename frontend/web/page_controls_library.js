@@ -1,0 +1,22 @@
+// What the game asks of the page around its canvas: full screen, and the page's own texts in the language chosen in the settings menu.
+mergeInto(LibraryManager.library, {
+  // 1 while the page fills the screen, 0 while it does not, -1 where the browser cannot make it (the settings
+  // menu then offers no switch).
+  web_fullscreen: function() {
+    if (!document.fullscreenEnabled) return -1;
+    return document.fullscreenElement ? 1 : 0;
+  },
+  // The whole page fills the screen, the pad and the buttons beside the picture with it. The loop asks in
+  // answer to the player's own key, click or tap, as the browser requires; a refusal is said on the console.
+  web_toggle_fullscreen: function() {
+    if (!document.fullscreenEnabled) return;
+    var asked = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    asked.catch(function(e) { console.warn('orbovarn: full screen was refused: ' + e); });
+  },
+  // The player chose another language in the settings menu: the page's own texts follow, the record's link too.
+  web_language_chosen__deps: ['$Page'],
+  web_language_chosen: function(language) {
+    Texts.use(UTF8ToString(language));
+    if (document.getElementById('orbovarn-record')) Page.offerRecord(!!Page.ended);
+  },
+});
