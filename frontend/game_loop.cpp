@@ -190,7 +190,9 @@ void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
       // A catalogue that cannot be read leaves the texts as they were.
       if (changed.language != settings_.language && !platform_.set_language(changed.language, error)) {
         changed.language = settings_.language;
+        menu_.show_language(changed.language);
       }
+      if (changed == settings_) return;
       settings_ = std::move(changed);
       if (on_settings_) on_settings_(settings_);
       return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "frontend/geometry.h"
@@ -64,6 +65,8 @@ class SettingsMenu {
   const PlayerSettings& settings() const { return settings_; }
   // Full screen came or went, by the menu or otherwise (F11).
   void show_fullscreen(bool on) { settings_.fullscreen = on; }
+  // The language the game speaks after all (one whose texts could not be had is not spoken).
+  void show_language(std::string code) { settings_.language = std::move(code); }
 
   Page page() const { return page_; }
   std::span<const Row> rows() const { return rows_; }

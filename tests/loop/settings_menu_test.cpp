@@ -357,6 +357,25 @@ TEST(MenuInTheLoop, FullScreenSwitchesFromTheMenuOrF11AndIsToldEitherWay) {
   EXPECT_EQ(s.backend.full, false);
 }
 
+TEST(MenuInTheLoop, ALanguageWhoseTextsCannotBeHadIsNeitherSpokenNorKept) {
+  Stage s;  // its platform has no catalogue of English
+  s.loop.offer_languages([] { return kLanguages; });
+  s.menu_at(100, MenuAction::Toggle);
+  s.menu_at(110, MenuAction::Down), s.menu_at(120, MenuAction::Right);
+  s.backend.close_at(400);
+  s.loop.run();
+  EXPECT_EQ(s.platform.texts().language(), "ru");
+  EXPECT_TRUE(s.told.empty());
+  EXPECT_EQ(s.loop.settings().language, "ru");
+  // The menu shows the language spoken, not the one asked for.
+  const auto shows_english = [](const frontend::DrawList& frame) {
+    return std::any_of(frame.commands.begin(), frame.commands.end(),
+                       [](const frontend::DrawCommand& c) { return c.text == "English"; });
+  };
+  ASSERT_FALSE(s.backend.presents.empty());
+  EXPECT_FALSE(shows_english(s.backend.presents.back().frame));
+}
+
 TEST(MenuInTheLoop, TheCardShownFromTheMenuGoesOverItAndClosingItLeavesTheMenu) {
   Stage s;
   s.menu_at(100, MenuAction::Toggle);
