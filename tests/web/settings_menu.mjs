@@ -1,7 +1,9 @@
 // The settings menu on the page as a player meets it: the page's button outside the picture opens and closes
 // it, so does Esc; while it is open no key reaches the game nor its record; W, A, S, D walk; a language chosen
-// there turns the page's own texts too, is kept in localStorage and is the page's language at the next visit.
+// there turns the page's own texts too, is kept in localStorage and is the page's language at the next visit; on a
+// phone, taps alone open and close it.
 import {expectTitle, open} from './harness.mjs';
+import {openPhone, tap} from './phone.mjs';
 import {colourAt} from './tour.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -66,6 +68,22 @@ export async function checkSettingsMenu(browser, url, check, shotsDir) {
   await expectTitle(page, 'Form1');
   check(await page.evaluate(() => document.documentElement.lang) === 'en', 'the next visit forgot the language');
   await page.close();
+
+  // On a phone, by touch alone: the button's tap opens the menu, a tap on its first row goes back to the game.
+  const phone = await openPhone(browser, url);
+  await expectTitle(phone.page, 'Form1');
+  const [bx, by] = await phone.page.evaluate(() => {
+    const r = document.getElementById('menu').getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  });
+  await phone.page.touchscreen.tap(bx, by);
+  check(await menuShows(phone.page, true), 'a tap on the menu button did not open the menu');
+  // Logical 512, 286 lies in the first row whether or not the browser offers full screen.
+  await tap(phone.page, 512, 286);
+  check(await menuShows(phone.page, false), 'a tap on "back to the game" did not close the menu');
+  check(await phone.page.title() === 'Form1', 'a tap in the menu reached the splash');
+  check(phone.errors.length === 0, `the phone's menu logged errors: ${phone.errors.join(' | ')}`);
+  await phone.page.close();
   console.log('settings menu: the page\'s button and Esc open and close it, no key reaches the game meanwhile, ' +
-              'W, A, S, D walk, the language chosen is kept');
+              'W, A, S, D walk, the language chosen is kept; by touch on a phone too');
 }
