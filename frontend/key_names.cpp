@@ -41,18 +41,25 @@ constexpr Named kNames[] = {
     {kRightBracket, "]", false},              {kQuote, "'", false},
 };
 
+// `prefix` and a number, appended: GCC's Release build warns falsely of the concatenation.
+std::string numbered(std::string_view prefix, int n) {
+  std::string name(prefix);
+  name.append(std::to_string(n));
+  return name;
+}
+
 }  // namespace
 
 std::string key_name(int vk, const i18n::Catalog& texts) {
   if (vk >= kA && vk <= kA + 25) return std::string(1, static_cast<char>(vk));
   if (vk >= k0 && vk <= k0 + 9) return std::string(1, static_cast<char>(vk));
-  if (vk >= kKeypad0 && vk <= kKeypad0 + 9) return "Num " + std::to_string(vk - kKeypad0);
-  if (vk >= kF1 && vk < kF1 + 24) return "F" + std::to_string(vk - kF1 + 1);
+  if (vk >= kKeypad0 && vk <= kKeypad0 + 9) return numbered("Num ", vk - kKeypad0);
+  if (vk >= kF1 && vk < kF1 + 24) return numbered("F", vk - kF1 + 1);
   for (const Named& n : kNames) {
     if (n.vk == vk) return std::string(n.said ? texts.tr(n.name) : n.name);
   }
   // A key of the browser's that has no name here still shows which it is.
-  return "#" + std::to_string(vk);
+  return numbered("#", vk);
 }
 
 }  // namespace frontend

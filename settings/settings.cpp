@@ -162,9 +162,14 @@ std::optional<Settings::WalkKeys> Settings::walk_keys(std::string_view direction
 }
 
 void Settings::set_walk_keys(std::string_view direction, const WalkKeys& keys) {
-  std::string value;
-  for (const int code : keys) value += (value.empty() ? "" : " ") + std::to_string(code);
-  set(std::string(kWalkPrefix) + std::string(direction), value);
+  // Appended a part at a time: GCC's Release build warns falsely of a concatenation here.
+  std::string value, key(kWalkPrefix);
+  for (const int code : keys) {
+    if (!value.empty()) value.push_back(' ');
+    value.append(std::to_string(code));
+  }
+  key.append(direction);
+  set(key, value);
 }
 
 }  // namespace settings
