@@ -99,7 +99,7 @@ try {
 
   await checkLoop(browser, server.url, check);
   await checkHeldKeys(browser, server.url, check);
-  await checkSettingsMenu(browser, server.url, check, shotsDir);
+  await checkSettingsMenu(server.url, check, shotsDir);
 
   await checkLanguages(server.url, check, shotsDir);
 

@@ -2,7 +2,7 @@
 // it, so does Esc; while it is open no key reaches the game nor its record; W, A, S, D walk; a language chosen
 // there turns the page's own texts too, is kept in localStorage and is the page's language at the next visit; on a
 // phone, taps alone open and close it.
-import {expectTitle, open} from './harness.mjs';
+import {expectTitle, launch, open} from './harness.mjs';
 import {openPhone, tap} from './phone.mjs';
 import {colourAt} from './tour.mjs';
 
@@ -16,7 +16,17 @@ async function menuShows(page, shows, timeout = 5000) {
   return false;
 }
 
-export async function checkSettingsMenu(browser, url, check, shotsDir) {
+// In a browser of its own: the language it chooses is kept in that browser's storage.
+export async function checkSettingsMenu(url, check, shotsDir) {
+  const {browser, close} = await launch();
+  try {
+    await playMenu(browser, url, check, shotsDir);
+  } finally {
+    await close();
+  }
+}
+
+async function playMenu(browser, url, check, shotsDir) {
   const {page, errors} = await open(browser, `${url}?record`, 1024, 744);
   await expectTitle(page, 'Form1');
   await page.keyboard.press('Enter');
