@@ -197,11 +197,14 @@ def main():
         "ICON_128": icons[128],
         "ICON_256": icons[256],
     }
-    site.put("index.html", fill((own / "index.html").read_text(), values).encode())
+    # The version is the page's hash, the page naming every other file by its own; the page carries it
+    # in its head, where the service worker tells the game's page from any other answer.
+    page = fill((own / "index.html").read_text(), {**values, "VERSION": "{{VERSION}}"})
+    version = digest(page.encode())
+    site.put("index.html", page.replace("{{VERSION}}", version).encode())
     # Every screen plays offline with the page, the module, the fonts and the pictures' own files.
     core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
         + sorted(set(icons.values()))
-    version = digest((args.out / "index.html").read_bytes())  # it names every other file by its hash
     worker = fill((own / "service_worker.js").read_text(), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
     site.put("sw.js", worker.encode())
     site.compress()

@@ -10,6 +10,7 @@ import {addHooks, expectTitle, launch, open, serve} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {coldLoad, kFast4G, lighthouseScores, siteBytes} from './loading.mjs';
 import {firstFrame, holdPad, openPhone, pictureRect, tap, tapPad} from './phone.mjs';
+import {checkOfflineVersions} from './offline.mjs';
 import {startPlaying} from './tour.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -401,6 +402,7 @@ try {
   await checkLighthouse(browser, server.url);
   await checkPadIsKey(browser, server.url);
   await checkPortrait(browser, server.url);
+  await checkOfflineVersions(browser, site, check);
   await checkPhone(browser, server);  // stops the server
 } finally {
   await close();
