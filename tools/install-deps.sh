@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
   libxtst-dev python3
   dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
+  time curl   # memory figures of tests (GNU time -v), downloads from the page's server
   emscripten chromium
   python3-fonttools woff2 webp brotli   # the web site: cut fonts, WebP pictures, compressed copies
   clang-14 libclang-rt-14-dev
