@@ -99,7 +99,7 @@ export async function checkRecord(browser, server, sim, check, shotsDir) {
   console.log('record: ?replay plays it back on the page to the same answers and the same picture, ' +
               'and says where a record goes another way');
 
-  await checkDrop(browser, server.url, record, title, recorded, check);
+  await checkDrop(browser, server, record, title, recorded, check);
 }
 
 // Drops `file` on the page as a player does, with the browser's own drag and drop of a file from the disk.
@@ -113,15 +113,15 @@ async function drop(page, file) {
 
 // A record dropped on the page is replayed to the same end, however long the game it holds: this one has a long
 // note ahead of its lines and takes 6 MB, more than the page's session storage holds. One larger than the page
-// takes gets one sentence, and the game goes on.
-async function checkDrop(browser, url, record, title, recorded, check) {
+// takes, dropped or fetched, gets one sentence, and the game goes on.
+async function checkDrop(browser, server, record, title, recorded, check) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-drop-'));
   try {
     const header = record.slice(0, record.indexOf('\n', record.indexOf('\n') + 1) + 1);
     const note = `# ${'a long note on the game '.repeat(4)}\n`;
     const long = path.join(dir, 'long.rec');
     fs.writeFileSync(long, header + note.repeat(Math.ceil(6e6 / note.length)) + record.slice(header.length));
-    const {page, errors} = await open(browser, url, 1024, 744);
+    const {page, errors} = await open(browser, server.url, 1024, 744);
     await expectTitle(page, 'Form1');
     await drop(page, long);
     try {
@@ -144,7 +144,17 @@ async function checkDrop(browser, url, record, title, recorded, check) {
     check(/^Запись слишком велика: 33 МБ[^.]*\.$/.test(said), `for a record of 33 MB the page says "${said}"`);
     check(await page.title() === title, `after a record too large the page shows ${await page.title()}`);
     await page.close();
-    console.log('record: a dropped record of 6 MB replays to the same end; one of 33 MB gets one sentence');
+
+    // The same record asked for as ?replay=URL: one sentence, and a game to play.
+    server.put('huge.rec', fs.readFileSync(huge));
+    const fetched = await open(browser, `${server.url}?replay=huge.rec`, 1024, 744);
+    const told = await fetched.page.waitForFunction(() => document.getElementById('orbovarn-note')?.textContent,
+                                                    {timeout: 10000}).then((h) => h.jsonValue(), () => '');
+    check(/^Запись слишком велика: 33 МБ[^.]*\.$/.test(told), `for ?replay= a record of 33 MB the page says "${told}"`);
+    await expectTitle(fetched.page, 'Form1');
+    await fetched.page.close();
+    console.log('record: a dropped record of 6 MB replays to the same end; one of 33 MB, dropped or fetched, ' +
+                'gets one sentence');
   } finally {
     fs.rmSync(dir, {recursive: true, force: true});
   }

@@ -11,7 +11,6 @@ mergeInto(LibraryManager.library, {
         request.onupgradeneeded = function() { request.result.createObjectStore(DroppedRecords.kStore); };
         request.onsuccess = function() { resolve(request.result); };
         request.onerror = function() { reject(request.error); };
-        request.onblocked = function() { reject(new Error('the store is held by another tab')); };
       });
     },
 

@@ -79,6 +79,13 @@ mergeInto(LibraryManager.library, {
         return null;
       }) : fetch(url).then(function(r) {
         if (!r.ok) throw new Error('HTTP ' + r.status);
+        // One said to be too large is not fetched whole first.
+        var length = Number(r.headers.get('Content-Length'));
+        if (!r.headers.get('Content-Encoding') && length > Records.kMostBytes) {
+          if (r.body) r.body.cancel();
+          Records.say(Records.tooLarge(length));
+          return null;
+        }
         return r.blob();
       }).catch(function(e) {
         Records.say('Запись не загружена: ' + url + ' (' + (e && e.message || e) + ')');
