@@ -7,7 +7,9 @@ mergeInto(LibraryManager.library, {
     Records.start();
     // The record's link (and the tests): the record so far, replayable as it stands.
     Module['recordText'] = function() { return UTF8ToString(Module['_web_record_text']()); };
-    // The on-screen arrow pad: a press is a key press.
+    // The on-screen arrow pad: a button held is a key held, a tap a key press.
+    Module['keyDown'] = function(code) { Module['_web_key_down'](code); };
+    Module['keyUp'] = function(code) { Module['_web_key_up'](code); };
     Module['pressKey'] = function(code) { Module['_web_press_key'](code); };
   },
 
