@@ -25,8 +25,8 @@ mergeInto(LibraryManager.library, {
 
     tooLarge: function(bytes) {
       var mb = function(b) { return String(Math.ceil(b / (1 << 20))); };
-      return 'Запись слишком велика: ' + mb(bytes) + ' МБ, а страница воспроизводит записи до ' +
-             mb(Records.kMostBytes) + ' МБ.';
+      return Texts.tr('Запись слишком велика: %1 МБ, а страница воспроизводит записи до %2 МБ.')
+        .replace('%1', mb(bytes)).replace('%2', mb(Records.kMostBytes));
     },
 
     // The link that saves the record so far; made prominent when the game has ended.
@@ -44,7 +44,7 @@ mergeInto(LibraryManager.library, {
         });
         document.body.appendChild(link);
       }
-      link.textContent = ended ? 'Игра окончена: скачать запись' : 'Скачать запись игры';
+      link.textContent = ended ? Texts.tr('Игра окончена: скачать запись') : Texts.tr('Скачать запись игры');
       link.style.cssText = 'position:fixed;top:4px;right:8px;z-index:2;color:#ffa;font:' +
                            (ended ? '20px' : '12px') + ' sans-serif';
     },
@@ -61,7 +61,7 @@ mergeInto(LibraryManager.library, {
       DroppedRecords.put(file).then(function() {
         location.search = '?replay=dropped';
       }, function(error) {
-        Records.say('Запись не сохранена для воспроизведения (' + (error && error.message || error) + ')');
+        Records.say(Texts.tr('Запись не сохранена для воспроизведения:') + ' ' + (error && error.message || error));
       });
     },
 
@@ -72,10 +72,10 @@ mergeInto(LibraryManager.library, {
       if (url === null) return Promise.resolve(null);
       var dropped = url === '' || url === 'dropped';
       var taken = dropped ? DroppedRecords.take().then(function(file) {
-        if (!file) Records.say('Перетащенной записи больше нет: перетащите файл записи на страницу ещё раз.');
+        if (!file) Records.say(Texts.tr('Перетащенной записи больше нет: перетащите файл записи на страницу ещё раз.'));
         return file || null;
       }, function(e) {
-        Records.say('Перетащенная запись не прочитана (' + (e && e.message || e) + ')');
+        Records.say(Texts.tr('Перетащенная запись не прочитана:') + ' ' + (e && e.message || e));
         return null;
       }) : fetch(url).then(function(r) {
         if (!r.ok) throw new Error('HTTP ' + r.status);
@@ -88,7 +88,7 @@ mergeInto(LibraryManager.library, {
         }
         return r.blob();
       }).catch(function(e) {
-        Records.say('Запись не загружена: ' + url + ' (' + (e && e.message || e) + ')');
+        Records.say(Texts.tr('Запись не загружена:') + ' ' + url + ' (' + (e && e.message || e) + ')');
         return null;
       });
       return taken.then(function(blob) {
@@ -97,7 +97,7 @@ mergeInto(LibraryManager.library, {
         Records.say(Records.tooLarge(blob.size));
         return null;
       }).catch(function(e) {
-        Records.say('Запись не прочитана (' + (e && e.message || e) + ')');
+        Records.say(Texts.tr('Запись не прочитана:') + ' ' + (e && e.message || e));
         return null;
       });
     },
@@ -120,7 +120,7 @@ mergeInto(LibraryManager.library, {
       Records.text().then(function(text) {
         if (text === null) return wakeUp(0);
         var p = newCString(text);
-        if (!p) Records.say('Запись не помещается в память страницы.');
+        if (!p) Records.say(Texts.tr('Запись не помещается в память страницы.'));
         wakeUp(p);
       });
     });
@@ -128,7 +128,7 @@ mergeInto(LibraryManager.library, {
 
   web_replay_failed__deps: ['$Records'],
   web_replay_failed: function(text, length) {
-    Records.say('Запись не воспроизводится: ' + UTF8ToString(text, length));
+    Records.say(Texts.tr('Запись не воспроизводится:') + ' ' + UTF8ToString(text, length));
   },
 
   web_replay_ended__deps: ['$Records'],
