@@ -99,7 +99,7 @@
   // The button opens the settings menu and closes it again, as Esc does; it keeps no focus, so the keys go on
   // reaching the game.
   menu.addEventListener('pointerdown', function(e) { e.preventDefault(); });
-  menu.addEventListener('click', function() { Module._web_menu(0); });
+  menu.addEventListener('click', function() { Module.menu(0); });
 
   // Leaving or reloading asks first once the player has left the first screen, until the game ends.
   var firstTitle = null;

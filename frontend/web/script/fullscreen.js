@@ -1,4 +1,4 @@
-// What the game asks of the page around its canvas: full screen, and the page's own texts in the language chosen in the settings menu.
+// The page filling the screen, as the settings menu asks: whether it does, and the switch.
 mergeInto(LibraryManager.library, {
   // 1 while the page fills the screen, 0 while it does not, -1 where the browser cannot make it (the settings
   // menu then offers no switch).
@@ -12,11 +12,5 @@ mergeInto(LibraryManager.library, {
     if (!document.fullscreenEnabled) return;
     var asked = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
     asked.catch(function(e) { console.warn('orbovarn: full screen was refused: ' + e); });
-  },
-  // The player chose another language in the settings menu: the page's own texts follow, the record's link too.
-  web_language_chosen__deps: ['$Page'],
-  web_language_chosen: function(language) {
-    Texts.use(UTF8ToString(language));
-    if (document.getElementById('orbovarn-record')) Page.offerRecord(!!Page.ended);
   },
 });
