@@ -7,7 +7,9 @@
 // text that does not fit; status 1 if any.
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -73,14 +75,16 @@ class FitCheck {
     settings.keys.bind({frontend::Direction::Up, 1}, keys::kPrintScreen);
     settings.keys.bind({frontend::Direction::Down, 1}, keys::kScrollLock);
     const std::vector<frontend::LanguageName> languages = {{"ru", "Русский"}, {"en", "English"}};
-    std::vector<frontend::SettingsMenu> states;
+    std::deque<frontend::SettingsMenu> states;  // each state copied from one before it, which stays where it is
     const auto opened = [&] {
       frontend::SettingsMenu& m = states.emplace_back();
       m.open(settings, languages, {.fullscreen = true});
       return &m;
     };
     opened();
-    opened()->key(keys::kEnter);  // the language changed: its name in the other language is the value
+    frontend::SettingsMenu* other_language = opened();
+    other_language->act(Action::Down);
+    other_language->act(Action::Right);  // the other language's name is the row's value
     frontend::SettingsMenu* keys_page = opened();
     for (int i = 0; i < 4; ++i) keys_page->act(Action::Down);  // from the main page's first row to Keys
     keys_page->act(Action::Choose);
@@ -99,8 +103,9 @@ class FitCheck {
       overlay.menu = &m;
       own_texts(*screen, frontend::build_frame(ui, overlay, view, measure_));
     }
-    if (move.asking() != frontend::SettingsMenu::Asking::Move) {
-      std::printf("%s: the settings menu's question was not reached\n", name_.c_str());
+    if (move.asking() != frontend::SettingsMenu::Asking::Move || other_language->settings().language == settings.language ||
+        std::any_of(states.begin(), states.end(), [](const frontend::SettingsMenu& m) { return !m.is_open(); })) {
+      std::printf("%s: the settings menu's states were not all reached\n", name_.c_str());
       ++failures_;
     }
   }
