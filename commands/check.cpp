@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "commands/answers.h"
 #include "commands/interpreter.h"
@@ -126,10 +127,11 @@ class Checker {
 
 }  // namespace
 
-int check(std::streambuf& in, std::ostream& out, std::ostream& err) {
+int check(std::streambuf& in, std::ostream& out, std::ostream& err, i18n::Catalogues catalogues) {
   Checker checker(in, err);
-  Interpreter interpreter(checker.answers, checker.refusals,
-                          [&checker](std::string& line) { return checker.next_command(line); });
+  Interpreter interpreter(
+      checker.answers, checker.refusals, [&checker](std::string& line) { return checker.next_command(line); },
+      std::move(catalogues));
   checker.interpreter = &interpreter;
   std::string line;
   while (!interpreter.finished() && checker.next_command(line)) interpreter.execute(line);

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <streambuf>
 
+#include "i18n/catalog.h"
+
 namespace commands {
 
 // Runs the lines of `in` in the simulator until they end or the game ends,
@@ -13,6 +15,8 @@ namespace commands {
 // be read ends the check with one `error: ` line on `err` (a difference or a
 // refusal names its line) and status 1; otherwise `out` gets one line saying
 // how many answers were checked, and the status is 0.
-int check(std::streambuf& in, std::ostream& out, std::ostream& err);
+// `lang` finds its languages among `catalogues`, as in the simulator's run.
+int check(std::streambuf& in, std::ostream& out, std::ostream& err,
+          i18n::Catalogues catalogues = i18n::Catalogues({}, nullptr));
 
 }  // namespace commands

@@ -151,7 +151,7 @@ bool GrowingFile::place(std::string& error) {
   if (::fstat(fd_, &open_one) != 0 || open_one.st_nlink == 0 || ::stat(temporary_.c_str(), &named) != 0 ||
       named.st_ino != open_one.st_ino || named.st_dev != open_one.st_dev) {
     failed_ = true;
-    error = error_ = path_ + " was being written into " + temporary_ + ", which was deleted: nothing is in place";
+    error = error_ = path_ + " cannot be put in place: " + temporary_ + ", which it was written into, was deleted";
     ::close(fd_);
     fd_ = -1;
     return false;

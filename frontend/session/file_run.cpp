@@ -1,8 +1,10 @@
-// Reading and writing the record files around a session, each failure said in one line.
+// Reading and writing the settings and the record files around a session, each failure said in one line.
 #include "frontend/session/file_run.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -10,9 +12,16 @@
 #include "files/input_file.h"
 #include "frontend/session/record_file.h"
 #include "frontend/session/session.h"
+#include "i18n/language.h"
+#include "settings/settings_file.h"
 
 namespace session {
 namespace {
+
+bool speaks(const i18n::Catalogues& catalogues, std::string_view language) {
+  const std::vector<std::string>& all = catalogues.languages();
+  return language == i18n::kSourceLanguage || std::find(all.begin(), all.end(), language) != all.end();
+}
 
 // Opens the replay's record: a file is read through once before anything
 // plays, so a record that cannot be played never opens the window; a FIFO or
@@ -43,14 +52,43 @@ std::optional<int> open_replay(const std::string& path, Session& session, int st
 
 }  // namespace
 
-int run_with_files(const Options& options, const OpenBackend& open, int stop_fd) {
+int run_with_files(const Options& options, i18n::Catalogues catalogues, const OpenBackend& open, int stop_fd) {
+  Preferences preferences = options.preferences;
+  if (!preferences.language.empty() && !speaks(catalogues, preferences.language)) {
+    std::string known(i18n::kSourceLanguage);
+    for (const std::string& l : catalogues.languages()) {
+      if (l != i18n::kSourceLanguage) known += ", " + l;
+    }
+    std::fprintf(stderr, "orbovarn: --lang %.20s: the game speaks %s (see orbovarn --help)\n",
+                 preferences.language.c_str(), known.c_str());
+    return 2;
+  }
   // A record's reader that went away (a pipe) or a file size limit fails
   // the write, which is said, instead of ending the game without a word.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
 
+  std::string warning;
+  settings::SettingsFile settings = settings::SettingsFile::open(warning);
+  if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
+  if (preferences.language.empty()) {
+    const std::string kept = settings.settings().language();
+    preferences.language = !kept.empty() && speaks(catalogues, kept)
+                               ? kept
+                               : i18n::language_from_environment(
+                                     [](const char* name) -> const char* { return std::getenv(name); },
+                                     catalogues.languages());
+  }
+
   std::unique_ptr<RecordFile> record_file;
-  Session session(options.preferences);
+  Session session(preferences, std::move(catalogues));
+  session.teach(!settings.settings().guide_read(), [&settings] {
+    if (settings.settings().guide_read()) return;
+    settings::Settings read = settings.settings();
+    read.set_guide_read(true);
+    std::string error;
+    if (!settings.change(read, error)) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+  });
   if (!options.replay.empty()) {
     if (const std::optional<int> status = open_replay(options.replay, session, stop_fd)) return *status;
   }

@@ -28,7 +28,9 @@ plays_on() {
   expect_title Form2
 }
 
-# A game that cannot start (no display here) leaves the record it was told to write over untouched.
+xvfb_start 1280 1024
+
+# A game that cannot start (no display for it) leaves the record it was told to write over untouched.
 mkdir "$work/nodisplay"
 cp "$kept" "$work/nodisplay/precious.rec"
 status=0
@@ -38,8 +40,6 @@ one_line '^orbovarn: no display' "no display"
 cmp -s "$kept" "$work/nodisplay/precious.rec" || fail "a game that never started changed the record it was to write over"
 [ "$(ls -A "$work/nodisplay")" = precious.rec ] || fail "a game that never started left $(ls -A "$work/nodisplay")"
 echo "no display: the old record is untouched"
-
-xvfb_start 1280 1024
 
 # Killed mid-way: the old record stays, the game so far is beside it, and the next record keeps that.
 mkdir "$work/killed"

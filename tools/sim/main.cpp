@@ -5,6 +5,7 @@
 
 #include "commands/check.h"
 #include "commands/interpreter.h"
+#include "i18n/builtin.h"
 
 int main(int argc, char** argv) {
   const bool checking = argc == 2 && std::strcmp(argv[1], "--check") == 0;
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
   // ends it with one line and status 1, not an abort.
   try {
     std::ios::sync_with_stdio(false);
-    if (checking) return commands::check(*std::cin.rdbuf(), std::cout, std::cerr);
-    return commands::run(std::cin, std::cout, std::cerr);
+    if (checking) return commands::check(*std::cin.rdbuf(), std::cout, std::cerr, i18n::builtin_catalogues());
+    return commands::run(std::cin, std::cout, std::cerr, i18n::builtin_catalogues());
   } catch (const std::exception& e) {
     std::cout.flush();
     std::cerr << "orbovarn-sim: " << e.what() << '\n';
