@@ -3,7 +3,8 @@
 # the menu is open no key reaches the game nor its record; a key bound in the menu by the pointer and the keyboard
 # walks the hero and is kept in the settings file, read back at the next start; the language chosen there is kept
 # too; a corrupt settings file costs one line, is set aside untouched, and the game starts with its defaults; quit
-# ends the game. The menu's pages are saved in Russian and English in SHOTS_DIR.
+# ends the game; with a window manager, full screen asked in the menu is granted, kept, and taken again at the next
+# start. The menu's pages are saved in Russian and English in SHOTS_DIR.
 #   settings_menu_test.sh GAME CLOSE_WINDOW SHOTS_DIR
 set -euo pipefail
 game=$1
@@ -11,7 +12,8 @@ closer=$2
 shots=$3
 source "$(dirname "$0")/../../tools/xvfb-game.sh"
 work=$(mktemp -d)
-trap 'xvfb_stop; rm -rf "$work"' EXIT
+wm_pid=""
+trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null; xvfb_stop; rm -rf "$work"' EXIT
 mkdir -p "$shots"
 
 # The game with its standard error kept in a file.
@@ -115,4 +117,24 @@ aside=$(ls "$XDG_CONFIG_HOME"/orbovarn/settings.bad-*)
 cmp -s "$aside" "$work/corrupt" || fail "the bad settings were not kept as they were"
 grep -qx 'guide-read=yes' "$(settings_file)" || fail "no new settings were written"
 ! grep -q 'walk-right' "$(settings_file)" || fail "the bad file's keys were taken"
+
+# Full screen from the menu where a window manager grants it: kept, and the next start fills the screen again.
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+window_size() { xwininfo -id "$game_window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+managed() { xprop -id "$game_window" WM_STATE | grep -q 'window state'; }
+game_start "$work/game"
+wait_for 20 managed || fail "openbox did not manage the window"
+xdotool windowfocus "$game_window"
+xdotool key Escape Down Down Return  # the third row, after the language's: full screen
+wait_for 10 test "$(window_size)" = 1280x1024 || fail "full screen from the menu left the window at $(window_size)"
+wait_for 10 grep -qx 'fullscreen=yes' "$(settings_file)" || fail "full screen was not kept: $(cat "$(settings_file)")"
+xdotool key Escape
+game_stop "$closer"
+game_start "$work/game"
+wait_for 20 managed || fail "openbox did not manage the window"
+wait_for 10 test "$(window_size)" = 1280x1024 || fail "the next start left the window at $(window_size)"
+game_stop "$closer"
+[ "$game_status" = 0 ] || fail "the game ended with status $game_status"
 echo "settings menu test passed"
