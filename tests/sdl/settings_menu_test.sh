@@ -45,7 +45,7 @@ wait_for 20 menu_gone || fail "Esc did not close the menu"
 press d 34
 expect_title Form5
 game_stop "$closer"
-[ "$game_status" = 0 ] || fail "the game ended with status $game_status"
+[ "$game_status" = 0 ] || fail "the game ended with status $game_status: $(tail -n 5 "$errors")"
 grep -q '^key 39$' "$work/first.rec" || fail "D was not recorded as the right arrow"
 ! grep -Eq '^key (27|68)$' "$work/first.rec" || fail "a key pressed in the menu reached the record"
 [ "$(grep -c '^key 39$' "$work/first.rec")" = 34 ] || fail "not 34 steps to the right in the record"
@@ -84,7 +84,7 @@ wait_for 20 menu_gone || fail "the menu did not close"
 press l 34
 expect_title Form5
 game_stop "$closer"
-[ "$game_status" = 0 ] || fail "the game ended with status $game_status"
+[ "$game_status" = 0 ] || fail "the game ended with status $game_status: $(tail -n 5 "$errors")"
 
 # The next start reads them back: D walks no more, L does.
 game_start "$work/game"
@@ -110,7 +110,7 @@ game_to_hub true
 press d 34
 expect_title Form5
 game_stop "$closer"
-[ "$game_status" = 0 ] || fail "the game ended with status $game_status"
+[ "$game_status" = 0 ] || fail "the game ended with status $game_status: $(tail -n 5 "$errors")"
 [ "$(wc -l <"$errors")" = 1 ] || fail "not one line for the bad settings: $(cat "$errors")"
 grep -q 'kept as .*settings.bad-' "$errors" || fail "the line does not say where the bad file went: $(cat "$errors")"
 aside=$(ls "$XDG_CONFIG_HOME"/orbovarn/settings.bad-*)
@@ -127,14 +127,17 @@ managed() { xprop -id "$game_window" WM_STATE | grep -q 'window state'; }
 game_start "$work/game"
 wait_for 20 managed || fail "openbox did not manage the window"
 xdotool windowfocus "$game_window"
-xdotool key Escape Down Down Return  # the third row, after the language's: full screen
-wait_for 10 test "$(window_size)" = 1280x1024 || fail "full screen from the menu left the window at $(window_size)"
+expect_title Form1
+xdotool key Escape
+wait_for 20 menu_shows || fail "Esc did not open the menu under the window manager"
+xdotool key Down Down Return  # the third row, after the language's: full screen
+wait_for 20 test "$(window_size)" = 1280x1024 || fail "full screen from the menu left the window at $(window_size)"
 wait_for 10 grep -qx 'fullscreen=yes' "$(settings_file)" || fail "full screen was not kept: $(cat "$(settings_file)")"
 xdotool key Escape
 game_stop "$closer"
 game_start "$work/game"
 wait_for 20 managed || fail "openbox did not manage the window"
-wait_for 10 test "$(window_size)" = 1280x1024 || fail "the next start left the window at $(window_size)"
+wait_for 20 test "$(window_size)" = 1280x1024 || fail "the next start left the window at $(window_size)"
 game_stop "$closer"
-[ "$game_status" = 0 ] || fail "the game ended with status $game_status"
+[ "$game_status" = 0 ] || fail "the game ended with status $game_status: $(tail -n 5 "$errors")"
 echo "settings menu test passed"
