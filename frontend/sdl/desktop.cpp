@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/replay.h"
 
 namespace desktop {
@@ -78,6 +79,9 @@ std::optional<frontend::InputEvent> Desktop::next_event() {
 }
 
 void Desktop::sleep_until(std::int64_t until_ms) {
+  // The thread that takes the ending signals starts at the game's first wait:
+  // started sooner, it would slow SDL's start (see end_signals.h).
+  end_signals::take_from_now();
   // The wait is the one pump of the display connection a wake; what it
   // brings stays queued for next_event().
   if (until_ms < 0) {
