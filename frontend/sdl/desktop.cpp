@@ -62,7 +62,10 @@ std::optional<frontend::InputEvent> Desktop::next_event() {
   while (translated_.empty() && ready_.empty() &&
          SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     if (event.type == picture_ready_event()) {
-      ready_ = sharp_.take_finished();
+      std::vector<const ui::ImageAsset*> made;
+      ready_ = sharp_.take_finished(&made);
+      // Drawn from their sharper versions from now on.
+      for (const ui::ImageAsset* picture : made) pictures_.let_go(picture);
     } else {
       translator_.translate(event, translated_);
     }

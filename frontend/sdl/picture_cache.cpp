@@ -130,6 +130,14 @@ void PictureCache::let_go(const Textures& t) {
   }
 }
 
+void PictureCache::let_go(const ui::ImageAsset* asset) {
+  const auto it = held_.find(asset);
+  if (it == held_.end()) return;
+  let_go(it->second.textures);
+  bytes_ -= it->second.bytes;
+  held_.erase(it);
+}
+
 void PictureCache::end_frame() {
   let_go_least_recent(held_, frame_, bytes_, budget_, [this](const Held& h) {
     let_go(h.textures);

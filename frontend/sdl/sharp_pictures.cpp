@@ -43,7 +43,7 @@ void SharpPictures::arrived(const ui::ImageAsset* asset) {
   if (auto it = awaited_.find(asset); it != awaited_.end()) awaited_.erase(it);
 }
 
-std::vector<const ui::ImageAsset*> SharpPictures::take_finished() {
+std::vector<const ui::ImageAsset*> SharpPictures::take_finished(std::vector<const ui::ImageAsset*>* made) {
   std::vector<const ui::ImageAsset*> finished;
   if (!worker_) return finished;
   std::vector<SharpWorker::Done> done = worker_->take_done();
@@ -55,7 +55,7 @@ std::vector<const ui::ImageAsset*> SharpPictures::take_finished() {
       if (d.out_of_memory) {
         give_up(d.size, kOutOfMemory);
       } else {
-        upload(d.size, std::move(d.pixels));
+        if (upload(d.size, std::move(d.pixels)) && made) made->push_back(d.size.asset);
       }
     } catch (const std::bad_alloc&) {
       give_up(d.size, kOutOfMemory);

@@ -45,8 +45,9 @@ class SharpPictures {
 
   // The pictures the worker finished with since the last call, each once:
   // made ready to draw, or given up and left to be drawn from their own
-  // pixels. Wherever a frame shows one, it is to be drawn again.
-  std::vector<const ui::ImageAsset*> take_finished();
+  // pixels. Wherever a frame shows one, it is to be drawn again. Those made
+  // ready are also added to `made`, when given.
+  std::vector<const ui::ImageAsset*> take_finished(std::vector<const ui::ImageAsset*>* made = nullptr);
 
   // Draws `asset` over `dst` (window pixels; the renderer's clip applies).
   // A see-through bitmap shows what lies behind its background; otherwise

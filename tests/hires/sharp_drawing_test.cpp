@@ -365,8 +365,11 @@ TEST(SharpPictures, WithAWorkerALargePictureWaitsForItAndThenDrawsTheSamePixels)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_EQ(ready.load(), 1) << "one call for one picture";
-  EXPECT_EQ(sharp.take_finished(), std::vector<const ui::ImageAsset*>{&golem});
-  EXPECT_TRUE(sharp.take_finished().empty()) << "handed over once";
+  std::vector<const ui::ImageAsset*> made;
+  EXPECT_EQ(sharp.take_finished(&made), std::vector<const ui::ImageAsset*>{&golem});
+  EXPECT_EQ(made, std::vector<const ui::ImageAsset*>{&golem}) << "made ready to draw";
+  EXPECT_TRUE(sharp.take_finished(&made).empty()) << "handed over once";
+  EXPECT_EQ(made.size(), 1u);
   ASSERT_TRUE(sharp.draw(golem, dst, true));
   EXPECT_EQ(drawn(later), drawn(at_once));
 }

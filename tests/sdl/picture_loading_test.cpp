@@ -97,6 +97,22 @@ TEST(PictureLoading, AStretchedCopyGoesWithItsPicture) {
   EXPECT_EQ(cache->held_bytes(), 0u) << "not drawn, over a budget of nothing: both go";
 }
 
+TEST(PictureLoading, APictureLetGoGoesAtOnceWithItsStretchedCopyAndIsMadeAgainWhenDrawn) {
+  BudgetFixture f;
+  // A budget with room for everything: only the letting go frees anything.
+  auto cache = desktop::PictureCache::open_lazily(f.renderer.get(), f.pictures.all());
+  SDL_Texture* a = cache->find(f.at(0))->opaque.get();
+  ASSERT_NE(cache->scaled(a, 16, 16), nullptr);
+  cache->find(f.at(1));
+  cache->let_go(f.at(0));
+  EXPECT_FALSE(cache->holds(f.at(0)));
+  EXPECT_EQ(cache->held_bytes(), 256u) << "the picture and its stretched copy go, the other stays";
+  cache->let_go(f.at(0));
+  EXPECT_EQ(cache->held_bytes(), 256u) << "letting go of what is not held changes nothing";
+  ASSERT_NE(cache->find(f.at(0)), nullptr);
+  EXPECT_EQ(cache->held_bytes(), 512u);
+}
+
 TEST(PictureLoading, ABuiltInFileReadsTheSameAfterItsPagesAreHandedBack) {
   // The largest built-in files, and a small one sharing pages with its neighbours.
   for (const char* name : {"selection_background", "hall_background", "potion"}) {
