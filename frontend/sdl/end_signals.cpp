@@ -56,8 +56,8 @@ void catch_from_now() {
   std::call_once(once, [] {
     // A second thread in the process makes the C library lock every
     // character a stream reads, and SDL's start reads the input method's
-    // tables so: no thread before the first frame, the signals held back
-    // meanwhile.
+    // tables so: no thread before the game first waits, the signals held
+    // back meanwhile.
     sigemptyset(&caught);
     const bool piped = pipe2(wake_fds, O_CLOEXEC) == 0;
     // A burst of signals must not block the handler on a full pipe.
