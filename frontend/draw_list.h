@@ -20,7 +20,8 @@ enum class Op : std::uint8_t {
   Clear,    // the whole output in `colour`, with no clip left
   Clip,     // later commands draw only inside `rect`, which is never empty
   Fill,     // `rect` in `colour`
-  Picture,  // `picture` scaled to `rect`; `keyed` leaves out every pixel of the colour of its bottom-left pixel
+  Picture,  // `picture` scaled to `rect`; `keyed` leaves out every pixel of the colour of its bottom-left pixel;
+            // `mirrored` swaps its left and right
   Text,     // one line of `text` in `face` at `size` pixels, in `colour`: placed in `rect` by `h` and `v`
             // from its drawn width and the face's line height, then moved by `shift`
 };
@@ -32,6 +33,7 @@ struct DrawCommand {
   // Picture
   const ui::ImageAsset* picture = nullptr;
   bool keyed = false;
+  bool mirrored = false;
   // Text
   std::string text{};
   Face face{};

@@ -6,8 +6,10 @@
 namespace frontend {
 namespace {
 
-void draw_picture(Painter& painter, const ui::Component& c) {
-  const ui::ImageAsset* asset = c.picture.asset();
+void draw_picture(Painter& painter, const ui::Component& c, const SpriteLooks* looks) {
+  const SpriteLook look = looks ? looks->look(c) : SpriteLook{};
+  // A frame drawn in a sprite's place takes its box as the picture would.
+  const ui::ImageAsset* asset = look.picture ? look.picture : c.picture.asset();
   if (!asset) return;
   const bool keyed = c.transparent && asset->format != ui::ImageFormat::Jpeg;
   const Rect box = painter.client_px(c.left, c.top, c.width, c.height);
@@ -15,7 +17,7 @@ void draw_picture(Painter& painter, const ui::Component& c) {
   // top-left corner, and only what falls inside the box shows.
   const Rect dst = c.stretch ? box : painter.client_px(c.left, c.top, asset->width, asset->height);
   if (!painter.clip(box)) return;
-  painter.picture(*asset, dst, keyed);
+  painter.picture(*asset, dst, keyed, look.mirrored);
 }
 
 void draw_label(Painter& painter, const ui::Screen& screen, const ui::Component& c) {
@@ -37,7 +39,7 @@ void draw_screen(Painter& painter, const ui::Screen& screen, const Overlay& over
   for (const ui::Component* c : screen.drawing_order()) {
     if (!c->visible) continue;
     if (c->kind == ui::Kind::Picture) {
-      draw_picture(painter, *c);
+      draw_picture(painter, *c, overlay.sprites);
     } else {
       draw_label(painter, screen, *c);
     }

@@ -111,6 +111,10 @@ void GameLoop::present_if_changed() {
   router_.refresh(clock_.now_ms(), view_);
   Overlay overlay = router_.overlay();
   overlay.paused = paused();
+  if (motion_) {
+    motion_->observe(platform_.active(), clock_.now_ms());
+    overlay.sprites = motion_;
+  }
   if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
   hint_logged_ = !overlay.hint.empty();
 
@@ -156,8 +160,9 @@ std::int64_t GameLoop::wake_at() const {
   if (held_) next = presented_at_ + backend_.refresh_ms();
   if (paused()) return next;
   // What shown may change by itself: the showing screen's next tick, the
-  // hint, the next scripted input.
+  // hint, a sprite's walk or fall, the next scripted input.
   std::int64_t change = router_.next_change_ms();
+  if (motion_) change = earlier(change, motion_->next_change_ms());
   if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
   if (script_) change = earlier(change, script_->next_at());
   if (change >= 0) {

@@ -9,6 +9,7 @@
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
+#include "frontend/motion.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
 #include "ui/keys.h"
@@ -53,6 +54,8 @@ class GameLoop final : public ui::ModalHost {
   void run_message_loop() override;
 
   void set_input_log(InputLog* log) { log_ = log; }
+  // Walking and falling sprites; without it every sprite is drawn as its picture is.
+  void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
 
   bool paused() const { return pause_ != 0; }
@@ -89,6 +92,7 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  Motion* motion_ = nullptr;
   unsigned pause_ = 0;
 
   bool started_ = false;

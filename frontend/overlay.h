@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/geometry.h"
+#include "frontend/sprite_look.h"
 #include "ui/component.h"
 
 namespace frontend {
@@ -15,6 +16,7 @@ struct Overlay {
   std::string hint;                           // the hint shown, or empty
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
+  const SpriteLooks* sprites = nullptr;       // what is drawn for each sprite; none: its own picture
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

@@ -37,9 +37,10 @@ void Painter::text(std::string_view s, const Face& face, int logical_size, ui::C
   text.h = h, text.v = v, text.shift = {dx, dy};
 }
 
-void Painter::picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed) {
+void Painter::picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed, bool mirrored) {
   DrawCommand& picture = list.commands.emplace_back();
   picture.op = Op::Picture, picture.rect = dst, picture.picture = &asset, picture.keyed = keyed;
+  picture.mirrored = mirrored;
 }
 
 Point Painter::measure(std::string_view s, const Face& face, int logical_size) const {

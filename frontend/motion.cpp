@@ -1,0 +1,105 @@
+// Following each sprite from look to look: its walk, its facing and its fall.
+#include "frontend/motion.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace frontend {
+namespace {
+
+// The earlier of two moments, where -1 is never.
+std::int64_t earlier(std::int64_t a, std::int64_t b) {
+  if (a < 0) return b;
+  if (b < 0) return a;
+  return std::min(a, b);
+}
+
+}  // namespace
+
+Motion::Motion(MotionFrames frames, bool reduced) : frames_(std::move(frames)), reduced_(reduced) {}
+
+void Motion::observe(const ui::Screen* screen, std::int64_t now_ms) {
+  next_change_ = -1;
+  if (reduced_ || frames_.empty()) return;
+  // Another screen's sprites start afresh: none of them was seen moving.
+  if (screen != screen_) {
+    sprites_.clear();
+    screen_ = screen;
+  }
+  if (!screen) return;
+  for (const ui::Component* c : screen->drawing_order()) {
+    if (c->kind != ui::Kind::Picture) continue;
+    auto it = sprites_.find(c);
+    if (!c->visible) {
+      if (it != sprites_.end()) sprites_.erase(it);
+      continue;
+    }
+    if (it == sprites_.end()) {
+      // Only a sprite that can walk is followed; its first look is its picture.
+      const ui::ImageAsset* picture = c->picture.asset();
+      const Walk* walk = picture ? frames_.walk(picture->name) : nullptr;
+      if (!walk) continue;
+      Sprite& s = sprites_[c];
+      s.left = c->left, s.top = c->top, s.picture = picture, s.walk = walk;
+      continue;
+    }
+    follow(it->second, *c, now_ms);
+    next_change_ = earlier(next_change_, choose_look(it->second, now_ms));
+  }
+}
+
+void Motion::follow(Sprite& s, const ui::Component& c, std::int64_t now) {
+  const ui::ImageAsset* picture = c.picture.asset();
+  if (picture != s.picture) {
+    s.fall = s.picture && picture ? frames_.fall(s.picture->name, picture->name) : nullptr;
+    s.fall_from = now;
+    s.picture = picture;
+    s.walk = picture ? frames_.walk(picture->name) : nullptr;
+  }
+  const std::int64_t dx = std::int64_t{c.left} - s.left, dy = std::int64_t{c.top} - s.top;
+  s.left = c.left, s.top = c.top;
+  if (dx == 0 && dy == 0) return;
+  if (std::abs(dx) > kJumpOver || std::abs(dy) > kJumpOver) {
+    s.turning = 0;
+    return;
+  }
+  if (s.moved_at < 0 || now - s.moved_at >= kLingerMs) s.walk_from = now;
+  s.moved_at = now;
+  if (dx == 0) return;
+  const Facing way = dx < 0 ? Facing::Left : Facing::Right;
+  if (!s.facing || way == *s.facing) {
+    s.facing = way;
+    s.turning = 0;
+  } else if ((s.turning += static_cast<int>(std::abs(dx))) >= kTurnAfter) {
+    s.facing = way;
+    s.turning = 0;
+  }
+}
+
+std::int64_t Motion::choose_look(Sprite& s, std::int64_t now) {
+  s.look = {};
+  if (s.fall) {
+    const std::int64_t step = (now - s.fall_from) / kFallStepMs;
+    if (step < static_cast<std::int64_t>(s.fall->frames.size())) {
+      s.look.picture = s.fall->frames[static_cast<std::size_t>(step)];
+      return s.fall_from + (step + 1) * kFallStepMs;
+    }
+    s.fall = nullptr;  // down: the fallen picture from now on
+  }
+  if (!s.walk) return -1;
+  s.look.mirrored = s.facing && *s.facing != s.walk->faces;
+  if (s.moved_at < 0 || now - s.moved_at >= kLingerMs) return -1;  // at rest
+  // The walk's frames take turns with the picture itself.
+  const std::int64_t step = (now - s.walk_from) / kStepMs;
+  const std::int64_t turn = step % (2 * static_cast<std::int64_t>(s.walk->frames.size()));
+  if (turn % 2 == 0) s.look.picture = s.walk->frames[static_cast<std::size_t>(turn / 2)];
+  return std::min(s.walk_from + (step + 1) * kStepMs, s.moved_at + kLingerMs);
+}
+
+SpriteLook Motion::look(const ui::Component& sprite) const {
+  const auto it = sprites_.find(&sprite);
+  return it == sprites_.end() ? SpriteLook{} : it->second.look;
+}
+
+}  // namespace frontend
