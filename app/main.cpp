@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "frontend/game_loop.h"
 #include "frontend/recorder.h"
 #include "frontend/sdl/desktop.h"
@@ -25,12 +26,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orbovarn [--record FILE | --replay FILE]\n"
-    "  --record FILE   write the game as it is played to FILE, as simulator commands that replay it\n"
-    "  --replay FILE   play a record in the window, then leave the game to the player\n";
+    "usage: orbovarn [--record FILE | --replay FILE] [--reduced-motion]\n"
+    "  --record FILE     write the game as it is played to FILE, as simulator commands that replay it\n"
+    "  --replay FILE     play a record in the window, then leave the game to the player\n"
+    "  --reduced-motion  draw every figure as it stands: no walking, turning or falling\n";
 
 struct Options {
   std::string record, replay;
+  bool reduced_motion = false;
 };
 
 // Nothing is started for a bad command line: one line, and status 2.
@@ -41,6 +44,10 @@ bool parse(int argc, char** argv, Options& options, int& status) {
       std::fputs(kUsage, stdout);
       status = 0;
       return false;
+    }
+    if (arg == "--reduced-motion") {
+      options.reduced_motion = true;
+      continue;
     }
     std::string* value = arg == "--record" ? &options.record : arg == "--replay" ? &options.replay : nullptr;
     if (!value || i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -110,6 +117,8 @@ int play(const Options& options) {
   desktop::Desktop desk(session->window(), session->pictures(), session->fonts());
   frontend::GameLoop loop(desk, platform, clock);
   platform.set_modal_host(&loop);
+  frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), options.reduced_motion);
+  loop.set_motion(&motion);
   loop.set_input_log(recorder.get());
   loop.set_script(script.get());
   loop.run();

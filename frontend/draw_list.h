@@ -24,6 +24,8 @@ enum class Op : std::uint8_t {
             // `mirrored` swaps its left and right
   Text,     // one line of `text` in `face` at `size` pixels, in `colour`: placed in `rect` by `h` and `v`
             // from its drawn width and the face's line height, then moved by `shift`
+  Keep,     // nothing drawn: a coming frame draws `picture` as this Picture command would (a walk's next
+            // frame), so the backend keeps it ready
 };
 
 struct DrawCommand {

@@ -18,6 +18,11 @@ void draw_picture(Painter& painter, const ui::Component& c, const SpriteLooks* l
   const Rect dst = c.stretch ? box : painter.client_px(c.left, c.top, asset->width, asset->height);
   if (!painter.clip(box)) return;
   painter.picture(*asset, dst, keyed, look.mirrored);
+  if (!looks) return;
+  for (const ui::ImageAsset* next : looks->coming(c)) {
+    const Rect at = c.stretch ? box : painter.client_px(c.left, c.top, next->width, next->height);
+    painter.keep(*next, at, c.transparent && next->format != ui::ImageFormat::Jpeg, look.mirrored);
+  }
 }
 
 void draw_label(Painter& painter, const ui::Screen& screen, const ui::Component& c) {

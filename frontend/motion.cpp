@@ -79,10 +79,14 @@ void Motion::follow(Sprite& s, const ui::Component& c, std::int64_t now) {
 
 std::int64_t Motion::choose_look(Sprite& s, std::int64_t now) {
   s.look = {};
+  s.coming.clear();
   if (s.fall) {
     const std::int64_t step = (now - s.fall_from) / kFallStepMs;
     if (step < static_cast<std::int64_t>(s.fall->frames.size())) {
-      s.look.picture = s.fall->frames[static_cast<std::size_t>(step)];
+      const auto at = s.fall->frames.begin() + step;
+      s.look.picture = *at;
+      s.coming.assign(at + 1, s.fall->frames.end());
+      s.coming.push_back(s.picture);
       return s.fall_from + (step + 1) * kFallStepMs;
     }
     s.fall = nullptr;  // down: the fallen picture from now on
@@ -90,6 +94,8 @@ std::int64_t Motion::choose_look(Sprite& s, std::int64_t now) {
   if (!s.walk) return -1;
   s.look.mirrored = s.facing && *s.facing != s.walk->faces;
   if (s.moved_at < 0 || now - s.moved_at >= kLingerMs) return -1;  // at rest
+  s.coming = s.walk->frames;
+  s.coming.push_back(s.picture);
   // The walk's frames take turns with the picture itself.
   const std::int64_t step = (now - s.walk_from) / kStepMs;
   const std::int64_t turn = step % (2 * static_cast<std::int64_t>(s.walk->frames.size()));
@@ -100,6 +106,12 @@ std::int64_t Motion::choose_look(Sprite& s, std::int64_t now) {
 SpriteLook Motion::look(const ui::Component& sprite) const {
   const auto it = sprites_.find(&sprite);
   return it == sprites_.end() ? SpriteLook{} : it->second.look;
+}
+
+std::span<const ui::ImageAsset* const> Motion::coming(const ui::Component& sprite) const {
+  const auto it = sprites_.find(&sprite);
+  if (it == sprites_.end()) return {};
+  return it->second.coming;
 }
 
 }  // namespace frontend

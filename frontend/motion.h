@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "frontend/motion_frames.h"
 #include "frontend/sprite_look.h"
@@ -28,6 +29,8 @@ class Motion final : public SpriteLooks {
   void observe(const ui::Screen* screen, std::int64_t now_ms);
   // The look chosen for `sprite` by the last observe().
   SpriteLook look(const ui::Component& sprite) const override;
+  // While it walks or falls, the other pictures it is about to show.
+  std::span<const ui::ImageAsset* const> coming(const ui::Component& sprite) const override;
   // The game time at which a look changes though no sprite moves (a walk's
   // next frame or its end, a fall's next frame), or -1 when none will.
   std::int64_t next_change_ms() const { return next_change_; }
@@ -59,6 +62,7 @@ class Motion final : public SpriteLooks {
     const Fall* fall = nullptr;               // the fall showing, begun at fall_from
     std::int64_t fall_from = -1;
     SpriteLook look;
+    std::vector<const ui::ImageAsset*> coming;
   };
 
   void follow(Sprite& s, const ui::Component& c, std::int64_t now);

@@ -43,6 +43,11 @@ void Painter::picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed, 
   picture.mirrored = mirrored;
 }
 
+void Painter::keep(const ui::ImageAsset& asset, const Rect& dst, bool keyed, bool mirrored) {
+  DrawCommand& kept = list.commands.emplace_back();
+  kept.op = Op::Keep, kept.rect = dst, kept.picture = &asset, kept.keyed = keyed, kept.mirrored = mirrored;
+}
+
 Point Painter::measure(std::string_view s, const Face& face, int logical_size) const {
   return measure_text.measure(s, face, std::max(logical_size, 1));
 }

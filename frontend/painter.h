@@ -47,6 +47,8 @@ struct Painter {
     text(s, choose_face(font), font.height, font.color, box, h, v);
   }
   void picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed, bool mirrored = false);
+  // A picture a coming frame draws so, to be kept ready; nothing is drawn.
+  void keep(const ui::ImageAsset& asset, const Rect& dst, bool keyed, bool mirrored);
   // The width and line height of a text at its logical size, in logical points.
   Point measure(std::string_view s, const Face& face, int logical_size) const;
 };

@@ -4,13 +4,16 @@
     web-site.py --repo REPO --module DIR --fonts DIR --cache DIR --out DIR
 
 Takes the module (DIR/orbovarn.js and orbovarn.wasm, built by emscripten), the cut fonts
-(tools/web-fonts.py), the catalogue's pictures and their sharper versions, the game's icon and the
-page's own files (frontend/web/site/), and writes into --out (emptied first):
+(tools/web-fonts.py), the catalogue's pictures and the motion frames (assets/motion.txt) with their
+sharper versions, the game's icon and the page's own files (frontend/web/site/), and writes into
+--out (emptied first):
   index.html, sw.js      the page and its service worker, under fixed names (served "no-cache")
   *.webmanifest          what a browser needs to install the page as an app
   NAME.HASH.EXT          every other file, its name carrying a hash of its content, so a host may
                          let browsers keep it for ever; the page names them all
   FILE.br, FILE.gz       beside each file of a kind that compresses (not PNG, JPEG, WebP, WOFF2)
+The motion frames are named in a list of their own, motion.HASH.json, which the page fetches once its
+first frame shows: the page itself names that list alone, so it is no larger for them.
 The bitmaps are stored as PNG with their key colour already clear (the page then never reads pixels
 back to key them) and the key colour named in the page, which fills it in where a bitmap is drawn
 without its see-through. The sharper versions are stored as lossless WebP: the same pixels as their PNG files, in about
@@ -108,9 +111,9 @@ def keyed_png(bmp):
     return png, key
 
 
-def catalogue(repo):
+def catalogue(repo, name="catalog.txt"):
     rows = []
-    for line in (repo / "assets/catalog.txt").read_text().splitlines():
+    for line in (repo / "assets" / name).read_text().splitlines():
         m = re.match(r"^([a-z0-9_]+)\s+(bmp4|bmp8|jpeg)\s", line)
         if m:
             rows.append((m.group(1), ".jpg" if m.group(2) == "jpeg" else ".bmp"))
@@ -140,17 +143,25 @@ def main():
     script = site.put_hashed("", "orbovarn", ".js", (args.module / "orbovarn.js").read_bytes())
     fonts = {f.stem: site.put_hashed("fonts/", f.stem, ".woff2", f.read_bytes())
              for f in sorted(args.fonts.glob("*.woff2"))}
-    pictures, keys, sharp = {}, {}, {}
-    for name, suffix in catalogue(args.repo):
-        own_file = (args.repo / "assets/pictures" / (name + suffix)).read_bytes()
-        if suffix == ".bmp":
-            own_file, key = keyed_png(own_file)
-            suffix = ".png"
-            keys[name] = "rgb({},{},{})".format(*key)
-        pictures[name] = site.put_hashed("pictures/", name, suffix, own_file)
-        sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
-                                       webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
-                       for s in (2, 3)]
+    def lay_out(rows):
+        """Each picture's own file and its sharper versions on the site: where each lies, and the bitmaps' keys."""
+        pictures, keys, sharp = {}, {}, {}
+        for name, suffix in rows:
+            own_file = (args.repo / "assets/pictures" / (name + suffix)).read_bytes()
+            if suffix == ".bmp":
+                own_file, key = keyed_png(own_file)
+                suffix = ".png"
+                keys[name] = "rgb({},{},{})".format(*key)
+            pictures[name] = site.put_hashed("pictures/", name, suffix, own_file)
+            sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
+                                           webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
+                           for s in (2, 3)]
+        return pictures, keys, sharp
+
+    pictures, keys, sharp = lay_out(catalogue(args.repo))
+    frames, frame_keys, frame_sharp = lay_out(catalogue(args.repo, "motion.txt"))
+    motion = site.put_hashed("", "motion", ".json", json.dumps(
+        {"pictures": frames, "keys": frame_keys, "sharp": frame_sharp}, separators=(",", ":")).encode())
     icons = {size: site.put_hashed("icons/", f"orbovarn-{size}", ".png",
                                    (args.repo / f"assets/icon/orbovarn-{size}.png").read_bytes())
              for size in (32, 128, 256)}
@@ -182,6 +193,7 @@ def main():
         "pictures": pictures,
         "keys": keys,
         "sharp": sharp,
+        "motion": motion,
     }
     values = {
         "SITE": json.dumps(page_data, separators=(",", ":")),
@@ -200,7 +212,7 @@ def main():
     site.put("index.html", fill((own / "index.html").read_text(), values).encode())
     # Every screen plays offline with the page, the module, the fonts and the pictures' own files.
     core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
-        + sorted(set(icons.values()))
+        + [motion] + sorted(frames.values()) + sorted(set(icons.values()))
     version = digest((args.out / "index.html").read_bytes())  # it names every other file by its hash
     worker = fill((own / "service_worker.js").read_text(), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
     site.put("sw.js", worker.encode())

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "../scenes.h"
 #include "screens/game.h"
 #include "ui/clock.h"
@@ -24,6 +25,9 @@ int main() {
   desktop::Desktop desk(session->window(), session->pictures(), session->fonts());
   frontend::GameLoop loop(desk, platform, clock);
   platform.set_modal_host(&loop);
+  // The slimes walk as they do in the game.
+  frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), false);
+  loop.set_motion(&motion);
   Game game(platform);
   if (!bench::enter_slime_arena(game, platform, true)) {
     std::fprintf(stderr, "orbovarn_chase: the walk did not reach the slimes' arena\n");

@@ -3,7 +3,9 @@ mergeInto(LibraryManager.library, {
   $Page: {
     canvas: null,
     context: null,
-    pictures: [],     // by picture index: {name, file, smooth, key, bitmap}, decoded when first drawn
+    pictures: [],     // by picture index: {name, file, smooth, key, bitmap}, decoded when first drawn; the motion
+                      // frames after the pictures, their files named in a list fetched once needed (motionFiles)
+    motion: null,     // that list on its way, as a promise
     early: [],        // the first screen's pictures being decoded, as promises
     sharp: null,      // Map by picture index * 4 + scale: {bitmap, bytes, drawn}, decoded when first drawn
     sharpBytes: 0,    // pixels held by the decoded versions
@@ -54,6 +56,10 @@ mergeInto(LibraryManager.library, {
       var unseen = false;
       for (var i = 0; i < list.length; ++i) {
         var c = list[i];
+        if (c[0] === 5) {  // keep ready a picture a coming frame draws: wherever it is, nothing is drawn
+          Page.keepReady(c[1], c[2]);
+          continue;
+        }
         if (c[0] === 1) unseen = !touches(c[1], c[2], c[3], c[4]);
         else if (c[0] === 0) unseen = false;
         if (unseen) continue;
@@ -97,6 +103,12 @@ mergeInto(LibraryManager.library, {
               ctx.fillRect(c[1], c[2], c[3], c[4]);
             }
             var sharp = c[7] > 1 ? Page.sharpVersion(c[5], c[7]) : null;
+            if (c[8]) {
+              // Mirrored: left and right swapped about the rectangle's middle.
+              ctx.save();
+              ctx.translate(2 * c[1] + c[3], 0);
+              ctx.scale(-1, 1);
+            }
             if (sharp) {
               // Real alpha, premultiplied, so smoothing leaves no fringe.
               ctx.imageSmoothingEnabled = true;
@@ -108,6 +120,7 @@ mergeInto(LibraryManager.library, {
               ctx.imageSmoothingQuality = 'low';
               ctx.drawImage(p.bitmap, c[1], c[2], c[3], c[4]);
             }
+            if (c[8]) ctx.restore();
             break;
           }
           case 4:  // text at its baseline, emboldened by an outline of c[6] pixels
@@ -208,6 +221,7 @@ mergeInto(LibraryManager.library, {
     // colour profile, so their pixels are the same either way.)
     decodePicture: function(p) {
       if (p.decoding) return null;
+      if (!p.file) return Page.decodeFrame(p);
       p.decoding = true;
       ++Page.decoding;
       return Page.bitmap(p.file).then(function(bitmap) {
@@ -224,6 +238,55 @@ mergeInto(LibraryManager.library, {
           Page.redraw();
         }
       });
+    },
+
+    // A motion frame: decoded once the list naming the frames' files has come.
+    decodeFrame: function(p) {
+      p.decoding = true;
+      ++Page.decoding;
+      return Page.motionFiles().then(function() {
+        --Page.decoding;
+        if (p.file) {
+          p.decoding = false;
+          return Page.decodePicture(p);
+        }
+        p.failed = true;  // and still counted as asked for, like a picture that failed
+        console.error('orbovarn: frame ' + p.name + ' is not on the site');
+        if (p.wanted) Page.redraw();
+      });
+    },
+
+    // The motion frames' list, fetched the first time a frame is wanted (never before the first frame
+    // shows, which draws none): each frame's file, key colour and sharper versions.
+    motionFiles: function() {
+      if (!Page.motion) {
+        Page.motion = Module['fetched'](Module['site']['motion']).then(function(blob) {
+          return blob.text();
+        }).then(function(text) {
+          var list = JSON.parse(text);
+          Page.pictures.forEach(function(p) {
+            if (!p.frame) return;
+            p.file = list['pictures'][p.name] || null;
+            p.key = list['keys'][p.name] || null;
+            Module['site']['sharp'][p.name] = list['sharp'][p.name];
+          });
+        }).catch(function(e) {
+          console.error('orbovarn: the motion frames cannot be loaded: ' + e);
+        });
+      }
+      return Page.motion;
+    },
+
+    // A picture a coming frame draws, and its version of `scale`, decoded now if they are not yet and
+    // counted as drawn, so neither is let go before that frame.
+    keepReady: function(index, scale) {
+      var p = Page.pictures[index];
+      if (!p || p.failed) return;
+      if (!p.bitmap) {
+        Page.decodePicture(p);
+      } else if (scale > 1) {
+        Page.sharpVersion(index, scale);
+      }
     },
 
     // Once the first frame shows, the pictures of the other screens are fetched
@@ -386,7 +449,8 @@ mergeInto(LibraryManager.library, {
       // Tests: the pictures of the frame shown, with the scale of the version each wants.
       Module['pictureBoxes'] = function() {
         return (Page.shown || []).filter(function(c) { return c[0] === 3; }).map(function(c) {
-          return {name: Page.pictures[c[5]].name, rect: [c[1], c[2], c[3], c[4]], keyed: !!c[6], scale: c[7]};
+          return {name: Page.pictures[c[5]].name, rect: [c[1], c[2], c[3], c[4]], keyed: !!c[6], scale: c[7],
+                  mirrored: !!c[8]};
         });
       };
       // Tests: the frame on the canvas drawn again whole, at once.
@@ -515,6 +579,13 @@ mergeInto(LibraryManager.library, {
     else if (Module['preloaded'](Page.pictures[index].file)) Page.early.push(Page.decodePicture(Page.pictures[index]));
   },
 
+  // A motion frame: named now, its file once the page has fetched the frames' list (motionFiles).
+  web_add_frame__deps: ['$Page'],
+  web_add_frame: function(index, name, nameLength, jpeg) {
+    name = UTF8ToString(name, nameLength);
+    Page.pictures[index] = {name: name, file: null, smooth: !!jpeg, key: null, bitmap: null, frame: true};
+  },
+
   // Sleeps until the first screen's pictures are decoded (or have failed).
   web_first_pictures__deps: ['$Page'],
   web_first_pictures: function() {
@@ -553,6 +624,11 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleSleep(function(wakeUp) {
       Page.loadFont(file).then(function() { wakeUp(measure()); });
     });
+  },
+
+  // The player asked the browser for less motion: sprites are drawn as they stand.
+  web_reduced_motion: function() {
+    return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
   },
 
   // The page was opened as ...?commands: the test entry.
@@ -604,7 +680,11 @@ mergeInto(LibraryManager.library, {
   web_fill__deps: ['$Page'],
   web_fill: function(x, y, w, h, r, g, b) { Page.building.push([2, x, y, w, h, Page.colour(r, g, b)]); },
   web_picture__deps: ['$Page'],
-  web_picture: function(x, y, w, h, index, keyed, scale) { Page.building.push([3, x, y, w, h, index, keyed, scale]); },
+  web_picture: function(x, y, w, h, index, keyed, scale, mirrored) {
+    Page.building.push([3, x, y, w, h, index, keyed, scale, mirrored]);
+  },
+  web_keep__deps: ['$Page'],
+  web_keep: function(index, scale) { Page.building.push([5, index, scale]); },
   web_text__deps: ['$Page'],
   web_text: function(text, length, x, baseline, file, size, embolden, r, g, b, top, width, height) {
     Page.building.push([4, UTF8ToString(text, length), x, baseline, Page.font(file, size), Page.colour(r, g, b), embolden,

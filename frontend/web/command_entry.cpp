@@ -18,12 +18,16 @@ void web_answer(const char* text, int length);
 namespace web {
 namespace {
 
-// Shows the state the last line left and hands its answers to the page.
-void report(Page& page, const ui::Platform& platform, std::ostringstream& answers) {
+// Shows the state the last line left, its sprites walking or falling as the
+// game's clock says, and hands its answers to the page.
+void report(Page& page, ui::Platform& platform, frontend::Motion& motion, std::ostringstream& answers) {
   const frontend::Viewport view(page.output_width(), page.output_height());
   const ui::Screen* screen = platform.active();
   page.set_title(screen ? screen->caption() : "orbovarn");
-  page.present(frontend::build_frame(platform, frontend::Overlay{}, view, page));
+  motion.observe(screen, platform.clock().now_ms());
+  frontend::Overlay overlay;
+  overlay.sprites = &motion;
+  page.present(frontend::build_frame(platform, overlay, view, page));
   const std::string text = answers.str();
   answers.str("");
   web_answer(text.data(), static_cast<int>(text.size()));
@@ -31,13 +35,13 @@ void report(Page& page, const ui::Platform& platform, std::ostringstream& answer
 
 }  // namespace
 
-int run_commands(Page& page) {
+int run_commands(Page& page, frontend::Motion& motion) {
   std::ostringstream answers;
   sim::Interpreter* running = nullptr;
   // Before each line the last one's answers and frame go to the page; then
   // the page sleeps until the next line comes.
   const auto next_line = [&] {
-    report(page, running->game().ui, answers);
+    report(page, running->game().ui, motion, answers);
     char* line = web_next_line();
     std::string text(line);
     std::free(line);
@@ -49,7 +53,7 @@ int run_commands(Page& page) {
   });
   running = &interpreter;
   while (!interpreter.finished()) interpreter.execute(next_line());
-  report(page, interpreter.game().ui, answers);  // the last line's, after the game ended
+  report(page, interpreter.game().ui, motion, answers);  // the last line's, after the game ended
   return interpreter.failed() ? 1 : 0;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "frontend/game_loop.h"
 #include "frontend/recorder.h"
 #include "frontend/web/browser_backend.h"
@@ -21,6 +22,7 @@
 
 extern "C" {
 int web_command_entry();
+int web_reduced_motion();
 int web_record_requested();
 char* web_replay_text();
 void web_replay_failed(const char* text, int length);
@@ -86,12 +88,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_record_text() {
 int main() {
   web::Page page;
   page.let_browser_run();  // the runtime's own start took this task
-  if (!page.load(assets::all())) {
+  if (!page.load(assets::all(), assets::motion_frames())) {
     std::fprintf(stderr, "orbovarn: the pictures and fonts could not all be loaded\n");
     return 1;
   }
+  // The browser's own setting: a player who asked it for less motion sees none.
+  frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), web_reduced_motion() != 0);
   if (web_command_entry()) {
-    const int status = web::run_commands(page);
+    const int status = web::run_commands(page, motion);
     web_ended();
     return status;
   }
@@ -103,6 +107,7 @@ int main() {
   web::BrowserBackend browser(page);
   frontend::GameLoop loop(browser, platform, clock);
   platform.set_modal_host(&loop);
+  loop.set_motion(&motion);
 
   std::unique_ptr<recording::ReplayScript> script;
   std::unique_ptr<PageReplay> replay;

@@ -52,6 +52,8 @@ struct Stage {
   ui::Component* warrior = nullptr;
 
   explicit Stage(bool reduced = false) : motion(frontend::MotionFrames(kArt), reduced) {
+    // As the desktop's and the page's: a frame goes up where its pixels change.
+    backend.pixels_kept = true;
     const ui::Row rows[] = {ui::picture("Hero", 100, 300, 50, 50).shows("hero_human").see_through(),
                             ui::picture("Enemy", 600, 300, 50, 50).shows("warrior").see_through()};
     screen = &platform.create_screen({.name = "S"}, rows);
