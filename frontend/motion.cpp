@@ -2,6 +2,7 @@
 #include "frontend/motion.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -83,7 +84,7 @@ std::int64_t Motion::choose_look(Sprite& s, std::int64_t now) {
   if (s.fall) {
     const std::int64_t step = (now - s.fall_from) / kFallStepMs;
     if (step < static_cast<std::int64_t>(s.fall->frames.size())) {
-      const auto at = s.fall->frames.begin() + step;
+      const auto at = s.fall->frames.begin() + static_cast<std::ptrdiff_t>(step);
       s.look.picture = *at;
       s.coming.assign(at + 1, s.fall->frames.end());
       s.coming.push_back(s.picture);

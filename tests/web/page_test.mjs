@@ -59,6 +59,25 @@ const frameScript = [
   'screen',
 ];
 
+// Walking, turning and falling, followed after every line on both: the hero
+// steps left on the hub and stands again, the warriors come on, and the
+// first of them falls. Each shot names a frame of the motion it must show.
+const motionScript = [
+  'click Button1', 'click RadioButton1', 'click Button1',
+  'key 37', 'shot hub-walking',
+  'wait 100', 'shot hub-between-steps',
+  'key 39 35', 'wait 30', 'shot warriors-walking',
+  'wait 2400', ...Array(9).fill('wait 20'), 'wait 50', 'shot warrior-falling',
+  'wait 50', 'shot warrior-falling-further',
+];
+const motionShown = {
+  'hub-walking': (p) => p.name === 'hero_human_walk1' && p.mirrored,
+  'hub-between-steps': (p) => p.name === 'hero_human' && p.mirrored,
+  'warriors-walking': (p) => p.name.startsWith('warrior_walk'),
+  'warrior-falling': (p) => p.name === 'warrior_fall1',
+  'warrior-falling-further': (p) => p.name === 'warrior_fall2',
+};
+
 const server = await serve(site);
 const {browser, close} = await launch();
 try {
@@ -107,6 +126,17 @@ try {
     for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
     check(Object.keys(shares).length === frameScript.filter((l) => l.startsWith('shot ')).length, 'a frame is missing');
     check(errors.length === 0, `the command entry logged errors: ${errors.join(' | ')}`);
+  }
+
+  // The sprites' motion, frame for frame against the desktop's.
+  {
+    const {shares, pictures, errors} = await playBoth(browser, server.url, desktopTool, motionScript, shotsDir);
+    for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
+    for (const [name, shown] of Object.entries(motionShown)) {
+      check((pictures[name] || []).some(shown), `frame ${name} shows no such frame of the motion: ` +
+            (pictures[name] || []).map((p) => p.name + (p.mirrored ? ' mirrored' : '')).join(', '));
+    }
+    check(errors.length === 0, `the motion logged errors: ${errors.join(' | ')}`);
   }
 
   // A whole game to the victory's message box, answers and all, and the box's frame.
