@@ -1,12 +1,13 @@
 // The screen's own drawing: pictures clipped or stretched, labels, then panels, buttons, radio buttons and edits.
 #include "frontend/draw_screen.h"
 
+#include "frontend/motion.h"
 #include "frontend/widgets.h"
 
 namespace frontend {
 namespace {
 
-void draw_picture(Painter& painter, const ui::Component& c, const SpriteLooks* looks) {
+void draw_picture(Painter& painter, const ui::Component& c, const Motion* looks) {
   const SpriteLook look = looks ? looks->look(c) : SpriteLook{};
   // A frame drawn in a sprite's place takes its box as the picture would.
   const ui::ImageAsset* asset = look.picture ? look.picture : c.picture.asset();

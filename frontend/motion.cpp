@@ -29,25 +29,28 @@ void Motion::observe(const ui::Screen* screen, std::int64_t now_ms) {
     screen_ = screen;
   }
   if (!screen) return;
-  for (const ui::Component* c : screen->drawing_order()) {
-    if (c->kind != ui::Kind::Picture) continue;
-    auto it = sprites_.find(c);
-    if (!c->visible) {
-      if (it != sprites_.end()) sprites_.erase(it);
-      continue;
-    }
-    if (it == sprites_.end()) {
-      // Only a sprite that can walk is followed; its first look is its picture.
-      const ui::ImageAsset* picture = c->picture.asset();
-      const Walk* walk = picture ? frames_.walk(picture->name) : nullptr;
-      if (!walk) continue;
-      Sprite& s = sprites_[c];
-      s.left = c->left, s.top = c->top, s.picture = picture, s.walk = walk;
-      continue;
-    }
-    follow(it->second, *c, now_ms);
-    next_change_ = earlier(next_change_, choose_look(it->second, now_ms));
+  // A sprite hidden since is forgotten: shown again, it starts afresh.
+  std::erase_if(sprites_, [](const Sprite& s) { return !s.component->visible; });
+  for (Sprite& s : sprites_) {
+    follow(s, *s.component, now_ms);
+    next_change_ = earlier(next_change_, choose_look(s, now_ms));
   }
+  for (const ui::Component* c : screen->drawing_order()) {
+    if (c->kind != ui::Kind::Picture || !c->visible || find(*c)) continue;
+    // Only a sprite that can walk is followed; its first look is its picture.
+    const ui::ImageAsset* picture = c->picture.asset();
+    const Walk* walk = picture ? frames_.walk(picture->name) : nullptr;
+    if (!walk) continue;
+    Sprite& s = sprites_.emplace_back();
+    s.component = c, s.left = c->left, s.top = c->top, s.picture = picture, s.walk = walk;
+  }
+}
+
+const Motion::Sprite* Motion::find(const ui::Component& c) const {
+  for (const Sprite& s : sprites_) {
+    if (s.component == &c) return &s;
+  }
+  return nullptr;
 }
 
 void Motion::follow(Sprite& s, const ui::Component& c, std::int64_t now) {
@@ -105,14 +108,14 @@ std::int64_t Motion::choose_look(Sprite& s, std::int64_t now) {
 }
 
 SpriteLook Motion::look(const ui::Component& sprite) const {
-  const auto it = sprites_.find(&sprite);
-  return it == sprites_.end() ? SpriteLook{} : it->second.look;
+  const Sprite* s = find(sprite);
+  return s ? s->look : SpriteLook{};
 }
 
 std::span<const ui::ImageAsset* const> Motion::coming(const ui::Component& sprite) const {
-  const auto it = sprites_.find(&sprite);
-  if (it == sprites_.end()) return {};
-  return it->second.coming;
+  const Sprite* s = find(sprite);
+  if (!s) return {};
+  return s->coming;
 }
 
 }  // namespace frontend

@@ -3,14 +3,19 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <span>
 #include <vector>
 
 #include "frontend/motion_frames.h"
-#include "frontend/sprite_look.h"
 #include "ui/screen.h"
 
 namespace frontend {
+
+// What a frame draws for a sprite: its own picture, or another in its place, mirrored or not.
+struct SpriteLook {
+  const ui::ImageAsset* picture = nullptr;  // none: the sprite's own
+  bool mirrored = false;                    // left and right swapped
+};
 
 // Follows the sprites of the showing screen from one look to the next. A
 // sprite that moved walks: the frames of its picture's walk take turns with
@@ -19,7 +24,7 @@ namespace frontend {
 // A sprite whose picture turns into its fallen picture falls through the
 // frames of that fall first. At rest nothing changes, so nothing wakes the
 // loop. Times are the game's: paused, nothing moves on.
-class Motion final : public SpriteLooks {
+class Motion {
  public:
   // With `reduced`, every sprite is drawn as its picture is: no motion at all.
   Motion(MotionFrames frames, bool reduced);
@@ -27,10 +32,12 @@ class Motion final : public SpriteLooks {
   // Looks at the visible pictures of `screen` (the one showing, or none) at
   // game time `now_ms`, against what the last look saw.
   void observe(const ui::Screen* screen, std::int64_t now_ms);
-  // The look chosen for `sprite` by the last observe().
-  SpriteLook look(const ui::Component& sprite) const override;
-  // While it walks or falls, the other pictures it is about to show.
-  std::span<const ui::ImageAsset* const> coming(const ui::Component& sprite) const override;
+  // The look chosen for `sprite` by the last observe(). The component keeps
+  // its picture: only what is drawn for it changes.
+  SpriteLook look(const ui::Component& sprite) const;
+  // While it walks or falls, the other pictures it is about to show, to be
+  // kept ready.
+  std::span<const ui::ImageAsset* const> coming(const ui::Component& sprite) const;
   // The game time at which a look changes though no sprite moves (a walk's
   // next frame or its end, a fall's next frame), or -1 when none will.
   std::int64_t next_change_ms() const { return next_change_; }
@@ -53,6 +60,7 @@ class Motion final : public SpriteLooks {
 
  private:
   struct Sprite {
+    const ui::Component* component = nullptr;
     std::int32_t left = 0, top = 0;
     const ui::ImageAsset* picture = nullptr;  // as last seen
     const Walk* walk = nullptr;               // that picture's walk
@@ -65,6 +73,8 @@ class Motion final : public SpriteLooks {
     std::vector<const ui::ImageAsset*> coming;
   };
 
+  // The sprite followed for `c`, or nullptr: a screen has a handful.
+  const Sprite* find(const ui::Component& c) const;
   void follow(Sprite& s, const ui::Component& c, std::int64_t now);
   // The sprite's look at `now`, and when it next changes (-1: never).
   std::int64_t choose_look(Sprite& s, std::int64_t now);
@@ -72,7 +82,7 @@ class Motion final : public SpriteLooks {
   MotionFrames frames_;
   bool reduced_;
   const ui::Screen* screen_ = nullptr;
-  std::unordered_map<const ui::Component*, Sprite> sprites_;
+  std::vector<Sprite> sprites_;
   std::int64_t next_change_ = -1;
 };
 

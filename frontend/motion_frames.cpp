@@ -24,25 +24,23 @@ const ui::ImageAsset* named(std::span<const ui::ImageAsset> frames, std::string_
 }  // namespace
 
 MotionFrames::MotionFrames(std::span<const ui::ImageAsset> frames) {
+  // The rows of one walk or fall follow one another.
   for (const Row& r : kRows) {
     const ui::ImageAsset* frame = named(frames, r.frame);
     if (!r.faces.empty()) {
-      auto walk = std::find_if(walks_.begin(), walks_.end(), [&](const Walk& w) { return w.picture == r.picture; });
-      if (walk == walks_.end()) {
-        walk = walks_.insert(walks_.end(), Walk{r.picture, r.faces == "left" ? Facing::Left : Facing::Right, {}});
+      if (walks_.empty() || walks_.back().picture != r.picture) {
+        walks_.push_back({r.picture, r.faces == "left" ? Facing::Left : Facing::Right, {}});
       }
-      walk->frames.push_back(frame);
+      walks_.back().frames.push_back(frame);
     } else {
-      auto fall = std::find_if(falls_.begin(), falls_.end(), [&](const Fall& f) { return f.from == r.from && f.to == r.picture; });
-      if (fall == falls_.end()) fall = falls_.insert(falls_.end(), Fall{r.from, r.picture, {}});
-      fall->frames.push_back(frame);
+      if (falls_.empty() || falls_.back().from != r.from || falls_.back().to != r.picture) {
+        falls_.push_back({r.from, r.picture, {}});
+      }
+      falls_.back().frames.push_back(frame);
     }
   }
-  const auto lacks_one = [](const auto& motion) {
-    return std::find(motion.frames.begin(), motion.frames.end(), nullptr) != motion.frames.end();
-  };
-  std::erase_if(walks_, lacks_one);
-  std::erase_if(falls_, lacks_one);
+  std::erase_if(walks_, [](const Walk& w) { return std::count(w.frames.begin(), w.frames.end(), nullptr) > 0; });
+  std::erase_if(falls_, [](const Fall& f) { return std::count(f.frames.begin(), f.frames.end(), nullptr) > 0; });
 }
 
 const Walk* MotionFrames::walk(std::string_view picture) const {

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "frontend/geometry.h"
-#include "frontend/sprite_look.h"
+
 #include "ui/component.h"
 
 namespace frontend {
+
+class Motion;
 
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
@@ -16,7 +18,7 @@ struct Overlay {
   std::string hint;                           // the hint shown, or empty
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
-  const SpriteLooks* sprites = nullptr;       // what is drawn for each sprite; none: its own picture
+  const Motion* sprites = nullptr;            // what is drawn for each sprite; none: its own picture
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

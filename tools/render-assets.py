@@ -33,7 +33,7 @@ pixel must always be reachable from the border through other key pixels.
 The sharper versions, two and three times as wide and high, keep the drawing's
 own smooth alpha (photos are flattened onto black and stay opaque) and are
 stored as PNG, recompressed by optipng so they are small and always the same
-bytes. The tests' reference renders of a sprite are made here too.
+bytes; those of the motion frames are quantised to a palette first. The tests' reference renders of a sprite are made here too.
 """
 
 import argparse
@@ -63,6 +63,8 @@ REFERENCES = [("hero_troll", 72, 72), ("portal_fire", 145, 290)]
 REFERENCE_FOLDER = ROOT / "tests" / "hires" / "references"
 
 JPEG_QUALITY = 93
+# Colours, edge shades included, of a motion frame's sharper versions.
+MOTION_COLOURS = 64
 # Transparent holes inside a figure up to this many pixels are filled in; a
 # larger one is a fault of the drawing and stops the render.
 MAX_FILLED_HOLE = 24
@@ -81,14 +83,14 @@ CATALOGUES = ("catalog.txt", "motion.txt")
 
 
 def read_catalog():
+    """(name, format, width, height, whether a motion frame) for each row of both catalogues."""
     rows = []
-    lines = [line for name in CATALOGUES for line in (ASSETS / name).read_text().splitlines()]
-    for line in lines:
-        parts = line.split()
-        if not parts or line.startswith("#"):
-            continue
-        name, fmt, width, height = parts[0], parts[1], int(parts[2]), int(parts[3])
-        rows.append((name, fmt, width, height))
+    for catalogue in CATALOGUES:
+        for line in (ASSETS / catalogue).read_text().splitlines():
+            parts = line.split()
+            if not parts or line.startswith("#"):
+                continue
+            rows.append((parts[0], parts[1], int(parts[2]), int(parts[3]), catalogue == "motion.txt"))
     return rows
 
 
@@ -297,7 +299,7 @@ def jpeg_bytes(png):
 # ---------------------------------------------------------------- main
 
 def render(row):
-    name, fmt, width, height = row
+    name, fmt, width, height, _ = row
     svg = SOURCES / f"{name}.svg"
     if fmt == "jpeg":
         return jpeg_bytes(rasterise(svg, width, height))
@@ -327,12 +329,17 @@ def optimised_png(png):
 
 
 def render_sharp(row, scale):
-    name, fmt, width, height = row
+    name, fmt, width, height, motion = row
     png = rasterise(SOURCES / f"{name}.svg", width * scale, height * scale)
     if fmt == "jpeg":
         # Like the JPEG beside it: whatever the canvas leaves open is black.
         png = subprocess.run([CONVERT, "png:-", "-background", "black", "-alpha", "remove", "-alpha", "off",
                               "-strip", "png24:-"], input=png, check=True, capture_output=True).stdout
+    elif motion:
+        # A motion frame shows for a tenth of a second: its flat colours and their smooth edges in a
+        # palette of MOTION_COLOURS, without dithering, take half the bytes and look the same.
+        png = subprocess.run([CONVERT, "png:-", "-dither", "None", "-colors", str(MOTION_COLOURS), "-strip",
+                              "png32:-"], input=png, check=True, capture_output=True).stdout
     return optimised_png(png)
 
 

@@ -13,7 +13,8 @@ sharper versions, the game's icon and the page's own files (frontend/web/site/),
                          let browsers keep it for ever; the page names them all
   FILE.br, FILE.gz       beside each file of a kind that compresses (not PNG, JPEG, WebP, WOFF2)
 The motion frames are named in a list of their own, motion.HASH.json, which the page fetches once its
-first frame shows: the page itself names that list alone, so it is no larger for them.
+first frame shows: the page itself names that list alone, so it is no larger for them. They come with
+their 2x versions only.
 The bitmaps are stored as PNG with their key colour already clear (the page then never reads pixels
 back to key them) and the key colour named in the page, which fills it in where a bitmap is drawn
 without its see-through. The sharper versions are stored as lossless WebP: the same pixels as their PNG files, in about
@@ -143,7 +144,7 @@ def main():
     script = site.put_hashed("", "orbovarn", ".js", (args.module / "orbovarn.js").read_bytes())
     fonts = {f.stem: site.put_hashed("fonts/", f.stem, ".woff2", f.read_bytes())
              for f in sorted(args.fonts.glob("*.woff2"))}
-    def lay_out(rows):
+    def lay_out(rows, scales=(2, 3)):
         """Each picture's own file and its sharper versions on the site: where each lies, and the bitmaps' keys."""
         pictures, keys, sharp = {}, {}, {}
         for name, suffix in rows:
@@ -155,11 +156,13 @@ def main():
             pictures[name] = site.put_hashed("pictures/", name, suffix, own_file)
             sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
                                            webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
-                           for s in (2, 3)]
+                           for s in scales]
         return pictures, keys, sharp
 
     pictures, keys, sharp = lay_out(catalogue(args.repo))
-    frames, frame_keys, frame_sharp = lay_out(catalogue(args.repo, "motion.txt"))
+    # A motion frame comes with its 2x version only, which the page also draws where the 3x would be
+    # chosen: the whole site stays within its 6 MB.
+    frames, frame_keys, frame_sharp = lay_out(catalogue(args.repo, "motion.txt"), scales=(2,))
     motion = site.put_hashed("", "motion", ".json", json.dumps(
         {"pictures": frames, "keys": frame_keys, "sharp": frame_sharp}, separators=(",", ":")).encode())
     icons = {size: site.put_hashed("icons/", f"orbovarn-{size}", ".png",

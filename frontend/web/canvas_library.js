@@ -310,10 +310,13 @@ mergeInto(LibraryManager.library, {
     // The version of picture `index` `scale` times as large, or null until it is
     // decoded (or when it cannot be); the first call starts decoding it.
     sharpVersion: function(index, scale) {
+      var files = Module['site']['sharp'][Page.pictures[index].name] || [];
+      // A motion frame has no 3x version on the site: its 2x one is drawn larger.
+      if (scale > 2 && !files[scale - 2] && files.length) scale = files.length + 1;
       var id = index * 4 + scale;
       var v = Page.sharp.get(id);
       if (!v) {
-        var file = (Module['site']['sharp'][Page.pictures[index].name] || [])[scale - 2];
+        var file = files[scale - 2];
         if (!file) return null;
         v = {bitmap: null, bytes: 0, drawn: 0};
         Page.sharp.set(id, v);

@@ -78,6 +78,45 @@ const motionShown = {
   'warrior-falling-further': (p) => p.name === 'warrior_fall2',
 };
 
+// The hub's hero under the player's own arrow key: a frame of its walk,
+// mirrored, then its picture again once it stands; none of it where the
+// browser is asked for reduced motion.
+async function checkWalkingByKeys(reduced) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: reduced ? 'reduce' : 'no-preference'}]);
+  await page.setViewport({width: 1024, height: 744});
+  await page.goto(server.url, {waitUntil: 'load'});
+  await expectTitle(page, 'Form1');
+  await page.keyboard.press('Enter');
+  await expectTitle(page, 'Form2');
+  await page.mouse.click(528, 152);
+  await page.keyboard.press('Enter');
+  await expectTitle(page, 'Form3');
+  const hero = () => page.evaluate(() => Module.pictureBoxes().filter((p) => p.name.startsWith('hero_human')));
+  await page.keyboard.down('ArrowLeft');
+  await page.waitForFunction(() => Module.pictureBoxes().some((p) => p.name.startsWith('hero_human_walk')),
+                             {timeout: reduced ? 1000 : 5000, polling: 10}).catch(() => {});
+  const walking = await hero();
+  await page.keyboard.up('ArrowLeft');
+  await new Promise((r) => setTimeout(r, 600));
+  const standing = await hero();
+  const named = (boxes) => boxes.map((p) => p.name + (p.mirrored ? ' mirrored' : '')).join(', ');
+  if (reduced) {
+    check(walking.length === 1 && walking[0].name === 'hero_human' && !walking[0].mirrored,
+          `with reduced motion the walking hero is drawn as ${named(walking)}`);
+  } else {
+    check(walking.length === 1 && walking[0].name.startsWith('hero_human_walk') && walking[0].mirrored,
+          `the hero walking left is drawn as ${named(walking)}, not a mirrored frame of its walk`);
+    check(standing.length === 1 && standing[0].name === 'hero_human' && standing[0].mirrored,
+          `the hero standing after walking left is drawn as ${named(standing)}`);
+  }
+  check(errors.length === 0, `walking on the page logged errors: ${errors.join(' | ')}`);
+  await page.close();
+}
+
 const server = await serve(site);
 const {browser, close} = await launch();
 try {
@@ -127,6 +166,11 @@ try {
     check(Object.keys(shares).length === frameScript.filter((l) => l.startsWith('shot ')).length, 'a frame is missing');
     check(errors.length === 0, `the command entry logged errors: ${errors.join(' | ')}`);
   }
+
+  // The sprites' motion by the player's keys, with and without reduced motion.
+  await checkWalkingByKeys(false);
+  await checkWalkingByKeys(true);
+  console.log('motion: the hero walks and turns under the arrow keys, and stands still where less motion is asked for');
 
   // The sprites' motion, frame for frame against the desktop's.
   {
