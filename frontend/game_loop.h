@@ -9,6 +9,7 @@
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
+#include "frontend/key_repeat.h"
 #include "frontend/motion.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
@@ -58,7 +59,13 @@ class GameLoop final : public ui::ModalHost {
   void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
 
-  bool paused() const { return pause_ != 0; }
+  // By the player (P, Pause), or while the player is away (the focus
+  // elsewhere, the window minimised, the tab hidden) unless a replay is
+  // playing: a replay plays on unwatched, and pauses once it is over if the
+  // player is still away.
+  bool paused() const { return (pause_ & kPausedByPlayer) != 0 || ((pause_ & kPlayerAway) != 0 && !replaying()); }
+  // A replay has lines left: the player's own input does not reach the game.
+  bool replaying() const { return script_ && script_->next_at() >= 0; }
 
   // The frontend's own keys, which never reach the screens: P and Pause.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
@@ -78,6 +85,9 @@ class GameLoop final : public ui::ModalHost {
   // delivering the ticks and scripted input due on the way.
   void advance(const std::function<bool()>& done);
   void handle(const InputEvent& event);
+  // Routes an input event and applies what it does, unless paused or
+  // replaying (closing the game always goes through).
+  void deliver(const InputEvent& event);
   // Builds the frame and presents it unless it equals the one shown, or the
   // last one went up less than a display refresh ago.
   void present_if_changed();
@@ -94,6 +104,7 @@ class GameLoop final : public ui::ModalHost {
   ScriptedInput* script_ = nullptr;
   Motion* motion_ = nullptr;
   unsigned pause_ = 0;
+  KeyRepeat repeat_;
 
   bool started_ = false;
   std::int64_t offset_ = 0;  // real time less game time

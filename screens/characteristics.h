@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "screens/form_base.h"
 
@@ -19,7 +20,7 @@ struct TForm4 : TFormBase {
   std::int32_t* ItemSpend = nullptr;
 
  private:
-  ui::Component* slots_[6] = {};  // Image1..Image6
+  std::vector<ui::Component*> slots_;  // Image1..Image6
   ui::Component* blank_ = nullptr;  // Image7, the empty slot's look
   ui::Component* attack_edit_ = nullptr;  // Edit1
   ui::Component* speed_edit_ = nullptr;   // Edit2
