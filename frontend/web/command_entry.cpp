@@ -8,7 +8,7 @@
 
 #include "frontend/frame.h"
 #include "frontend/viewport.h"
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 extern "C" {
 char* web_next_line();
@@ -37,7 +37,7 @@ void report(Page& page, ui::Platform& platform, frontend::Motion& motion, std::o
 
 int run_commands(Page& page, frontend::Motion& motion) {
   std::ostringstream answers;
-  sim::Interpreter* running = nullptr;
+  commands::Interpreter* running = nullptr;
   // Before each line the last one's answers and frame go to the page; then
   // the page sleeps until the next line comes.
   const auto next_line = [&] {
@@ -47,7 +47,7 @@ int run_commands(Page& page, frontend::Motion& motion) {
     std::free(line);
     return text;
   };
-  sim::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
+  commands::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
     line = next_line();
     return true;
   });
