@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "frontend/damage.h"
 #include "frontend/frame.h"
+#include "frontend/motion.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/replay.h"
@@ -67,6 +69,7 @@ class Screen {
         view_(size.x, size.y) {
     if (!renderer_) return;
     pictures_ = desktop::PictureCache::open_lazily(renderer_.get(), assets::all());
+    pictures_->know(assets::motion_frames());
     texts_ = std::make_unique<desktop::TextCache>(renderer_.get(), fonts_);
     sharp_ = std::make_unique<desktop::SharpPictures>(renderer_.get(), [this] { made_.fetch_add(1); });
   }
@@ -79,10 +82,14 @@ class Screen {
   }
   bool ok() const { return sharp_ != nullptr; }
 
-  // One frame of the game, as the loop presents it to a backend that keeps
-  // its pixels; then every sharper version it asked for is waited for.
-  void draw(const ui::Platform& platform) {
-    frontend::DrawList frame = frontend::build_frame(platform, {}, view_, *texts_);
+  // One frame of the game, its sprites walking and falling, as the loop
+  // presents it to a backend that keeps its pixels; then every sharper
+  // version it asked for is waited for.
+  void draw(ui::Platform& platform) {
+    motion_.observe(platform.active(), platform.clock().now_ms());
+    frontend::Overlay overlay;
+    overlay.sprites = &motion_;
+    frontend::DrawList frame = frontend::build_frame(platform, overlay, view_, *texts_);
     if (frame == shown_ && ready_.empty()) return;
     std::vector<frontend::Rect> changed;
     if (!shown_.commands.empty()) {
@@ -110,6 +117,7 @@ class Screen {
   std::unique_ptr<desktop::PictureCache> pictures_;
   std::unique_ptr<desktop::TextCache> texts_;
   std::unique_ptr<desktop::SharpPictures> sharp_;
+  frontend::Motion motion_{frontend::MotionFrames(assets::motion_frames()), false};
   std::atomic<std::size_t> made_{0};
   frontend::DrawList shown_;
   std::vector<const ui::ImageAsset*> ready_;
@@ -128,7 +136,7 @@ DrawnPlay play_drawn(std::span<const std::uint8_t> input) {
   }
   int lines = 0;
   // Draws the frame as it is now; false once a failure has ended the game.
-  const auto frame = [&](const ui::Platform& platform) {
+  const auto frame = [&](ui::Platform& platform) {
     std::string said;
     {
       Said capture;
