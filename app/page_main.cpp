@@ -13,6 +13,7 @@
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
+#include "frontend/web/page_texts.h"
 
 // What the page's script reads from the address and tells of the game.
 extern "C" {
@@ -63,7 +64,14 @@ int main() {
     return status;
   }
   page.let_browser_run();
-  session::Session game(preferences);
+  preferences.language = web::page_language();
+  session::Session game(preferences, web::site_catalogues());
+  settings::Settings settings = web::load_settings();
+  game.teach(!settings.guide_read(), [&settings] {
+    if (settings.guide_read()) return;
+    settings.set_guide_read(true);
+    web::save_settings(settings);
+  });
   page.let_browser_run();
   web::BrowserBackend browser(page);
   if (char* text = web_replay_text()) {
