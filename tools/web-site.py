@@ -15,7 +15,7 @@ its language, and carries its own few texts in every language) and the page's ow
   FILE.br, FILE.gz       beside each file of a kind that compresses (not PNG, JPEG, WebP, WOFF2)
 The motion frames are named in a list of their own, motion.HASH.json, which the page fetches once its
 first frame shows: the page itself names that list alone, so it is no larger for them. They come with
-their 2x versions only.
+their 2x versions only, and their own files as lossless WebP (the same pixels in a fifth fewer bytes).
 The bitmaps are stored as PNG with their key colour already clear (the page then never reads pixels
 back to key them) and the key colour named in the page, which fills it in where a bitmap is drawn
 without its see-through. The sharper versions are stored as lossless WebP: the same pixels as their PNG files, in about
@@ -87,15 +87,16 @@ class Site:
             path.with_name(path.name + ".br").write_bytes(br)
 
 
-def webp(png, cache):
+def webp(png, cache, effort=6):
     """The lossless WebP of a PNG file, converted once per content."""
     data = png.read_bytes()
-    kept = cache / f"{png.parent.name}-{png.stem}.{digest(data)}.webp"
+    kept = cache / f"{png.parent.name}-{png.stem}.{digest(data)}.{effort}.webp"
     if not kept.exists():
         cache.mkdir(parents=True, exist_ok=True)
         part = kept.with_suffix(".part")
         # -exact keeps the colour of fully clear pixels, so the pixels are the PNG's own.
-        subprocess.run(["cwebp", "-quiet", "-lossless", "-exact", "-z", "6", str(png), "-o", str(part)], check=True)
+        subprocess.run(["cwebp", "-quiet", "-lossless", "-exact", "-z", str(effort), str(png), "-o", str(part)],
+                       check=True)
         part.rename(kept)
     return kept.read_bytes()
 
@@ -159,8 +160,9 @@ def main():
     script = site.put_hashed("", "orbovarn", ".js", (args.module / "orbovarn.js").read_bytes())
     fonts = {f.stem: site.put_hashed("fonts/", f.stem, ".woff2", f.read_bytes())
              for f in sorted(args.fonts.glob("*.woff2"))}
-    def lay_out(rows, scales=(2, 3)):
-        """Each picture's own file and its sharper versions on the site: where each lies, and the bitmaps' keys."""
+    def lay_out(rows, scales=(2, 3), own_webp=False):
+        """Each picture's own file and its sharper versions on the site: where each lies, and the bitmaps' keys.
+        With `own_webp` a bitmap's own file is the same pixels as lossless WebP."""
         pictures, keys, sharp = {}, {}, {}
         for name, suffix in rows:
             own_file = (args.repo / "assets/pictures" / (name + suffix)).read_bytes()
@@ -168,6 +170,11 @@ def main():
                 own_file, key = keyed_png(own_file)
                 suffix = ".png"
                 keys[name] = "rgb({},{},{})".format(*key)
+                if own_webp:
+                    keyed = args.cache / "keyed" / f"{name}.png"
+                    keyed.parent.mkdir(parents=True, exist_ok=True)
+                    keyed.write_bytes(own_file)
+                    own_file, suffix = webp(keyed, args.cache, effort=9), ".webp"
             pictures[name] = site.put_hashed("pictures/", name, suffix, own_file)
             sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
                                            webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
@@ -176,8 +183,8 @@ def main():
 
     pictures, keys, sharp = lay_out(catalogue(args.repo))
     # A motion frame comes with its 2x version only, which the page also draws where the 3x would be
-    # chosen: the whole site stays within its 6 MB.
-    frames, frame_keys, frame_sharp = lay_out(catalogue(args.repo, "motion.txt"), scales=(2,))
+    # chosen, and its own file as WebP: the whole site stays within its 6 MB.
+    frames, frame_keys, frame_sharp = lay_out(catalogue(args.repo, "motion.txt"), scales=(2,), own_webp=True)
     motion = site.put_hashed("", "motion", ".json", json.dumps(
         {"pictures": frames, "keys": frame_keys, "sharp": frame_sharp}, separators=(",", ":")).encode())
     # Each language's catalogue as a file of its own; the page's own texts from each.
