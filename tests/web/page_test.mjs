@@ -5,7 +5,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {cardRead, expectTitle, launch, open, serve} from './harness.mjs';
+import {addHooks, cardRead, expectTitle, launch, open, serve} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
 import {checkLanguages} from './languages.mjs';
@@ -85,6 +85,7 @@ const motionShown = {
 // browser is asked for reduced motion.
 async function checkWalkingByKeys(reduced) {
   const page = await browser.newPage();
+  await addHooks(page);
   await cardRead(page);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
