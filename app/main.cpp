@@ -11,6 +11,9 @@
 #include <string_view>
 
 #include "assets/catalog.h"
+#include "facts/game_facts.h"
+#include "frontend/cues.h"
+#include "frontend/feedback.h"
 #include "frontend/game_loop.h"
 #include "frontend/recorder.h"
 #include "frontend/sdl/desktop.h"
@@ -25,12 +28,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orbovarn [--record FILE | --replay FILE]\n"
-    "  --record FILE   write the game as it is played to FILE, as simulator commands that replay it\n"
-    "  --replay FILE   play a record in the window, then leave the game to the player\n";
+    "usage: orbovarn [--record FILE | --replay FILE] [--reduced-motion]\n"
+    "  --record FILE     write the game as it is played to FILE, as simulator commands that replay it\n"
+    "  --replay FILE     play a record in the window, then leave the game to the player\n"
+    "  --reduced-motion  show what happens without motion: no rising numbers, no flashing\n";
 
 struct Options {
   std::string record, replay;
+  bool reduced_motion = false;
 };
 
 // Nothing is started for a bad command line: one line, and status 2.
@@ -41,6 +46,10 @@ bool parse(int argc, char** argv, Options& options, int& status) {
       std::fputs(kUsage, stdout);
       status = 0;
       return false;
+    }
+    if (arg == "--reduced-motion") {
+      options.reduced_motion = true;
+      continue;
     }
     std::string* value = arg == "--record" ? &options.record : arg == "--replay" ? &options.replay : nullptr;
     if (!value || i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -110,6 +119,11 @@ int play(const Options& options) {
   desktop::Desktop desk(session->window(), session->pictures(), session->fonts());
   frontend::GameLoop loop(desk, platform, clock);
   platform.set_modal_host(&loop);
+  const frontend::GameFacts facts = facts::of(game);
+  frontend::CueSource cues(platform, facts);
+  frontend::Feedback feedback(platform, facts, {.reduced_motion = options.reduced_motion});
+  cues.add_listener(&feedback);
+  loop.set_feedback(&cues, &feedback);
   loop.set_input_log(recorder.get());
   loop.set_script(script.get());
   loop.run();

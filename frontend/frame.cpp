@@ -2,6 +2,7 @@
 #include "frontend/frame.h"
 
 #include "frontend/draw_screen.h"
+#include "frontend/feedback.h"
 #include "frontend/frontend_keys.h"
 #include "frontend/hint.h"
 #include "frontend/menu_bar.h"
@@ -19,6 +20,7 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
   if (const ui::Screen* screen = platform.active()) {
     painter.client_top = screen->has_menu() ? ui::kMenuBarHeight : 0;
     draw_screen(painter, *screen, overlay);
+    if (overlay.feedback) overlay.feedback->draw(painter, *screen);
     draw_frontend_keys(painter, *screen);
     if (screen->has_menu()) draw_menu_bar(painter, *screen, overlay.menu_hover);
   }

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "frontend/backend.h"
+#include "frontend/cues.h"
 #include "frontend/draw_list.h"
+#include "frontend/feedback.h"
 #include "frontend/input.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
@@ -54,6 +56,9 @@ class GameLoop final : public ui::ModalHost {
 
   void set_input_log(InputLog* log) { log_ = log; }
   void set_script(ScriptedInput* script) { script_ = script; }
+  // Before each frame `cues` looks at what the timers did, and `feedback` is
+  // drawn over the screen and woken for as long as it has something to show.
+  void set_feedback(CueSource* cues, Feedback* feedback) { cues_ = cues, feedback_ = feedback; }
 
   bool paused() const { return pause_ != 0; }
 
@@ -89,6 +94,8 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  CueSource* cues_ = nullptr;
+  Feedback* feedback_ = nullptr;
   unsigned pause_ = 0;
 
   bool started_ = false;

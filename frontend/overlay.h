@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the feedback.
 #pragma once
 
 #include <string>
@@ -8,6 +8,8 @@
 
 namespace frontend {
 
+class Feedback;
+
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
   const ui::Component* menu_hover = nullptr;  // the menu item under the pointer
@@ -15,6 +17,7 @@ struct Overlay {
   std::string hint;                           // the hint shown, or empty
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
+  const Feedback* feedback = nullptr;         // what the game does, drawn over the screen, if any
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "screens/form_base.h"
 
@@ -17,6 +18,9 @@ struct TForm4 : TFormBase {
 
   // Gold paid for the items equipped since the last clear; held by the screen.
   std::int32_t* ItemSpend = nullptr;
+
+  // The six slots, slot 1 first.
+  std::span<ui::Component* const> slots() const { return slots_; }
 
  private:
   ui::Component* slots_[6] = {};  // Image1..Image6

@@ -29,6 +29,9 @@ struct TForm3 : TFormBase {
   void N2Click();
   void Help1Click();
 
+  // The potion the tree offers (Image42).
+  const ui::Component& potion() const { return *potion_; }
+
  private:
   // The hero sprite and the portals, looked up once: every key press uses them.
   ui::Component* hero_ = nullptr;

@@ -57,7 +57,7 @@ mergeInto(LibraryManager.library, {
         if (c[0] === 1) unseen = !touches(c[1], c[2], c[3], c[4]);
         else if (c[0] === 0) unseen = false;
         if (unseen) continue;
-        if ((c[0] === 2 || c[0] === 3) && !touches(c[1], c[2], c[3], c[4])) continue;
+        if ((c[0] === 2 || c[0] === 3 || c[0] === 5) && !touches(c[1], c[2], c[3], c[4])) continue;
         // A text's glyphs may reach past its measured box (slant, a bold outline): a line's height more on each side.
         if (c[0] === 4 && !touches(c[7][0] - c[7][3], c[7][1] - c[7][3], c[7][2] + 2 * c[7][3], 3 * c[7][3])) continue;
         switch (c[0]) {
@@ -110,6 +110,9 @@ mergeInto(LibraryManager.library, {
             }
             break;
           }
+          case 5:  // a picture's shape or its edge, in colour c[8] at alpha c[9] (0 to 255)
+            Page.drawShape(ctx, c);
+            break;
           case 4:  // text at its baseline, emboldened by an outline of c[6] pixels
             ctx.font = c[4];
             ctx.fillStyle = c[5];
@@ -125,6 +128,57 @@ mergeInto(LibraryManager.library, {
       }
       if (damage) ctx.restore();
       Page.letGo();
+    },
+
+    // Shape command c: picture c[5]'s shape (its see-through pixels left out when c[6]), or with c[7] only
+    // its edge, kRingWidth of its own pixels wide, each scaled pixel taking the nearest one: as the desktop
+    // draws it. Made once a picture, shape and colour from its own pixels.
+    shapes: null,     // Map by picture, shape and colour: the canvases made (see drawShape)
+    kRingWidth: 2,
+    drawShape: function(ctx, c) {
+      var p = Page.pictures[c[5]];
+      if (!p || !p.bitmap) {
+        if (p && !p.failed) {
+          ++Page.missing;
+          p.wanted = Page.frameNumber;
+          Page.decodePicture(p);
+        }
+        return;
+      }
+      if (!Page.shapes) Page.shapes = new Map();
+      var id = c[5] + (c[6] ? ':k' : ':o') + (c[7] ? 'r' : 's') + c[8];
+      var shape = Page.shapes.get(id);
+      if (!shape) {
+        var w = p.bitmap.width, h = p.bitmap.height;
+        shape = document.createElement('canvas');
+        shape.width = w;
+        shape.height = h;
+        var sc = shape.getContext('2d');
+        sc.drawImage(p.bitmap, 0, 0);
+        var pixels = sc.getImageData(0, 0, w, h);
+        var d = pixels.data, inside = new Uint8Array(w * h);
+        for (var i = 0; i < w * h; ++i) inside[i] = !c[6] || d[4 * i + 3] >= 128 ? 1 : 0;
+        var at = function(x, y) { return x >= 0 && y >= 0 && x < w && y < h && inside[y * w + x]; };
+        var rgb = c[8].match(/\d+/g), r = Page.kRingWidth;
+        for (var y = 0; y < h; ++y) {
+          for (var x = 0; x < w; ++x) {
+            var on = inside[y * w + x] === 1;
+            if (on && c[7]) {
+              var edge = false;
+              for (var dy = -r; dy <= r && !edge; ++dy) for (var dx = -r; dx <= r && !edge; ++dx) edge = !at(x + dx, y + dy);
+              on = edge;
+            }
+            var k = 4 * (y * w + x);
+            d[k] = +rgb[0], d[k + 1] = +rgb[1], d[k + 2] = +rgb[2], d[k + 3] = on ? 255 : 0;
+          }
+        }
+        sc.putImageData(pixels, 0, 0);
+        Page.shapes.set(id, shape);
+      }
+      ctx.globalAlpha = c[9] / 255;
+      ctx.imageSmoothingEnabled = false;
+      ctx.drawImage(shape, c[1], c[2], c[3], c[4]);
+      ctx.globalAlpha = 1;
     },
 
     // A file of the site as a decoded picture. The loader's early files are taken from it; the others
@@ -605,6 +659,10 @@ mergeInto(LibraryManager.library, {
   web_fill: function(x, y, w, h, r, g, b) { Page.building.push([2, x, y, w, h, Page.colour(r, g, b)]); },
   web_picture__deps: ['$Page'],
   web_picture: function(x, y, w, h, index, keyed, scale) { Page.building.push([3, x, y, w, h, index, keyed, scale]); },
+  web_shape__deps: ['$Page'],
+  web_shape: function(x, y, w, h, index, keyed, ring, r, g, b, alpha) {
+    Page.building.push([5, x, y, w, h, index, keyed, ring, Page.colour(r, g, b), alpha]);
+  },
   web_text__deps: ['$Page'],
   web_text: function(text, length, x, baseline, file, size, embolden, r, g, b, top, width, height) {
     Page.building.push([4, UTF8ToString(text, length), x, baseline, Page.font(file, size), Page.colour(r, g, b), embolden,

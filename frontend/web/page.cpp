@@ -20,6 +20,7 @@ void web_clear(int r, int g, int b);
 void web_clip(int x, int y, int w, int h);
 void web_fill(int x, int y, int w, int h, int r, int g, int b);
 void web_picture(int x, int y, int w, int h, int index, int keyed, int scale);
+void web_shape(int x, int y, int w, int h, int index, int keyed, int ring, int r, int g, int b, int alpha);
 void web_text(const char* text, int length, int x, int baseline, int file, int size, int embolden, int r, int g, int b,
               int top, int width, int height);
 void web_end_frame(int partial);
@@ -108,6 +109,12 @@ void Page::replay(const frontend::DrawList& list, std::span<const frontend::Rect
         if (c.picture && c.picture >= pictures_.data() && c.picture < pictures_.data() + pictures_.size()) {
           web_picture(r.x, r.y, r.w, r.h, static_cast<int>(c.picture - pictures_.data()), c.keyed,
                       hires::scale_for(*c.picture, r.w, r.h));
+        }
+        break;
+      case Op::Shape:
+        if (c.picture && c.picture >= pictures_.data() && c.picture < pictures_.data() + pictures_.size()) {
+          web_shape(r.x, r.y, r.w, r.h, static_cast<int>(c.picture - pictures_.data()), c.keyed, c.ring, c.colour.r,
+                    c.colour.g, c.colour.b, c.alpha);
         }
         break;
       case Op::Text: {
