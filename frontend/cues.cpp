@@ -184,18 +184,21 @@ void CueSource::compare(const Seen& was, const Seen& now, bool input, const ui::
   }
 
   // The hero's hit points: a blow, or something that heals. Beaten, the hero
-  // comes back with new hit points: that is no healing to show.
+  // comes back with new hit points: that is no healing to show. Values that
+  // change as the player changes screens are the hero's first (the class
+  // chosen), no gain either.
+  const bool started = input && !stayed;
   const std::int32_t hp = change(was.hp, now.hp);
   if (hp < 0 && !beaten) {
     Cue cue = at(CueKind::HeroHurt, hero_of(was.active));
     cue.screen = was.active, cue.amount = -hp;
     emit(cue);
-  } else if (hp > 0 && !beaten) {
+  } else if (hp > 0 && !beaten && !started) {
     Cue cue = at(CueKind::HeroHealed, panel_of(facts_.hp_panels, now.active));
     cue.screen = now.active, cue.amount = hp;
     emit(cue);
   }
-  if (const std::int32_t gold = change(was.gold, now.gold); gold != 0) {
+  if (const std::int32_t gold = change(was.gold, now.gold); gold != 0 && !started) {
     Cue cue = at(CueKind::GoldChanged, panel_of(facts_.gold_panels, now.active));
     cue.screen = now.active, cue.amount = gold;
     emit(cue);

@@ -1,10 +1,14 @@
 // The desktop game started straight into the slimes' arena with a hero who cannot fall and does no harm,
-// so the four slimes chase and strike him for as long as the benchmark watches.
+// so the four slimes chase and strike him for as long as the benchmark watches, with the feedback of
+// every blow drawn as in the game.
 #include <cstdio>
 #include <string>
 
 #include "assets/catalog.h"
 #include "../scenes.h"
+#include "facts/game_facts.h"
+#include "frontend/cues.h"
+#include "frontend/feedback.h"
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
@@ -25,6 +29,11 @@ int main() {
   frontend::GameLoop loop(desk, platform, clock);
   platform.set_modal_host(&loop);
   Game game(platform);
+  const frontend::GameFacts facts = facts::of(game);
+  frontend::CueSource cues(platform, facts);
+  frontend::Feedback feedback(platform, facts, {});
+  cues.add_listener(&feedback);
+  loop.set_feedback(&cues, &feedback);
   if (!bench::enter_slime_arena(game, platform, true)) {
     std::fprintf(stderr, "orbovarn_chase: the walk did not reach the slimes' arena\n");
     return 1;
