@@ -121,7 +121,7 @@ int play(const Options& options) {
   platform.set_modal_host(&loop);
   const frontend::GameFacts facts = facts::of(game);
   frontend::CueSource cues(platform, facts);
-  frontend::Feedback feedback(platform, facts, {.reduced_motion = options.reduced_motion});
+  frontend::Feedback feedback(facts, {.reduced_motion = options.reduced_motion});
   cues.add_listener(&feedback);
   loop.set_feedback(&cues, &feedback);
   loop.set_input_log(recorder.get());

@@ -18,6 +18,7 @@ constexpr int kNoticeSize = 14;
 constexpr int kRiseBy = 36;      // logical points a number rises over its life
 constexpr int kPanelRise = 18;   // less from under a panel, at the top of the screen
 constexpr int kHeroAside = 26, kFoeAside = 18;
+constexpr int kAboveBar = 14;
 
 constexpr ui::Color kShadow{0, 0, 0};
 constexpr ui::Color kFlash{255, 255, 255};
@@ -78,8 +79,7 @@ void shadowed(Painter& painter, std::string_view text, const Face& face, int siz
 
 }  // namespace
 
-Feedback::Feedback(const ui::Platform& platform, const GameFacts& facts, Options options)
-    : platform_(platform), facts_(facts), options_(options) {}
+Feedback::Feedback(const GameFacts& facts, Options options) : facts_(facts), options_(options) {}
 
 void Feedback::strike(const ui::Component* sprite, std::int64_t at) {
   if (!sprite) return;
@@ -326,7 +326,8 @@ void Feedback::draw_numbers(Painter& painter, const ui::Screen& screen) const {
     if (n.below) {
       foot = n.from.y + n.from.h + kNumberSize + kPanelRise - static_cast<int>(kPanelRise * eased + 0.5);
     } else {
-      foot = std::max(n.from.y + n.aside.y, kNumberSize + kRiseBy) - 2 - static_cast<int>(kRiseBy * eased + 0.5);
+      // Above where a health bar would be.
+      foot = std::max(n.from.y + n.aside.y, kNumberSize + kRiseBy) - kAboveBar - static_cast<int>(kRiseBy * eased + 0.5);
     }
     ui::Color colour{};
     bool gain = false;
@@ -363,7 +364,8 @@ void Feedback::draw_notices(Painter& painter, const ui::Screen& screen) const {
   if (beaten_.start >= 0 && beaten_.screen == &screen) {
     const std::string cost = std::string(texts::kGoldLost) + std::to_string(beaten_cost_);
     const int w = std::max(painter.measure(cost, kPlain, kNoticeSize).x, painter.measure(texts::kHeroBeaten, kBold, 22).x) + 40;
-    const int h = 70, x = (screen.client_width() - w) / 2, y = 40;
+    // Below the numbers that rise by the gold and hit-point panels.
+    const int h = 70, x = (screen.client_width() - w) / 2, y = 80;
     const Rect box = painter.client_px(x, y, w, h);
     painter.fill(box, kNoticeFace);
     painter.bevel(box, kNoticeText, kNoticeText, line);

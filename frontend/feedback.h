@@ -27,7 +27,7 @@ class Feedback final : public CueListener {
     bool reduced_motion = false;
   };
 
-  Feedback(const ui::Platform& platform, const GameFacts& facts, Options options);
+  Feedback(const GameFacts& facts, Options options);
 
   void cue(const Cue& cue) override;
   // The motion that gives sprites their frames; it is told every cue too.
@@ -94,7 +94,6 @@ class Feedback final : public CueListener {
   const GameFacts::Arena* arena_of(const ui::Screen& screen) const;
   const ui::Component* hero_of(const ui::Screen& screen) const;
 
-  const ui::Platform& platform_;
   const GameFacts& facts_;
   Options options_;
   Motion* motion_ = nullptr;

@@ -31,7 +31,7 @@ int main() {
   Game game(platform);
   const frontend::GameFacts facts = facts::of(game);
   frontend::CueSource cues(platform, facts);
-  frontend::Feedback feedback(platform, facts, {});
+  frontend::Feedback feedback(facts, {});
   cues.add_listener(&feedback);
   loop.set_feedback(&cues, &feedback);
   if (!bench::enter_slime_arena(game, platform, true)) {

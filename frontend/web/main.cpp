@@ -8,6 +8,10 @@
 #include <string>
 
 #include "assets/catalog.h"
+#include "facts/game_facts.h"
+#include "frontend/cues.h"
+#include "frontend/end_card.h"
+#include "frontend/feedback.h"
 #include "frontend/game_loop.h"
 #include "frontend/recorder.h"
 #include "frontend/web/browser_backend.h"
@@ -103,6 +107,13 @@ int main() {
   web::BrowserBackend browser(page);
   frontend::GameLoop loop(browser, platform, clock);
   platform.set_modal_host(&loop);
+  const frontend::GameFacts facts = facts::of(game);
+  frontend::CueSource cues(platform, facts);
+  // The browser's own setting: a player who asks for less motion gets every cue without it.
+  const bool reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
+  frontend::Feedback feedback(facts, {.reduced_motion = reduced_motion});
+  cues.add_listener(&feedback);
+  loop.set_feedback(&cues, &feedback);
 
   std::unique_ptr<recording::ReplayScript> script;
   std::unique_ptr<PageReplay> replay;
@@ -126,6 +137,10 @@ int main() {
   page.wait_for_first_pictures();
   loop.run();
   if (record) record->recorder.finish();
+  // Won, the game has no screen left: the page says so, with a way to play
+  // again, rather than going black.
+  const bool won = platform.active() == nullptr;
   web_ended();
+  if (won && frontend::show_end_card(browser)) EM_ASM({ location.reload(); });
   return 0;
 }

@@ -36,7 +36,7 @@ struct FedGame {
   frontend::CueSource cues{platform, facts};
   frontend::Feedback feedback;
 
-  explicit FedGame(bool reduced_motion = false) : feedback(platform, facts, {.reduced_motion = reduced_motion}) {
+  explicit FedGame(bool reduced_motion = false) : feedback(facts, {.reduced_motion = reduced_motion}) {
     platform.set_modal_host(&loop);
     cues.add_listener(&feedback);
     loop.set_feedback(&cues, &feedback);

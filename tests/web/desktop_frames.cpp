@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   running = &interpreter;
   const frontend::GameFacts facts = facts::of(interpreter.game());
   frontend::CueSource cue_source(interpreter.game().ui, facts);
-  frontend::Feedback shown(interpreter.game().ui, facts, {});
+  frontend::Feedback shown(facts, {});
   cue_source.add_listener(&shown);
   cues = &cue_source;
   feedback = &shown;
