@@ -15,9 +15,10 @@ constexpr Face kBold{"DejaVuSans-Bold.ttf", false};
 constexpr Face kPlain{"DejaVuSans.ttf", false};
 constexpr int kNumberSize = 18;
 constexpr int kNoticeSize = 14;
-constexpr int kRiseBy = 36;      // logical points a number rises over its life
+constexpr int kRiseBy = 40;      // logical points a number rises over its life
 constexpr int kPanelRise = 18;   // less from under a panel, at the top of the screen
 constexpr int kHeroAside = 26, kFoeAside = 18;
+constexpr int kColumn = 40, kColumns = 3;  // foes' numbers side by side
 constexpr int kAboveBar = 14;
 
 constexpr ui::Color kShadow{0, 0, 0};
@@ -102,12 +103,22 @@ void Feedback::rise(const Cue& cue, Tone tone, bool below) {
       return;
     }
   }
-  // The hero's losses rise to the left of it, a foe's to the right, and
-  // those of foes that stand on one another one above the other.
-  Point aside{};
-  if (tone == Tone::Hurt) aside.x = -kHeroAside;
-  if ((tone == Tone::Blow || tone == Tone::Spell) && cue.source) {
-    aside = {kFoeAside, -kNumberSize * (cue.source->index % 3)};
+  // The hero's losses rise to the left of it, a foe's to the right, each in
+  // the first column no other number rising from about there is in: foes
+  // that stand on one another get one each.
+  int aside = 0;
+  if (tone == Tone::Hurt) aside = -kHeroAside;
+  if (tone == Tone::Blow || tone == Tone::Spell) {
+    const int x = cue.where.x + cue.where.w / 2, y = cue.where.y;
+    const auto taken = [&](int column) {
+      return std::any_of(numbers_.begin(), numbers_.end(), [&](const Number& n) {
+        return n.screen == cue.screen && n.source != cue.source && !n.below &&
+               std::abs(n.from.x + n.from.w / 2 + n.aside - (x + column)) < kColumn &&
+               std::abs(n.from.y - y) < kNumberSize;
+      });
+    };
+    aside = kFoeAside;
+    for (int k = 0; k < kColumns && taken(aside); ++k) aside += kColumn;
   }
   numbers_.push_back({cue.screen, cue.source, tone, cue.where, below, aside, amount, cue.at_ms});
 }
@@ -321,13 +332,13 @@ void Feedback::draw_numbers(Painter& painter, const ui::Screen& screen) const {
     if (n.screen != &screen || now_ < n.start) continue;
     const double t = std::clamp(static_cast<double>(now_ - n.start) / kNumberMs, 0.0, 1.0);
     const double eased = options_.reduced_motion ? 0.0 : 1.0 - (1.0 - t) * (1.0 - t);
-    const int x = n.from.x + n.from.w / 2 + n.aside.x;
+    const int x = n.from.x + n.from.w / 2 + n.aside;
     int foot = 0;
     if (n.below) {
       foot = n.from.y + n.from.h + kNumberSize + kPanelRise - static_cast<int>(kPanelRise * eased + 0.5);
     } else {
       // Above where a health bar would be.
-      foot = std::max(n.from.y + n.aside.y, kNumberSize + kRiseBy) - kAboveBar - static_cast<int>(kRiseBy * eased + 0.5);
+      foot = std::max(n.from.y, kNumberSize + kRiseBy) - kAboveBar - static_cast<int>(kRiseBy * eased + 0.5);
     }
     ui::Color colour{};
     bool gain = false;

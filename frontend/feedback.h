@@ -54,9 +54,10 @@ class Feedback final : public CueListener {
   static constexpr std::int64_t kFlashEveryMs = 400;
   // Reduced motion: a sprite stays tinted this long after each blow.
   static constexpr std::int64_t kTintMs = 300;
-  static constexpr std::int64_t kNumberMs = 900;
-  // Blows on one sprite this close after its number appeared add to it.
-  static constexpr std::int64_t kMergeMs = 300;
+  static constexpr std::int64_t kNumberMs = 800;
+  // Blows on one sprite this close after its number appeared add to it, so
+  // at most two of its numbers are in the air at once.
+  static constexpr std::int64_t kMergeMs = 500;
   static constexpr std::int64_t kRefusedMs = 1500;
   static constexpr std::int64_t kBeatenMs = 4000;
   // A number rising is drawn again this often.
@@ -74,7 +75,7 @@ class Feedback final : public CueListener {
     Tone tone = Tone::Blow;
     Rect from{};  // logical: it rises from the top edge, or below a panel
     bool below = false;
-    Point aside{};  // logical, from the middle of the top edge: the hero's numbers and its foes' keep apart
+    int aside = 0;  // logical, from the middle of the top edge: the hero's numbers and its foes' keep apart
     std::int32_t amount = 0;
     std::int64_t start = 0;
   };

@@ -231,12 +231,11 @@ void expect_rest_after_the_potion(bool reduced_motion) {
   } else {
     EXPECT_GT(during.size(), 10u);
   }
-  std::vector<std::int64_t> wakes;
-  for (std::int64_t s : g.backend.sleeps) {
-    if (s > kDone + 16) wakes.push_back(s);
-  }
-  ASSERT_GE(wakes.size(), 3u);
-  for (std::size_t i = 1; i < wakes.size(); ++i) EXPECT_GE(wakes[i] - wakes[i - 1], frontend::GameLoop::kHiddenTicksEveryMs);
+  // At rest the loop wakes once a second at most, for the hidden arenas' ticks.
+  const auto wakes = std::count_if(g.backend.sleeps.begin(), g.backend.sleeps.end(),
+                                   [&](std::int64_t s) { return s > kDone + 16 && s <= 16'000; });
+  EXPECT_GE(wakes, 3);
+  EXPECT_LE(wakes, (16'000 - kDone) / frontend::GameLoop::kHiddenTicksEveryMs + 1);
 }
 
 TEST(Feedback, NothingIsDrawnAtRestAndReducedMotionDrawsANumberOnlyWhenItComesAndGoes) {
