@@ -71,15 +71,15 @@ void CueSource::look(Seen& seen) const {
 
 void CueSource::observe() {
   look(now_);
-  compare(last_, now_, false, nullptr, 0);
+  compare(last_, now_, false, nullptr);
   std::swap(last_, now_);
 }
 
 void CueSource::before_input() { observe(); }
 
-void CueSource::after_input(const ui::Component* target, int key) {
+void CueSource::after_input(const ui::Component* target, int) {
   look(now_);
-  compare(last_, now_, true, target, key);
+  compare(last_, now_, true, target);
   std::swap(last_, now_);
 }
 
@@ -105,8 +105,7 @@ void CueSource::emit(Cue cue) {
   for (CueListener* l : listeners_) l->cue(cue);
 }
 
-void CueSource::compare(const Seen& was, const Seen& now, bool input, const ui::Component* target, int key) {
-  (void)key;
+void CueSource::compare(const Seen& was, const Seen& now, bool input, const ui::Component* target) {
   at_ms_ = platform_.clock().now_ms();
   const auto at = [](CueKind kind, const ui::Component* c) {
     Cue cue{.kind = kind, .source = c};

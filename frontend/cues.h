@@ -68,7 +68,7 @@ class CueSource final : public ui::InputWatcher {
   void observe();
 
   void before_input() override;
-  void after_input(const ui::Component* target, int key) override;
+  void after_input(const ui::Component* target, int) override;
 
   // The place of a component on its screen, bounded so that no sum of its
   // numbers overflows.
@@ -99,8 +99,8 @@ class CueSource final : public ui::InputWatcher {
 
   void look(Seen& seen) const;
   // Tells the listeners what changed from `was` to `now`: by the input on
-  // `target` (or the key `key`) when `input`, else by the timers.
-  void compare(const Seen& was, const Seen& now, bool input, const ui::Component* target, int key);
+  // `target` (a key press when null) when `input`, else by the timers.
+  void compare(const Seen& was, const Seen& now, bool input, const ui::Component* target);
   void emit(Cue cue);
   const ui::Component* hero_of(const ui::Screen* screen) const;
   const ui::Component* panel_of(const std::vector<const ui::Component*>& panels, const ui::Screen* screen) const;

@@ -25,9 +25,9 @@ enum class Op : std::uint8_t {
             // from its drawn width and the face's line height, then moved by `shift`
   Shape,    // the shape of `picture` as Picture would draw it in `rect` (with `keyed`, its see-through pixels
             // left out), laid in `colour` at `alpha` (255 opaque) over what is there; with `ring`, only its
-            // edge: its pixels within kRingWidth pixels of the picture's own of the pixels left out or of
-            // its border, counted in the picture's own pixels and scaled with it, each scaled pixel taking
-            // the nearest picture pixel
+            // edge: those of its pixels that lie within kRingWidth of one left out or of the picture's border.
+            // Both are reckoned in the picture's own pixels and scaled with it, each drawn pixel taking the
+            // nearest picture pixel
 };
 
 // How wide a shape's ring is, in the picture's own pixels.

@@ -162,7 +162,7 @@ void Feedback::cue(const Cue& cue) {
 void Feedback::update(std::int64_t now_ms) {
   now_ = now_ms;
   std::erase_if(flashes_, [&](const Flash& f) {
-    return ran_out(f.start, kFlashMs, now_) && ran_out(f.last_hit, kTintMs, now_);
+    return ran_out(f.start, kFlashEveryMs, now_) && ran_out(f.last_hit, kTintMs, now_);
   });
   std::erase_if(numbers_, [&](const Number& n) { return ran_out(n.start, kNumberMs, now_); });
   if (ran_out(refused_.start, kRefusedMs, now_)) refused_ = {};
@@ -172,13 +172,12 @@ void Feedback::update(std::int64_t now_ms) {
 std::int64_t Feedback::next_change_ms() const {
   std::int64_t next = -1;
   const auto at = [&next](std::int64_t t) { next = next < 0 ? t : std::min(next, t); };
+  // A flash over is only kept to space the next: it needs no wake to go.
   for (const Flash& f : flashes_) {
     if (options_.reduced_motion) {
       at(f.last_hit + kTintMs);
     } else if (now_ < f.start + kFlashMs) {
       at(f.start + kFlashMs);
-    } else {
-      at(f.last_hit + kTintMs);  // when it is let go
     }
   }
   for (const Number& n : numbers_) at(options_.reduced_motion ? n.start + kNumberMs : std::max(n.start, now_ + kStepMs));

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "frontend/cues.h"
 #include "frontend/damage.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "ui/advance.h"
 

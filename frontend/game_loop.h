@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "frontend/backend.h"
-#include "frontend/cues.h"
 #include "frontend/draw_list.h"
-#include "frontend/feedback.h"
 #include "frontend/input.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
@@ -17,6 +15,9 @@
 #include "ui/platform.h"
 
 namespace frontend {
+
+class CueSource;
+class Feedback;
 
 // Everything that reached the game, in order, for a recording.
 class InputLog {
