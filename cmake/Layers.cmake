@@ -17,8 +17,8 @@
 # The folder is the one of the calling CMakeLists.txt, and its includes are
 # spelled from the top of the tree. A frontend and its backends call it the
 # same way, e.g. in frontend/sdl/CMakeLists.txt:
-#   orbovarn_layer(orbovarn_sdl SOURCES canvas.cpp ... DEPENDS orbovarn_frontend SDL2::SDL2)
-# and then include "frontend/sdl/canvas.h". HEADERS name the layer's headers
+#   orbovarn_layer(orbovarn_sdl SOURCES window.cpp ... DEPENDS orbovarn_frontend SDL2::SDL2)
+# and then include "frontend/sdl/window.h". HEADERS name the layer's headers
 # where two layers share a folder; by default a layer has every .h file of its
 # folder that no layer before it in the same folder named. Sources generated
 # in the build folder are compiled where they are.

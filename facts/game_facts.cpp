@@ -1,8 +1,6 @@
 // Each fact taken from where the game keeps it: the arenas' designs, the item table, the hub's and the slots' components.
 #include "facts/game_facts.h"
 
-#include <algorithm>
-
 #include "rules/spells.h"
 #include "screens/shop_items.h"
 
@@ -27,7 +25,7 @@ frontend::GameFacts of(Game& game) {
     for (const rules::Enemy& e : arena->enemies) {
       a.enemies.push_back({.sprite = e.sprite,
                            .hp = e.hp,
-                           .full_hp = std::max(arena->design->revive_hp, *e.hp),
+                           .full_hp = arena->design->full_hp,
                            .fight_timer = e.fight_timer,
                            .beaten_look = e.beaten_picture,
                            .reward_gold = e.design->reward.gold,

@@ -6,9 +6,8 @@
 
 namespace facts {
 
-// Read when the game has just been made, before it is played: an enemy's
-// health bar is full at what its arena gives it on every entry, or, for a
-// boss whose hit points carry over, at what the boss starts the game with.
+// An enemy's health bar is full at its arena's full hit points: what a
+// revive gives back, and what a boss starts the game with.
 frontend::GameFacts of(Game& game);
 
 }  // namespace facts

@@ -10,8 +10,6 @@
 namespace rules {
 namespace {
 
-constexpr std::string_view kHeroSprite = "Image1";
-
 [[noreturn]] void broken_arena(const ui::Screen& screen, std::string_view what, std::string_view name) {
   std::fprintf(stderr, "orbovarn: broken arena %s: %.*s %.*s\n", screen.name().c_str(), static_cast<int>(what.size()),
                what.data(), static_cast<int>(name.size()), name.data());
@@ -59,7 +57,7 @@ void Arena::resolve(World& w, ui::Screen& s, const ArenaDesign& plan) {
   std::sort(timers.begin(), timers.end(), by_number);
   standing_picture = optional_component(s, plan.standing_picture);
   sheep = optional_component(s, plan.sheep);
-  spell_armed = sheep ? &s.declare(kSpellArmed) : nullptr;
+  spell_armed = plan.spells_reach() ? &s.declare(kSpellArmed) : nullptr;
   gates.clear();
   for (const GateDesign& gate : plan.gates) gates.push_back({component_of(s, gate.sprite), gate.setup});
 }
@@ -74,7 +72,7 @@ void stand_enemies(Arena& arena) {
 }
 
 void revive(Arena& arena) {
-  for (const Enemy& e : arena.enemies) *e.hp = arena.design->revive_hp;
+  for (const Enemy& e : arena.enemies) *e.hp = arena.design->full_hp;
 }
 
 }  // namespace rules

@@ -45,23 +45,65 @@ struct Reward {
 // The value a beaten left-path boss leaves in its mark.
 inline constexpr std::int32_t kBossMark = 3;
 
+// The hero's sprite, the same name in every arena.
+inline constexpr std::string_view kHeroSprite = "Image1";
+
 // The arena variable that holds the spell armed, in arenas spells reach.
 inline constexpr std::string_view kSpellArmed = "SpellArmed";
 
 // An arena's variables are the ones its design names: they are declared on
 // its screen from here, and the simulator reaches them there.
+//
+// The modifiers return a changed copy, as a layout's rows do, so the values
+// an arena's enemies share are written once and each enemy adds its own:
+//   constexpr auto kWarrior = EnemyDesign{}.reaches({20, 20, 20}).beaten_as("Image7").rewards({.gold = 150});
+//   kWarrior.named("Image4", "EnemyHp2").timed("Timer2", "Timer5").steps(3)
+// wire_arena (screens/arena_form.h) refuses an enemy that leaves a name or
+// its step unset.
 struct EnemyDesign {
   std::string_view sprite;
   std::string_view hp;  // the arena variable holding its hit points
   std::string_view pursuit_timer;
   std::string_view fight_timer;
-  std::int32_t step;
-  Chase chase;
-  bool keeps_damage;  // its pursuit ticks write the arena's damage value
-  Margins margins;
-  FightEnd fight_end;
+  std::int32_t step = 0;
+  Chase chase = Chase::Eight;
+  bool keeps_damage = false;  // its pursuit ticks write the arena's damage value
+  Margins margins{};
+  FightEnd fight_end = FightEnd::EveryTick;
   std::string_view beaten_picture;  // hidden holder of its beaten look
-  Reward reward;
+  Reward reward{};
+
+  // Defined before its callers, as ui::Row::with is, for Clang.
+  template <class F>
+  constexpr EnemyDesign with(F&& change) const {
+    EnemyDesign e = *this;
+    change(e);
+    return e;
+  }
+
+  constexpr EnemyDesign named(std::string_view sprite_name, std::string_view hp_variable) const {
+    return with([&](EnemyDesign& e) { e.sprite = sprite_name, e.hp = hp_variable; });
+  }
+  constexpr EnemyDesign timed(std::string_view pursuit, std::string_view fight) const {
+    return with([&](EnemyDesign& e) { e.pursuit_timer = pursuit, e.fight_timer = fight; });
+  }
+  constexpr EnemyDesign steps(std::int32_t pixels) const { return with([&](EnemyDesign& e) { e.step = pixels; }); }
+  constexpr EnemyDesign chases(Chase how) const { return with([&](EnemyDesign& e) { e.chase = how; }); }
+  constexpr EnemyDesign keeping_damage() const { return with([](EnemyDesign& e) { e.keeps_damage = true; }); }
+  constexpr EnemyDesign reaches(Margins m) const { return with([&](EnemyDesign& e) { e.margins = m; }); }
+  constexpr EnemyDesign beaten_on_contact_only() const {
+    return with([](EnemyDesign& e) { e.fight_end = FightEnd::ContactOnly; });
+  }
+  constexpr EnemyDesign beaten_as(std::string_view picture) const {
+    return with([&](EnemyDesign& e) { e.beaten_picture = picture; });
+  }
+  constexpr EnemyDesign rewards(Reward r) const { return with([&](EnemyDesign& e) { e.reward = r; }); }
+
+  // Every name given and a step to take.
+  constexpr bool complete() const {
+    return !sprite.empty() && !hp.empty() && !pursuit_timer.empty() && !fight_timer.empty() &&
+           !beaten_picture.empty() && step > 0;
+  }
 };
 
 struct GateDesign {
@@ -74,9 +116,14 @@ struct ArenaDesign {
   std::string_view damage;  // "EnemyDamage" or "BossDamage"
   std::int32_t damage_value;
   std::string_view standing_picture{};  // holder of the living look; none in boss arenas
-  std::int32_t revive_hp = 0;           // hit points a revive step gives each enemy
+  // Each enemy's hit points in full: what a revive step gives back, and what
+  // a create handler starts them with. No set-up revives a boss.
+  std::int32_t full_hp = 0;
   std::string_view sheep{};             // holder of the sheep; none where no spell reaches
   std::span<const GateDesign> gates{};  // tested in this order after every key
+
+  // Spells reach exactly the arenas with a sheep to turn their enemies into.
+  constexpr bool spells_reach() const { return !sheep.empty(); }
 };
 
 // The same, with every name looked up once when the screen is created.
@@ -115,6 +162,7 @@ struct Arena {
 
 void switch_timers(Arena& arena, bool on);
 void stand_enemies(Arena& arena);
+// Every enemy back to the design's full hit points.
 void revive(Arena& arena);
 
 }  // namespace rules

@@ -6,9 +6,9 @@
 
 namespace rules {
 
-// The screens a set-up touches: the hub and the seven arenas.
+// The screens a set-up touches: the hub and the seven arenas, Form11 last.
 enum class Place : std::uint8_t { Hub, Form5, Form6, Form7, Form8, Form9, Form10, Form11 };
-inline constexpr std::size_t kPlaceCount = 8;
+inline constexpr std::size_t kPlaceCount = static_cast<std::size_t>(Place::Form11) + 1;
 
 enum class Op : std::uint8_t {
   SwitchScreen,     // from `from` to `at`

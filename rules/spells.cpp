@@ -1,4 +1,4 @@
-// Arming and casting the two spells.
+// Learning, arming and casting the two spells.
 #include "rules/spells.h"
 
 #include "rules/world.h"
@@ -12,6 +12,16 @@ constexpr std::int32_t kSkullHarm = 400;
 constexpr std::int32_t kOrbHarm = 500;
 
 }  // namespace
+
+void learn(World& world, std::int32_t spell) {
+  if (spell < 1 || spell > kSpellCount) return;
+  for (Arena* arena : world.arenas) {
+    if (!arena || !arena->design->spells_reach()) continue;
+    ui::Component& icon = arena->screen->at(kSpellIcons[spell - 1]);
+    icon.visible = true;
+    icon.set_enabled(true);
+  }
+}
 
 void arm(Arena& arena, std::int32_t spell) {
   *arena.spell_armed = spell;

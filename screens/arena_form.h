@@ -47,6 +47,10 @@ struct At {
   static constexpr bool an_arena_timer_or_enemy_has_no_handler_in_the_layout(std::string_view, std::string_view) {
     return ui::wiring_fault::stop_compiling(), false;
   }
+  // `component` is the enemy's sprite, when it has one.
+  static constexpr bool an_enemy_of_the_arena_leaves_a_name_or_its_step_unset(std::string_view, std::string_view) {
+    return ui::wiring_fault::stop_compiling(), false;
+  }
 };
 }  // namespace arena_fault
 
@@ -58,18 +62,18 @@ struct ArenaHandler {
   int arg = 0;
 };
 
-// Every enemy's pursuit and fight timer and, where spells reach (the arena
-// has a sheep), every enemy's click and both spell icons.
+// Every enemy's pursuit and fight timer and, where spells reach, every
+// enemy's click and both spell icons.
 consteval std::size_t arena_handler_count(const rules::ArenaDesign& design) {
-  const bool spells = !design.sheep.empty();
-  return design.enemies.size() * (spells ? 3 : 2) + (spells ? 2 : 0);
+  const bool spells = design.spells_reach();
+  return design.enemies.size() * (spells ? 3 : 2) + (spells ? rules::kSpellCount : 0);
 }
 
 template <const rules::ArenaDesign& design>
 consteval std::array<ArenaHandler, arena_handler_count(design)> arena_handlers() {
   std::array<ArenaHandler, arena_handler_count(design)> out{};
   std::size_t n = 0;
-  const bool spells = !design.sheep.empty();
+  const bool spells = design.spells_reach();
   for (std::size_t i = 0; i < design.enemies.size(); ++i) {
     const rules::EnemyDesign& e = design.enemies[i];
     const int enemy = static_cast<int>(i);
@@ -78,8 +82,25 @@ consteval std::array<ArenaHandler, arena_handler_count(design)> arena_handlers()
     if (spells) out[n++] = {e.sprite, &TArenaForm::Cast, enemy};
   }
   if (spells) {
-    for (int spell = 1; spell <= 2; ++spell) out[n++] = {rules::kSpellIcons[spell - 1], &TArenaForm::Arm, spell};
+    for (int spell = 1; spell <= rules::kSpellCount; ++spell) {
+      out[n++] = {rules::kSpellIcons[spell - 1], &TArenaForm::Arm, spell};
+    }
   }
+  return out;
+}
+
+// Every component the design names besides its handlers' (the hero, the
+// beaten and living looks, the sheep, the gates); empty names are left out.
+template <const rules::ArenaDesign& design>
+consteval auto arena_pictures() {
+  constexpr std::size_t kCount = 3 + design.enemies.size() + design.gates.size();
+  std::array<std::string_view, kCount> out{};
+  std::size_t n = 0;
+  out[n++] = rules::kHeroSprite;
+  for (const rules::EnemyDesign& e : design.enemies) out[n++] = e.beaten_picture;
+  out[n++] = design.standing_picture;
+  out[n++] = design.sheep;
+  for (const rules::GateDesign& g : design.gates) out[n++] = g.sprite;
   return out;
 }
 
@@ -101,6 +122,23 @@ consteval std::size_t first_arena_row(const ui::Row (&rows)[Rows], const std::ar
   return N;
 }
 
+// The first name of `names` that no row has; their count if every one is there.
+template <std::size_t Rows, std::size_t N>
+consteval std::size_t first_name_missing(const ui::Row (&rows)[Rows], const std::array<std::string_view, N>& names) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!names[i].empty() && !arena_row(rows, names[i])) return i;
+  }
+  return N;
+}
+
+// The first enemy with a name or its step unset; their count if none is.
+consteval std::size_t first_incomplete_enemy(const rules::ArenaDesign& design) {
+  for (std::size_t i = 0; i < design.enemies.size(); ++i) {
+    if (!design.enemies[i].complete()) return i;
+  }
+  return design.enemies.size();
+}
+
 // The bindings of an arena's handlers, each under the handler name its
 // component's row gives.
 template <const auto& rows, const rules::ArenaDesign& design>
@@ -114,16 +152,32 @@ inline constexpr auto kArenaBindings = [] {
   return out;
 }();
 
-// An arena layout wired to the handlers its design gives it. Each row of an
-// arena handler must name a handler; ui::wire then checks that no other row
-// does. A fault's message names the screen and the component.
+// An arena layout wired to the handlers its design gives it. Every enemy has
+// its names and its step; every component the design names is in the layout;
+// each row of an arena handler must name a handler, and ui::wire then checks
+// that no other row does. A fault's message names the screen and the
+// component (or the enemy).
 template <const ui::ScreenDesign& screen, const auto& rows, const rules::ArenaDesign& design>
 consteval auto wire_arena() {
-  constexpr auto handlers = arena_handlers<design>();
   constexpr std::string_view kScreen = screen.name;
+  constexpr std::size_t kIncomplete = first_incomplete_enemy(design);
+  if constexpr (kIncomplete < design.enemies.size()) {
+    constexpr std::string_view kSprite = design.enemies[kIncomplete].sprite;
+    constexpr std::string_view kEnemy = kSprite.empty() ? std::string_view{"an enemy with no sprite"} : kSprite;
+    static_assert(
+        arena_fault::At<kScreen, kEnemy>::an_enemy_of_the_arena_leaves_a_name_or_its_step_unset(kScreen, kEnemy));
+  }
+  constexpr auto handlers = arena_handlers<design>();
   constexpr std::size_t kMissing = first_arena_row(rows, handlers, [](const ui::Row* row) { return !row; });
   if constexpr (kMissing < handlers.size()) {
     constexpr std::string_view kComponent = handlers[kMissing].component;
+    static_assert(arena_fault::At<kScreen, kComponent>::a_component_the_arena_names_is_not_in_the_layout(
+        kScreen, kComponent));
+  }
+  constexpr auto pictures = arena_pictures<design>();
+  constexpr std::size_t kPictureMissing = first_name_missing(rows, pictures);
+  if constexpr (kPictureMissing < pictures.size()) {
+    constexpr std::string_view kComponent = pictures[kPictureMissing];
     static_assert(arena_fault::At<kScreen, kComponent>::a_component_the_arena_names_is_not_in_the_layout(
         kScreen, kComponent));
   }

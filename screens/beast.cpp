@@ -7,7 +7,6 @@ namespace {
 
 using namespace ui;
 using rules::Chase;
-using rules::FightEnd;
 
 constexpr Row kLayout[] = {
     picture("Image6", 7, 0, 201, 201).shows("cave").see_through(),
@@ -24,8 +23,15 @@ constexpr Row kLayout[] = {
 
 // Beating the beast pays again on every visit: nothing keeps its timers off.
 constexpr rules::EnemyDesign kBeast[] = {
-    {"Image2", "BossHp", "Timer1", "Timer2", 1, Chase::Four, true, {100, 280, 280}, FightEnd::EveryTick, "Image3",
-     {.gold = 5000, .attack = 20}},
+    rules::EnemyDesign{}
+        .named("Image2", "BossHp")
+        .timed("Timer1", "Timer2")
+        .steps(1)
+        .chases(Chase::Four)
+        .keeping_damage()
+        .reaches({100, 280, 280})
+        .beaten_as("Image3")
+        .rewards({.gold = 5000, .attack = 20}),
 };
 
 constexpr rules::GateDesign kGates[] = {
@@ -36,6 +42,7 @@ constexpr rules::ArenaDesign kArena{
     .enemies = kBeast,
     .damage = "BossDamage",
     .damage_value = 25,
+    .full_hp = 3000,
     .gates = kGates,
 };
 constexpr ScreenDesign kScreen{.name = "Form8", .color = colors::clGreen};
@@ -48,6 +55,6 @@ void TForm8::create() {
   FormCreate();
 }
 
-// The beast's hit points are set here only: damage carries over between visits.
-void TForm8::FormCreate() { *arena.enemies.front().hp = 3000; }
+// The beast's hit points are set here only (no set-up revives a boss): damage carries over between visits.
+void TForm8::FormCreate() { rules::revive(arena); }
 

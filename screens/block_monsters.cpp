@@ -6,8 +6,6 @@
 namespace {
 
 using namespace ui;
-using rules::Chase;
-using rules::FightEnd;
 
 constexpr Row kLayout[] = {
     picture("Image6", 7, 0, 201, 201).shows("cave").see_through(),
@@ -33,16 +31,13 @@ constexpr Row kLayout[] = {
     timer("Timer6", 100, false, "Timer6Timer"),
 };
 
-constexpr std::int32_t kMonsterHp = 650;
-constexpr rules::Margins kReach{40, 70, 70};
-constexpr rules::Reward kBounty{.gold = 300};
+// What the three block monsters share.
+constexpr auto kMonster = rules::EnemyDesign{}.reaches({40, 70, 70}).beaten_as("Image7").rewards({.gold = 300});
 
-// sprite, hit points, pursuit timer, fight timer, step, chase, keeps the damage,
-// reach, when its defeat is tested, beaten look, reward
 constexpr rules::EnemyDesign kMonsters[] = {
-    {"Image2", "EnemyHp1", "Timer1", "Timer2", 2, Chase::Eight, true, kReach, FightEnd::EveryTick, "Image7", kBounty},
-    {"Image4", "EnemyHp2", "Timer3", "Timer5", 6, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image7", kBounty},
-    {"Image5", "EnemyHp3", "Timer4", "Timer6", 2, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image7", kBounty},
+    kMonster.named("Image2", "EnemyHp1").timed("Timer1", "Timer2").steps(2).keeping_damage(),
+    kMonster.named("Image4", "EnemyHp2").timed("Timer3", "Timer5").steps(6),
+    kMonster.named("Image5", "EnemyHp3").timed("Timer4", "Timer6").steps(2),
 };
 
 constexpr rules::GateDesign kGates[] = {
@@ -55,7 +50,7 @@ constexpr rules::ArenaDesign kArena{
     .damage = "EnemyDamage",
     .damage_value = 8,
     .standing_picture = "Image8",
-    .revive_hp = kMonsterHp,
+    .full_hp = 650,
     .sheep = "Image9",
     .gates = kGates,
 };
@@ -69,7 +64,5 @@ void TForm7::create() {
   FormCreate();
 }
 
-void TForm7::FormCreate() {
-  for (const rules::Enemy& e : arena.enemies) *e.hp = kMonsterHp;
-}
+void TForm7::FormCreate() { rules::revive(arena); }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "screens/hero_classes.h"
 #include "screens/hub.h"
@@ -64,7 +65,7 @@ constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 void TForm4::create() {
   build(kWiring);
   ItemSpend = &screen->declare("ItemSpend");
-  for (int n = 1; n <= kSlots; ++n) slots_[n - 1] = &screen->at(kSlotNames[n - 1]);
+  for (std::string_view name : kSlotNames) slots_.push_back(&screen->at(name));
   blank_ = &screen->at("Image7");
   attack_edit_ = &screen->at("Edit1");
   speed_edit_ = &screen->at("Edit2");

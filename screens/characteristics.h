@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "screens/form_base.h"
 
@@ -23,7 +24,7 @@ struct TForm4 : TFormBase {
   std::span<ui::Component* const> slots() const { return slots_; }
 
  private:
-  ui::Component* slots_[6] = {};  // Image1..Image6
+  std::vector<ui::Component*> slots_;  // Image1..Image6
   ui::Component* blank_ = nullptr;  // Image7, the empty slot's look
   ui::Component* attack_edit_ = nullptr;  // Edit1
   ui::Component* speed_edit_ = nullptr;   // Edit2

@@ -8,7 +8,6 @@ namespace {
 
 using namespace ui;
 using rules::Chase;
-using rules::FightEnd;
 
 constexpr Row kLayout[] = {
     picture("Image1", 560, 288, 50, 50).see_through(),
@@ -21,19 +20,25 @@ constexpr Row kLayout[] = {
     timer("Timer2", 100, false, "Timer2Timer"),
 };
 
-constexpr std::int32_t kDemonHp = 10000;
-
 // Beating the demon wins the game; it pays nothing.
 constexpr rules::EnemyDesign kDemon[] = {
-    {"Image2", "BossHp", "Timer1", "Timer2", 2, Chase::Four, true, {100, 320, 510}, FightEnd::ContactOnly, "Image3",
-     {.wins_game = true}},
+    rules::EnemyDesign{}
+        .named("Image2", "BossHp")
+        .timed("Timer1", "Timer2")
+        .steps(2)
+        .chases(Chase::Four)
+        .keeping_damage()
+        .reaches({100, 320, 510})
+        .beaten_on_contact_only()
+        .beaten_as("Image3")
+        .rewards({.wins_game = true}),
 };
 
 constexpr rules::ArenaDesign kArena{
     .enemies = kDemon,
     .damage = "BossDamage",
     .damage_value = 35,
-    .revive_hp = kDemonHp,
+    .full_hp = 10000,
 };
 constexpr ScreenDesign kScreen{.name = "Form11", .color = colors::clMaroon};
 constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
@@ -46,7 +51,7 @@ void TForm11::create() {
 }
 
 void TForm11::FormCreate() {
-  *arena.enemies.front().hp = kDemonHp;
+  rules::revive(arena);
   // The throne stands behind the hero and the demon.
   screen->send_to_back(screen->at("Image4"));
 }

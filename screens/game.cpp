@@ -22,7 +22,7 @@ Game::Game(ui::Platform& platform) : ui(platform) {
             .scorpions = &Form6, .final_boss = &Form11, .credits = &Form12, .help = &Form13};
   for (TFormBase* form : forms) form->create();
   world.hub = Form3.screen;
-  world.hub_hero = &Form3.screen->at("Image1");
+  world.hub_hero = &Form3.hero();
 
   hero.gold_panels = {panel(Form3, "Panel2"), panel(Form5, "Panel2"), panel(Form6, "Panel2"),
                       panel(Form7, "Panel2"), panel(Form8, "Panel2"), panel(Form9, "Panel2"),

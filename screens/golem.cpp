@@ -7,7 +7,6 @@ namespace {
 
 using namespace ui;
 using rules::Chase;
-using rules::FightEnd;
 
 constexpr Row kLayout[] = {
     picture("Image2", 7, 243, 105, 201).shows("portal_green").see_through(),
@@ -24,8 +23,16 @@ constexpr Row kLayout[] = {
 
 // The golem falls into a wide heap of rubble and leaves its mark for Form9.
 constexpr rules::EnemyDesign kGolem[] = {
-    {"Image3", "BossHp", "Timer1", "Timer2", 3, Chase::Four, true, {100, 200, 350}, FightEnd::ContactOnly, "Image4",
-     {.gold = 3000, .hp = 10000, .beaten_width = 410, .beaten_height = 337, .mark = "LeftBossMark"}},
+    rules::EnemyDesign{}
+        .named("Image3", "BossHp")
+        .timed("Timer1", "Timer2")
+        .steps(3)
+        .chases(Chase::Four)
+        .keeping_damage()
+        .reaches({100, 200, 350})
+        .beaten_on_contact_only()
+        .beaten_as("Image4")
+        .rewards({.gold = 3000, .hp = 10000, .beaten_width = 410, .beaten_height = 337, .mark = "LeftBossMark"}),
 };
 
 constexpr rules::GateDesign kGates[] = {
@@ -36,6 +43,7 @@ constexpr rules::ArenaDesign kArena{
     .enemies = kGolem,
     .damage = "BossDamage",
     .damage_value = 29,
+    .full_hp = 2500,
     .gates = kGates,
 };
 constexpr ScreenDesign kScreen{.name = "Form10", .color = colors::clOlive};
@@ -48,6 +56,6 @@ void TForm10::create() {
   FormCreate();
 }
 
-// The golem's hit points are set here only: damage carries over between visits.
-void TForm10::FormCreate() { *arena.enemies.front().hp = 2500; }
+// The golem's hit points are set here only (no set-up revives a boss): damage carries over between visits.
+void TForm10::FormCreate() { rules::revive(arena); }
 

@@ -13,19 +13,17 @@ struct HeroClassStart {
   std::int32_t speed;
   std::int32_t attack;
   std::int32_t hp;
-  std::string_view hp_text;     // written into the hit-point panels as the hero starts
-  std::string_view spell_icon;  // the arenas' icon it casts with; empty: no spell
+  std::int32_t spell;  // the spell it casts, 1 or 2 (rules::kSpellIcons); 0: none
 };
 
 inline constexpr HeroClassStart kClasses[] = {
-    {1, "RadioButton1", "Image4", 15, 20, 500, "500", "Image42"},  // человек, Agility
-    {2, "RadioButton2", "Image2", 10, 27, 420, "420", "Image43"},  // дух, Intelligence
-    {3, "RadioButton3", "Image3", 5, 34, 600, "600", ""},          // троль, Strengh
+    {1, "RadioButton1", "Image4", 15, 20, 500, 1},  // человек, Agility
+    {2, "RadioButton2", "Image2", 10, 27, 420, 2},  // дух, Intelligence
+    {3, "RadioButton3", "Image3", 5, 34, 600, 0},   // троль, Strengh
 };
 
 // Every class starts with the same purse.
 inline constexpr std::int32_t kStartGold = 1000;
-inline constexpr std::string_view kStartGoldText = "1000";
 
 // The start values of `hero_class`, or nullptr when no class has that number.
 constexpr const HeroClassStart* find(std::int32_t hero_class) {

@@ -1,7 +1,9 @@
 // Form3: the hub: walking, merchants, the potion tree and three portals.
 #include "screens/hub.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "rules/walking.h"
@@ -101,23 +103,50 @@ constexpr Row kLayout[] = {
 };
 static_assert(std::size(kLayout) == 54);
 
+// Items by their id in shop::kItems, which names their pictures.
 struct Shop {
   std::string_view merchant_click;
   std::string_view back_button;
   std::string_view back_click;
-  std::array<std::string_view, 6> items;  // in the order they appear
-  // Items that lie under a portal created after them, raised above it.
-  std::array<std::string_view, 2> raised;
+  std::array<std::int32_t, 6> items;  // in the order they appear
+  // Items that lie under a portal created after them, raised above it in
+  // this order; 0 for none.
+  std::array<std::int32_t, 2> raised;
 };
 
 constexpr Shop kShops[] = {
-    {"Image7Click", "Button1", "Button1Click",
-     {"Image20", "Image21", "Image22", "Image23", "Image24", "Image25"}, {"Image22", "Image25"}},
-    {"Image5Click", "Button2", "Button2Click",
-     {"Image26", "Image27", "Image28", "Image29", "Image30", "Image31"}, {"Image30", "Image29"}},
-    {"Image6Click", "Button3", "Button3Click",
-     {"Image32", "Image33", "Image34", "Image35", "Image36", "Image37"}, {}},
+    {"Image7Click", "Button1", "Button1Click", {1, 2, 3, 4, 5, 6}, {3, 6}},
+    {"Image5Click", "Button2", "Button2Click", {7, 10, 11, 12, 9, 8}, {9, 12}},
+    {"Image6Click", "Button3", "Button3Click", {13, 14, 15, 16, 17, 18}, {}},
 };
+
+// Every item is sold by one merchant, once, a shop sells only items there are,
+// and a raised item is one of its own. (Ids are compared, not the pointers
+// shop::find returns: GCC's sanitizers make those no constant.)
+constexpr bool each_item_in_one_shop() {
+  for (const Shop& s : kShops) {
+    for (std::int32_t id : s.items) {
+      if (std::none_of(std::begin(shop::kItems), std::end(shop::kItems),
+                       [id](const shop::Item& item) { return item.id == id; })) {
+        return false;
+      }
+    }
+  }
+  for (const shop::Item& item : shop::kItems) {
+    int sold = 0;
+    for (const Shop& s : kShops) {
+      for (std::int32_t id : s.items) sold += id == item.id;
+    }
+    if (sold != 1) return false;
+  }
+  for (const Shop& s : kShops) {
+    for (std::int32_t raised : s.raised) {
+      if (raised != 0 && std::find(s.items.begin(), s.items.end(), raised) == s.items.end()) return false;
+    }
+  }
+  return true;
+}
+static_assert(each_item_in_one_shop());
 
 // Portals in the order the hub tests them, each with the arena it leads into.
 struct Portal {
@@ -169,15 +198,15 @@ void TForm3::create() {
   build(kWiring);
   screen->on_key = [this](int key) { FormKeyDown(key); };
   hero_ = &screen->at("Image1");
-  for (std::size_t i = 0; i < std::size(kPortals); ++i) portals_[i] = &screen->at(kPortals[i].picture);
+  for (const Portal& p : kPortals) portals_.push_back(&screen->at(p.picture));
   potion_ = &screen->at("Image42");
   potion_back_ = &screen->at("BitBtn1");
-  for (int i = 0; i < kShopCount; ++i) {
-    const Shop& s = kShops[i];
-    for (std::size_t k = 0; k < s.items.size(); ++k) shops_[i].items[k] = &screen->at(s.items[k]);
-    shops_[i].back = &screen->at(s.back_button);
-    for (std::size_t k = 0; k < s.raised.size(); ++k) {
-      if (!s.raised[k].empty()) shops_[i].raised[k] = &screen->at(s.raised[k]);
+  for (const Shop& s : kShops) {
+    OpenShop& open = shops_.emplace_back();
+    for (std::int32_t id : s.items) open.items.push_back(&screen->at(shop::find(id)->picture));
+    open.back = &screen->at(s.back_button);
+    for (std::int32_t id : s.raised) {
+      if (id != 0) open.raised.push_back(&screen->at(shop::find(id)->picture));
     }
   }
   FormCreate();
@@ -198,9 +227,7 @@ void TForm3::open_shop(int i) {
   const OpenShop& s = shops_[i];
   for (Component* item : s.items) show(*item, true);
   show(*s.back, true);
-  for (Component* item : s.raised) {
-    if (item) screen->bring_to_front(*item);
-  }
+  for (Component* item : s.raised) screen->bring_to_front(*item);
 }
 
 void TForm3::close_shop(int i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "screens/form_base.h"
 
@@ -29,20 +30,22 @@ struct TForm3 : TFormBase {
   void N2Click();
   void Help1Click();
 
+  // The hub's hero sprite, Image1.
+  ui::Component& hero() const { return *hero_; }
   // The potion the tree offers (Image42).
   const ui::Component& potion() const { return *potion_; }
 
  private:
   // The hero sprite and the portals, looked up once: every key press uses them.
   ui::Component* hero_ = nullptr;
-  ui::Component* portals_[3] = {};  // in the order they are tested
+  std::vector<ui::Component*> portals_;  // in the order they are tested
   ui::Component* potion_ = nullptr;       // Image42
   ui::Component* potion_back_ = nullptr;  // BitBtn1
   // Each shop's items, back button and raised items, as open_shop uses them.
   struct OpenShop {
-    ui::Component* items[6] = {};
+    std::vector<ui::Component*> items;
     ui::Component* back = nullptr;
-    ui::Component* raised[2] = {};
+    std::vector<ui::Component*> raised;
   };
-  OpenShop shops_[3];
+  std::vector<OpenShop> shops_;
 };

@@ -7,8 +7,6 @@
 namespace {
 
 using namespace ui;
-using rules::Chase;
-using rules::FightEnd;
 
 constexpr Row kLayout[] = {
     picture("Image1", 128, 312, 50, 50).see_through(),
@@ -31,14 +29,12 @@ constexpr Row kLayout[] = {
     timer("Timer4", 100, false, "Timer4Timer"),
 };
 
-constexpr rules::Margins kReach{40, 70, 70};
-constexpr rules::Reward kBounty{.gold = 300};
+// What the two scorpions share.
+constexpr auto kScorpion = rules::EnemyDesign{}.reaches({40, 70, 70}).beaten_as("Image5").rewards({.gold = 300});
 
-// sprite, hit points, pursuit timer, fight timer, step, chase, keeps the damage,
-// reach, when its defeat is tested, beaten look, reward
 constexpr rules::EnemyDesign kScorpions[] = {
-    {"Image3", "EnemyHp1", "Timer2", "Timer4", 3, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image5", kBounty},
-    {"Image4", "EnemyHp2", "Timer1", "Timer3", 1, Chase::Eight, true, kReach, FightEnd::EveryTick, "Image5", kBounty},
+    kScorpion.named("Image3", "EnemyHp1").timed("Timer2", "Timer4").steps(3),
+    kScorpion.named("Image4", "EnemyHp2").timed("Timer1", "Timer3").steps(1).keeping_damage(),
 };
 
 constexpr rules::GateDesign kGates[] = {
@@ -51,7 +47,7 @@ constexpr rules::ArenaDesign kArena{
     .damage = "EnemyDamage",
     .damage_value = 9,
     .standing_picture = "Image6",
-    .revive_hp = 1000,
+    .full_hp = 1000,
     .sheep = "Image8",
     .gates = kGates,
 };

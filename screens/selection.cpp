@@ -1,9 +1,10 @@
 // Form2: the hero selection, three classes and the start button.
 #include "screens/selection.h"
 
+#include <iterator>
 #include <string>
 
-#include "rules/arena.h"
+#include "rules/spells.h"
 #include "screens/hero_classes.h"
 #include "screens/hub.h"
 #include "screens/places.h"
@@ -44,7 +45,7 @@ constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 void TForm2::create() {
   build(kWiring);
   start_button_ = &screen->at("Button1");
-  for (const classes::HeroClassStart& c : classes::kClasses) radios_[c.hero_class - 1] = &screen->at(c.radio);
+  for (const classes::HeroClassStart& c : classes::kClasses) radios_.push_back(&screen->at(c.radio));
   for (const char* name : {"Image1", "Image2", "Image3"}) class_pictures_.push_back(&screen->at(name));
 }
 
@@ -56,10 +57,12 @@ void TForm2::RadioButton1Click() { start_button_->set_enabled(true); }
 void TForm2::RadioButton2Click() { start_button_->set_enabled(true); }
 void TForm2::RadioButton3Click() { start_button_->set_enabled(true); }
 
-bool TForm2::chosen(const classes::HeroClassStart& c) const { return radios_[c.hero_class - 1]->checked; }
+bool TForm2::chosen(const classes::HeroClassStart& c) const {
+  return radios_[static_cast<std::size_t>(&c - std::begin(classes::kClasses))]->checked;
+}
 
 void TForm2::Button1Click() {
-  ui::Component& hero = places.hub->screen->at("Image1");
+  ui::Component& hero = places.hub->hero();
   for (const classes::HeroClassStart& c : classes::kClasses) {
     if (chosen(c)) ui::Platform::copy_picture(hero, places.hub->screen->at(c.look));
   }
@@ -75,16 +78,8 @@ void TForm2::start_as(const classes::HeroClassStart& c) {
   h.HeroSpeed = c.speed;
   h.HeroAttack = c.attack;
   h.HeroHp = c.hp;
-  state::Hero::write_all(h.hp_panels, std::string(c.hp_text));
-  if (!c.spell_icon.empty()) {
-    // The spell can be cast in the four arenas that have common enemies.
-    using rules::Place;
-    for (Place arena : {Place::Form5, Place::Form6, Place::Form7, Place::Form9}) {
-      ui::Component& icon = world.arena(arena).screen->at(c.spell_icon);
-      icon.visible = true;
-      icon.set_enabled(true);
-    }
-  }
-  state::Hero::write_all(h.gold_panels, std::string(classes::kStartGoldText));
+  h.ShowHp();
+  rules::learn(world, c.spell);
+  state::Hero::write_all(h.gold_panels, std::to_string(classes::kStartGold));
   h.Gold = classes::kStartGold;
 }

@@ -27,6 +27,6 @@ struct TForm2 : TFormBase {
   void start_as(const classes::HeroClassStart& c);
 
   ui::Component* start_button_ = nullptr;        // Button1
-  ui::Component* radios_[3] = {};                 // by class, 1 to 3
+  std::vector<ui::Component*> radios_;          // as classes::kClasses lists them
   std::vector<ui::Component*> class_pictures_;  // Image1 to Image3
 };

@@ -6,8 +6,6 @@
 namespace {
 
 using namespace ui;
-using rules::Chase;
-using rules::FightEnd;
 
 constexpr Row kLayout[] = {
     picture("Image6", 9, 220, 97, 193).shows("portal_magenta").see_through(),
@@ -39,16 +37,15 @@ constexpr Row kLayout[] = {
     timer("Timer8", 100, false, "Timer8Timer"),
 };
 
-constexpr rules::Margins kReach{20, 50, 50};
-constexpr rules::Reward kBounty{.gold = 500};
+// What the four slimes share. The first is beaten wherever it is once its hit
+// points run out; the others only while they touch the hero.
+constexpr auto kSlime = rules::EnemyDesign{}.reaches({20, 50, 50}).beaten_as("Image8").rewards({.gold = 500});
 
-// sprite, hit points, pursuit timer, fight timer, step, chase, keeps the damage,
-// reach, when its defeat is tested, beaten look, reward
 constexpr rules::EnemyDesign kSlimes[] = {
-    {"Image2", "EnemyHp1", "Timer1", "Timer7", 2, Chase::Eight, true, kReach, FightEnd::EveryTick, "Image8", kBounty},
-    {"Image4", "EnemyHp2", "Timer2", "Timer8", 3, Chase::Eight, false, kReach, FightEnd::ContactOnly, "Image8", kBounty},
-    {"Image5", "EnemyHp3", "Timer3", "Timer5", 5, Chase::Eight, false, kReach, FightEnd::ContactOnly, "Image8", kBounty},
-    {"Image7", "EnemyHp4", "Timer4", "Timer6", 4, Chase::Eight, false, kReach, FightEnd::ContactOnly, "Image8", kBounty},
+    kSlime.named("Image2", "EnemyHp1").timed("Timer1", "Timer7").steps(2).keeping_damage(),
+    kSlime.named("Image4", "EnemyHp2").timed("Timer2", "Timer8").steps(3).beaten_on_contact_only(),
+    kSlime.named("Image5", "EnemyHp3").timed("Timer3", "Timer5").steps(5).beaten_on_contact_only(),
+    kSlime.named("Image7", "EnemyHp4").timed("Timer4", "Timer6").steps(4).beaten_on_contact_only(),
 };
 
 constexpr rules::GateDesign kGates[] = {
@@ -61,7 +58,7 @@ constexpr rules::ArenaDesign kArena{
     .damage = "EnemyDamage",
     .damage_value = 6,
     .standing_picture = "Image9",
-    .revive_hp = 700,
+    .full_hp = 700,
     .sheep = "Image10",
     .gates = kGates,
 };

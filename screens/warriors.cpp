@@ -8,7 +8,6 @@ namespace {
 
 using namespace ui;
 using rules::Chase;
-using rules::FightEnd;
 
 constexpr Row kLayout[] = {
     picture("Image1", 232, 64, 50, 50).disabled().see_through(),
@@ -36,16 +35,13 @@ constexpr Row kLayout[] = {
     timer("Timer6", 100, false, "Timer6Timer"),
 };
 
-constexpr std::int32_t kWarriorHp = 400;
-constexpr rules::Margins kReach{20, 20, 20};
-constexpr rules::Reward kBounty{.gold = 150};
+// What the three warriors share.
+constexpr auto kWarrior = rules::EnemyDesign{}.reaches({20, 20, 20}).beaten_as("Image7").rewards({.gold = 150});
 
-// sprite, hit points, pursuit timer, fight timer, step, chase, keeps the damage,
-// reach, when its defeat is tested, beaten look, reward
 constexpr rules::EnemyDesign kWarriors[] = {
-    {"Image3", "EnemyHp1", "Timer1", "Timer4", 4, Chase::EightRightFirst, true, kReach, FightEnd::EveryTick, "Image7", kBounty},
-    {"Image4", "EnemyHp2", "Timer2", "Timer5", 3, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image7", kBounty},
-    {"Image5", "EnemyHp3", "Timer3", "Timer6", 2, Chase::Eight, false, kReach, FightEnd::EveryTick, "Image7", kBounty},
+    kWarrior.named("Image3", "EnemyHp1").timed("Timer1", "Timer4").steps(4).chases(Chase::EightRightFirst).keeping_damage(),
+    kWarrior.named("Image4", "EnemyHp2").timed("Timer2", "Timer5").steps(3),
+    kWarrior.named("Image5", "EnemyHp3").timed("Timer3", "Timer6").steps(2),
 };
 
 constexpr rules::GateDesign kGates[] = {
@@ -58,7 +54,7 @@ constexpr rules::ArenaDesign kArena{
     .damage = "EnemyDamage",
     .damage_value = 3,
     .standing_picture = "Image8",
-    .revive_hp = kWarriorHp,
+    .full_hp = 400,
     .sheep = "Image10",
     .gates = kGates,
 };
@@ -74,9 +70,7 @@ void TForm5::create() {
   FormCreate();
 }
 
-void TForm5::FormCreate() {
-  for (const rules::Enemy& e : arena.enemies) *e.hp = kWarriorHp;
-}
+void TForm5::FormCreate() { rules::revive(arena); }
 
 void TForm5::enter_from_hub() {
   rules::run_setup(arena, rules::setups::kHubToForm5);

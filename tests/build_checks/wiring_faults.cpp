@@ -33,11 +33,14 @@ constexpr ui::Binding<Form> kHandlers[] = {{"Button1Click", &Form::Button1Click}
 // An arena that spells reach: every enemy must take clicks.
 constexpr ui::ScreenDesign kArenaScreen{.name = "ArenaForm"};
 constexpr rules::EnemyDesign kEnemies[] = {
-    {"Image3", "EnemyHp1", "Timer1", "Timer2", 1, rules::Chase::Eight, true, {0, 0, 0}, rules::FightEnd::EveryTick,
-     "Image4", {}},
+#if defined(FAULT_ENEMY_WITHOUT_STEP)
+    rules::EnemyDesign{}.named("Image3", "EnemyHp1").timed("Timer1", "Timer2").beaten_as("Image4"),
+#else
+    rules::EnemyDesign{}.named("Image3", "EnemyHp1").timed("Timer1", "Timer2").steps(1).beaten_as("Image4"),
+#endif
 };
 constexpr rules::ArenaDesign kArena{.enemies = kEnemies, .damage = "EnemyDamage", .damage_value = 1,
-                                    .standing_picture = {}, .revive_hp = 1, .sheep = "Image5", .gates = {}};
+                                    .standing_picture = {}, .full_hp = 1, .sheep = "Image5", .gates = {}};
 constexpr ui::Row kArenaLayout[] = {
     ui::picture("Image1", 0, 0, 9, 9),
 #if defined(FAULT_ENEMY_WITHOUT_CLICK)
@@ -45,7 +48,9 @@ constexpr ui::Row kArenaLayout[] = {
 #else
     ui::picture("Image3", 0, 0, 9, 9).on("Image3Click"),
 #endif
+#if !defined(FAULT_BEATEN_LOOK_MISSING)
     ui::picture("Image4", 0, 0, 9, 9).hidden(),
+#endif
     ui::picture("Image5", 0, 0, 9, 9).hidden(),
     ui::picture("Image42", 0, 0, 9, 9).on("Image42Click"),
     ui::picture("Image43", 0, 0, 9, 9).on("Image43Click"),
