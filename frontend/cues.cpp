@@ -26,14 +26,32 @@ std::int32_t change(std::int32_t was, std::int32_t now) {
 }  // namespace
 
 CueSource::CueSource(ui::Platform& platform, const GameFacts& facts) : platform_(platform), facts_(facts) {
+  // Sized once: a look only writes what it sees.
+  std::size_t enemies = 0;
+  for (const GameFacts::Arena& a : facts_.arenas) enemies += a.enemies.size();
+  last_.enemies = std::vector<EnemyState>(enemies);
+  last_.spell_armed = std::vector<std::int32_t>(facts_.arenas.size());
+  last_.heroes = std::vector<Sprite>(facts_.arenas.size() + 1);
+  last_.slots = std::vector<SlotState>(facts_.slots.size());
+  now_ = last_;
   look(last_);
   platform_.set_input_watcher(this);
 }
 
 CueSource::~CueSource() { platform_.set_input_watcher(nullptr); }
 
+void CueSource::add_listener(CueListener* listener) {
+  if (listener_count_ < kMostListeners) listeners_[listener_count_++] = listener;
+}
+
 Rect CueSource::box_of(const ui::Component& c) {
   return {bounded(c.left, -kFarthest), bounded(c.top, -kFarthest), bounded(c.width, 0), bounded(c.height, 0)};
+}
+
+Cue CueSource::about(CueKind kind, const ui::Component* c) {
+  Cue cue{.kind = kind, .source = c};
+  if (c) cue.screen = c->screen, cue.where = box_of(*c);
+  return cue;
 }
 
 void CueSource::look(Seen& seen) const {
@@ -42,15 +60,12 @@ void CueSource::look(Seen& seen) const {
   seen.gold = facts_.gold ? *facts_.gold : 0;
   seen.hp = facts_.hp ? *facts_.hp : 0;
   seen.chosen = facts_.chosen_item ? *facts_.chosen_item : 0;
-  seen.enemies.resize(facts_.arenas.size());
-  seen.spell_armed.resize(facts_.arenas.size());
-  seen.heroes.resize(facts_.arenas.size() + 1);
+  seen.potion_enabled = facts_.potion && facts_.potion->visible && facts_.potion->enabled();
+  std::size_t e = 0;
   for (std::size_t a = 0; a < facts_.arenas.size(); ++a) {
     const GameFacts::Arena& arena = facts_.arenas[a];
-    seen.enemies[a].resize(arena.enemies.size());
-    for (std::size_t e = 0; e < arena.enemies.size(); ++e) {
-      const GameFacts::Enemy& enemy = arena.enemies[e];
-      EnemyState& s = seen.enemies[a][e];
+    for (const GameFacts::Enemy& enemy : arena.enemies) {
+      EnemyState& s = seen.enemies[e++];
       s.hp = *enemy.hp;
       s.fighting = enemy.fight_timer && enemy.fight_timer->enabled();
       s.beaten_look = enemy.beaten_look && enemy.sprite->picture == enemy.beaten_look->picture;
@@ -60,12 +75,8 @@ void CueSource::look(Seen& seen) const {
     if (arena.hero) seen.heroes[a] = {arena.hero->left, arena.hero->top};
   }
   if (facts_.hub_hero) seen.heroes.back() = {facts_.hub_hero->left, facts_.hub_hero->top};
-  seen.potion_enabled = facts_.potion && facts_.potion->visible && facts_.potion->enabled();
-  seen.slot_free.resize(facts_.slots.size());
-  seen.slot_look.resize(facts_.slots.size());
   for (std::size_t i = 0; i < facts_.slots.size(); ++i) {
-    seen.slot_free[i] = free_slot(*facts_.slots[i]);
-    seen.slot_look[i] = facts_.slots[i]->picture.asset();
+    seen.slots[i] = {free_slot(*facts_.slots[i]), facts_.slots[i]->picture.asset()};
   }
 }
 
@@ -100,30 +111,29 @@ const ui::Component* CueSource::panel_of(const std::vector<const ui::Component*>
   return nullptr;
 }
 
-void CueSource::emit(Cue cue) {
-  cue.at_ms = at_ms_;
-  for (CueListener* l : listeners_) l->cue(cue);
+void CueSource::emit(const Cue& cue) {
+  Cue timed = cue;
+  timed.at_ms = at_ms_;
+  for (std::size_t i = 0; i < listener_count_; ++i) listeners_[i]->cue(timed);
 }
 
 void CueSource::compare(const Seen& was, const Seen& now, bool input, const ui::Component* target) {
   at_ms_ = platform_.clock().now_ms();
-  const auto at = [](CueKind kind, const ui::Component* c) {
-    Cue cue{.kind = kind, .source = c};
-    if (c) cue.screen = c->screen, cue.where = box_of(*c);
-    return cue;
-  };
+  const auto at = &CueSource::about;
   const bool clicked = input && target;
   const bool stayed = was.active == now.active;
 
   // The arenas: blows, spells, the fallen, and who moved.
   std::int32_t rewards = 0;
+  std::size_t next_enemy = 0;
   for (std::size_t a = 0; a < facts_.arenas.size(); ++a) {
     const GameFacts::Arena& arena = facts_.arenas[a];
     const bool showing = stayed && now.active == arena.screen;
     const std::int32_t armed_before = was.spell_armed[a], armed_now = now.spell_armed[a];
     for (std::size_t e = 0; e < arena.enemies.size(); ++e) {
       const GameFacts::Enemy& enemy = arena.enemies[e];
-      const EnemyState &before = was.enemies[a][e], &after = now.enemies[a][e];
+      const EnemyState &before = was.enemies[next_enemy], &after = now.enemies[next_enemy];
+      ++next_enemy;
       const std::int32_t lost = -change(before.hp, after.hp);
       if (clicked && target == enemy.sprite && armed_before != 0 && armed_now == 0) {
         Cue cue = at(CueKind::SpellCast, enemy.sprite);
@@ -221,10 +231,10 @@ void CueSource::compare(const Seen& was, const Seen& now, bool input, const ui::
     Rect slots{};
     for (std::size_t i = 0; i < facts_.slots.size(); ++i) {
       const ui::Component* slot = facts_.slots[i];
-      if (target == slot && now.slot_look[i] && now.slot_look[i] != was.slot_look[i]) {
+      if (target == slot && now.slots[i].look && now.slots[i].look != was.slots[i].look) {
         emit(at(CueKind::ItemPlaced, slot));
       }
-      if (!was.slot_free[i] && now.slot_free[i]) cleared = true;
+      if (!was.slots[i].free && now.slots[i].free) cleared = true;
       const Rect box = box_of(*slot);
       if (slots.empty()) {
         slots = box;

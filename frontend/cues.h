@@ -1,6 +1,7 @@
 // What happens in the game, as cues for the player's eyes and ears: derived from what the game's state does, with the game's time and the place on the screen.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -62,7 +63,9 @@ class CueSource final : public ui::InputWatcher {
   CueSource(const CueSource&) = delete;
   CueSource& operator=(const CueSource&) = delete;
 
-  void add_listener(CueListener* listener) { listeners_.push_back(listener); }
+  // A few listeners: the feedback, the sound.
+  void add_listener(CueListener* listener);
+  static constexpr std::size_t kMostListeners = 4;
 
   // What the timers changed since the last look.
   void observe();
@@ -75,7 +78,8 @@ class CueSource final : public ui::InputWatcher {
   static Rect box_of(const ui::Component& c);
 
  private:
-  // The state the cues are derived from, as it was at one look.
+  // The state the cues are derived from, as it was at one look: a sprite's
+  // place, each enemy of every arena in turn, each slot.
   struct Sprite {
     std::int32_t left = 0, top = 0;
   };
@@ -85,29 +89,35 @@ class CueSource final : public ui::InputWatcher {
     bool beaten_look = false;
     Sprite at;
   };
+  struct SlotState {
+    bool free = false;
+    const ui::ImageAsset* look = nullptr;
+  };
   struct Seen {
     const ui::Screen* active = nullptr;
     bool message_open = false;
     std::int32_t gold = 0, hp = 0, chosen = 0;
-    std::vector<std::vector<EnemyState>> enemies;  // by arena
-    std::vector<std::int32_t> spell_armed;         // by arena
-    std::vector<Sprite> heroes;                    // by arena, then the hub's
     bool potion_enabled = false;
-    std::vector<bool> slot_free;
-    std::vector<const ui::ImageAsset*> slot_look;
+    std::vector<EnemyState> enemies;
+    std::vector<std::int32_t> spell_armed;  // by arena
+    std::vector<Sprite> heroes;             // by arena, then the hub's
+    std::vector<SlotState> slots;
   };
 
   void look(Seen& seen) const;
   // Tells the listeners what changed from `was` to `now`: by the input on
   // `target` (a key press when null) when `input`, else by the timers.
   void compare(const Seen& was, const Seen& now, bool input, const ui::Component* target);
-  void emit(Cue cue);
+  void emit(const Cue& cue);
+  // A cue about `c`, where it is.
+  static Cue about(CueKind kind, const ui::Component* c);
   const ui::Component* hero_of(const ui::Screen* screen) const;
   const ui::Component* panel_of(const std::vector<const ui::Component*>& panels, const ui::Screen* screen) const;
 
   ui::Platform& platform_;
   const GameFacts& facts_;
-  std::vector<CueListener*> listeners_;
+  std::array<CueListener*, kMostListeners> listeners_{};
+  std::size_t listener_count_ = 0;
   Seen last_, now_;
   std::int64_t at_ms_ = 0;
 };
