@@ -9,6 +9,7 @@
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
+#include "frontend/key_repeat.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
 #include "ui/keys.h"
@@ -61,7 +62,13 @@ class GameLoop final : public ui::ModalHost {
   // drawn over the screen and woken for as long as it has something to show.
   void set_feedback(CueSource* cues, Feedback* feedback) { cues_ = cues, feedback_ = feedback; }
 
-  bool paused() const { return pause_ != 0; }
+  // By the player (P, Pause), or while the player is away (the focus
+  // elsewhere, the window minimised, the tab hidden) unless a replay is
+  // playing: a replay plays on unwatched, and pauses once it is over if the
+  // player is still away.
+  bool paused() const { return (pause_ & kPausedByPlayer) != 0 || ((pause_ & kPlayerAway) != 0 && !replaying()); }
+  // A replay has lines left: the player's own input does not reach the game.
+  bool replaying() const { return script_ && script_->next_at() >= 0; }
 
   // The frontend's own keys, which never reach the screens: P and Pause.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
@@ -81,6 +88,9 @@ class GameLoop final : public ui::ModalHost {
   // delivering the ticks and scripted input due on the way.
   void advance(const std::function<bool()>& done);
   void handle(const InputEvent& event);
+  // Routes an input event and applies what it does, unless paused or
+  // replaying (closing the game always goes through).
+  void deliver(const InputEvent& event);
   // Builds the frame and presents it unless it equals the one shown, or the
   // last one went up less than a display refresh ago.
   void present_if_changed();
@@ -98,6 +108,7 @@ class GameLoop final : public ui::ModalHost {
   CueSource* cues_ = nullptr;
   Feedback* feedback_ = nullptr;
   unsigned pause_ = 0;
+  KeyRepeat repeat_;
 
   bool started_ = false;
   std::int64_t offset_ = 0;  // real time less game time
