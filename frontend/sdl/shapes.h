@@ -30,7 +30,9 @@ class ShapeCache {
   // Ends a frame: past the budget, what this frame did not draw goes.
   void end_frame();
 
-  static constexpr std::size_t kBudgetBytes = std::size_t{1} << 20;
+  // The hero's and an arena's sprites fit; a boss's flash, a large picture
+  // drawn for a tenth of a second now and then, is made again each time.
+  static constexpr std::size_t kBudgetBytes = std::size_t{256} << 10;
 
  private:
   struct Key {
