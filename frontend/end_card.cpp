@@ -16,7 +16,8 @@ namespace {
 constexpr ui::Color kFace{32, 32, 32};
 constexpr ui::Color kGold{255, 215, 0};
 constexpr ui::Color kText{255, 255, 160};
-constexpr Face kBold{"DejaVuSans-Bold.ttf", false};
+// Emboldened from the regular face the menu bar and the message box already use.
+constexpr Face kBold{"DejaVuSans.ttf", true};
 constexpr int kCardWidth = 480, kCardHeight = 260;
 constexpr int kCardLeft = (ui::kClientWidth - kCardWidth) / 2, kCardTop = (ui::kClientHeight - kCardHeight) / 2;
 

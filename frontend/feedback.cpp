@@ -10,11 +10,12 @@
 namespace frontend {
 namespace {
 
-// Drawn in the frontend's own hand, bold so a number reads over any sprite.
-constexpr Face kBold{"DejaVuSans-Bold.ttf", false};
-constexpr Face kPlain{"DejaVuSans.ttf", false};
+// Drawn in the frontend's own hand, bold so a number reads over any sprite:
+// emboldened from the regular face the menu bar and the message box already
+// use, at one size, so the game holds one more font, not several.
+constexpr Face kBold{"DejaVuSans.ttf", true};
 constexpr int kNumberSize = 18;
-constexpr int kNoticeSize = 14;
+constexpr int kNoticeSize = kNumberSize;
 constexpr int kRiseBy = 40;      // logical points a number rises over its life
 constexpr int kPanelRise = 18;   // less from under a panel, at the top of the screen
 constexpr int kHeroAside = 26, kFoeAside = 18;
@@ -373,14 +374,15 @@ void Feedback::draw_notices(Painter& painter, const ui::Screen& screen) const {
   }
   if (beaten_.start >= 0 && beaten_.screen == &screen) {
     const std::string cost = std::string(texts::kGoldLost) + std::to_string(beaten_cost_);
-    const int w = std::max(painter.measure(cost, kPlain, kNoticeSize).x, painter.measure(texts::kHeroBeaten, kBold, 22).x) + 40;
+    const int w = std::max(painter.measure(cost, kBold, kNoticeSize).x, painter.measure(texts::kHeroBeaten, kBold, kNoticeSize).x) + 40;
     // Below the numbers that rise by the gold and hit-point panels.
     const int h = 70, x = (screen.client_width() - w) / 2, y = 80;
     const Rect box = painter.client_px(x, y, w, h);
     painter.fill(box, kNoticeFace);
     painter.bevel(box, kNoticeText, kNoticeText, line);
-    painter.text(texts::kHeroBeaten, kBold, 22, kNoticeText, painter.client_px(x, y + 8, w, 30), Align::Centre, Align::Centre);
-    painter.text(cost, kPlain, kNoticeSize, kNoticeText, painter.client_px(x, y + 40, w, 22), Align::Centre, Align::Centre);
+    painter.text(texts::kHeroBeaten, kBold, kNoticeSize, kNoticeText, painter.client_px(x, y + 10, w, 26), Align::Centre,
+                 Align::Centre);
+    painter.text(cost, kBold, kNoticeSize, kRefusedText, painter.client_px(x, y + 36, w, 26), Align::Centre, Align::Centre);
   }
 }
 
