@@ -3,14 +3,15 @@
 
 #include "rules/spells.h"
 #include "screens/shop_items.h"
+#include "values/game_values.h"
 
 namespace facts {
 
 frontend::GameFacts of(Game& game) {
   frontend::GameFacts f;
-  f.gold = game.variable("Gold");
-  f.hp = game.variable("HeroHp");
-  f.chosen_item = game.variable("ChosenItem");
+  f.gold = values::variable(game, "Gold");
+  f.hp = values::variable(game, "HeroHp");
+  f.chosen_item = values::variable(game, "ChosenItem");
   f.hub = game.world.hub;
   f.hub_hero = game.world.hub_hero;
   for (const shop::Item& item : shop::kItems) f.items.push_back({&f.hub->at(item.picture), item.id});

@@ -11,7 +11,7 @@
 #include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/viewport.h"
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 extern "C" {
 char* web_next_line();
@@ -42,7 +42,7 @@ void report(Page& page, ui::Platform& platform, frontend::CueSource& cues, front
 
 int run_commands(Page& page) {
   std::ostringstream answers;
-  sim::Interpreter* running = nullptr;
+  commands::Interpreter* running = nullptr;
   frontend::CueSource* cues = nullptr;
   frontend::Feedback* feedback = nullptr;
   // Before each line the last one's answers and frame go to the page; then
@@ -54,7 +54,7 @@ int run_commands(Page& page) {
     std::free(line);
     return text;
   };
-  sim::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
+  commands::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
     line = next_line();
     return true;
   });

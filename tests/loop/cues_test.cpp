@@ -8,7 +8,7 @@
 
 #include "facts/game_facts.h"
 #include "frontend/cues.h"
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 namespace loop_test {
 namespace {
@@ -26,7 +26,7 @@ struct CueLog final : frontend::CueListener {
 struct Played {
   std::deque<std::string> pending;
   std::ostringstream out, err;
-  sim::Interpreter sim{out, err, [this](std::string& line) { return next(line); }};
+  commands::Interpreter sim{out, err, [this](std::string& line) { return next(line); }};
   frontend::GameFacts facts = facts::of(sim.game());
   frontend::CueSource source{sim.game().ui, facts};
   CueLog log;

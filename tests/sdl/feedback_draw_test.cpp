@@ -10,7 +10,7 @@
 #include "frontend/feedback.h"
 #include "tests/sdl/offscreen.h"
 #include "tests/sdl/stage.h"
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 namespace desktop_test {
 namespace {
@@ -67,7 +67,7 @@ TEST_P(FeedbackDrawing, AShapeCoversThePicturesOwnPixelsAndItsRingOnlyTheirEdgeS
 // The game on the simulator's commands, its frames drawn with the feedback.
 struct Fight {
   std::ostringstream answers, errors;
-  sim::Interpreter sim{answers, errors, [](std::string&) { return false; }};
+  commands::Interpreter sim{answers, errors, [](std::string&) { return false; }};
   frontend::GameFacts facts = facts::of(sim.game());
   frontend::CueSource cues{sim.game().ui, facts};
   frontend::Feedback feedback{facts, {}};

@@ -20,7 +20,7 @@
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/sharp_pictures.h"
 #include "tests/sdl/offscreen.h"
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   desktop_test::Offscreen screen(kWidth, kHeight, assets::all());
   // Pictures shown larger than their own size come from their sharper versions, as in the game's window.
   desktop::SharpPictures sharp(screen.renderer());
-  sim::Interpreter* running = nullptr;
+  commands::Interpreter* running = nullptr;
   frontend::CueSource* cues = nullptr;
   frontend::Feedback* feedback = nullptr;
   bool saved = true;
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     return false;
   };
   std::ostringstream answers;
-  sim::Interpreter interpreter(answers, std::cerr, next_line);
+  commands::Interpreter interpreter(answers, std::cerr, next_line);
   running = &interpreter;
   const frontend::GameFacts facts = facts::of(interpreter.game());
   frontend::CueSource cue_source(interpreter.game().ui, facts);

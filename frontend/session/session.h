@@ -1,0 +1,72 @@
+// One run of the game on any frontend: the game on its own clock, the loop around the frontend's backend, a record written as it is played, a record replayed.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/replay.h"
+#include "frontend/backend.h"
+#include "frontend/cues.h"
+#include "frontend/feedback.h"
+#include "frontend/game_facts.h"
+#include "frontend/session/options.h"
+#include "frontend/session/recorder.h"
+#include "frontend/session/replay_input.h"
+#include "screens/game.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+
+namespace session {
+
+class Session {
+ public:
+  // The thirteen screens made, the splash showing, the clock at 0.
+  explicit Session(const Preferences& preferences = {});
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session();
+
+  // Plays `record` before the player takes over, the player's own input
+  // held back until it has run. False, with `error` ("line N: ..."), for a
+  // record that cannot be played.
+  bool replay(std::string_view record, std::string& error);
+  // Hears of the replay as it goes: its first difference, its end.
+  void watch_replay(ReplayInput::Watch watch);
+  // Writes a record of the game into `out` as it is played; with
+  // `check_every_input`, the whole state before every input too.
+  void record(std::ostream& out, bool check_every_input = false);
+
+  // Plays in `backend` until the game ends, then ends the record.
+  void play(frontend::Backend& backend);
+
+  // Where the replay failed or answered otherwise, one line each.
+  std::vector<std::string> replay_faults() const;
+  // What the record would end with if the game stopped now: with the record
+  // so far, a record that replays and checks itself at any moment.
+  std::string record_ending() const;
+
+  const Preferences& preferences() const { return preferences_; }
+  Game& game() { return game_; }
+  // What happens in the game, for whatever shows or sounds it: the feedback
+  // drawn over the screens listens from the start.
+  frontend::CueSource& cues() { return cues_; }
+  // The game has been won: no screen is left.
+  bool won() const { return platform_.active() == nullptr; }
+
+ private:
+  Preferences preferences_;
+  ui::VirtualClock clock_;  // the game's time, which the loop moves
+  ui::Platform platform_;
+  Game game_{platform_};
+  const frontend::GameFacts facts_;
+  frontend::CueSource cues_{platform_, facts_};
+  frontend::Feedback feedback_;
+  std::unique_ptr<commands::Replay> replay_;
+  std::unique_ptr<ReplayInput> replay_input_;
+  std::unique_ptr<Recorder> recorder_;
+};
+
+}  // namespace session
