@@ -12,6 +12,7 @@
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
+#include "frontend/web/page_texts.h"
 
 // What the page's script reads from the address and tells of the game.
 extern "C" {
@@ -58,10 +59,17 @@ int main() {
     return status;
   }
   page.let_browser_run();
-  // The browser's own setting: a player who asks for less motion gets every cue without it.
   session::Preferences preferences;
+  preferences.language = web::page_language();
+  // The browser's own setting: a player who asks for less motion gets every cue without it.
   preferences.reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
-  session::Session game(preferences);
+  session::Session game(preferences, web::site_catalogues());
+  settings::Settings settings = web::load_settings();
+  game.teach(!settings.guide_read(), [&settings] {
+    if (settings.guide_read()) return;
+    settings.set_guide_read(true);
+    web::save_settings(settings);
+  });
   page.let_browser_run();
   web::BrowserBackend browser(page);
   if (char* text = web_replay_text()) {
@@ -85,6 +93,6 @@ int main() {
   web_ended();
   // Won, the game has no screen left: the page says so, with a way to play
   // again, rather than staying black.
-  if (game.won() && frontend::show_end_card(browser)) EM_ASM({ location.reload(); });
+  if (game.won() && frontend::show_end_card(browser, game.game().ui.texts())) EM_ASM({ location.reload(); });
   return 0;
 }

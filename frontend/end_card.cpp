@@ -25,28 +25,28 @@ constexpr int kCardLeft = (ui::kClientWidth - kCardWidth) / 2, kCardTop = (ui::k
 
 Rect end_card_button() { return {(ui::kClientWidth - 220) / 2, kCardTop + kCardHeight - 80, 220, 48}; }
 
-DrawList build_end_card(const Viewport& view, TextMeasure& measure, bool pushed) {
+DrawList build_end_card(const Viewport& view, TextMeasure& measure, const i18n::Catalog& catalog, bool pushed) {
   DrawList list{view.output_width(), view.output_height(), {}};
   DrawCommand& clear = list.commands.emplace_back();
   clear.op = Op::Clear, clear.rect = {0, 0, list.width, list.height}, clear.colour = ui::colors::clBlack;
-  Painter painter{list, view, measure};
+  Painter painter{list, view, measure, catalog};
   painter.bounds = view.content();
   painter.unclip();
   const Rect card = painter.window_px(kCardLeft, kCardTop, kCardWidth, kCardHeight);
   painter.fill(card, kFace);
   painter.bevel(card, kGold, kGold, view.length_px(3));
-  painter.text(texts::kVictory, kBold, 44, kGold, painter.window_px(kCardLeft, kCardTop + 28, kCardWidth, 56),
+  painter.text(catalog.tr(texts::kVictory), kBold, 44, kGold, painter.window_px(kCardLeft, kCardTop + 28, kCardWidth, 56),
                Align::Centre, Align::Centre);
-  painter.text(texts::kVictoryLine, interface_face(), 18, kText,
+  painter.text(catalog.tr(texts::kVictoryLine), interface_face(), 18, kText,
                painter.window_px(kCardLeft, kCardTop + 96, kCardWidth, 28), Align::Centre, Align::Centre);
   const Rect b = end_card_button();
-  draw_button_face(painter, painter.window_px(b.x, b.y, b.w, b.h), texts::kPlayAgain, kBold, 18,
+  draw_button_face(painter, painter.window_px(b.x, b.y, b.w, b.h), catalog.tr(texts::kPlayAgain), kBold, 18,
                    ui::colors::clBlack, pushed, true);
   painter.unclip();
   return list;
 }
 
-bool show_end_card(Backend& backend) {
+bool show_end_card(Backend& backend, const i18n::Catalog& catalog) {
   using Type = InputEvent::Type;
   bool pushed = false, pressed = false, hand = false, whole = true;
   DrawList shown;
@@ -56,7 +56,7 @@ bool show_end_card(Backend& backend) {
   for (;;) {
     if (const std::optional<Point> size = backend.output_size()) {
       if (!view || view->output_width() != size->x || view->output_height() != size->y) view.emplace(size->x, size->y);
-      DrawList frame = build_end_card(*view, backend, pushed);
+      DrawList frame = build_end_card(*view, backend, catalog, pushed);
       if (whole || !(frame == shown)) {
         backend.present(frame, {});
         shown = std::move(frame);

@@ -360,7 +360,8 @@ void Feedback::draw_notices(Painter& painter, const ui::Screen& screen) const {
   painter.unclip();
   const int line = std::max(1, painter.line());
   if (refused_.start >= 0 && refused_.screen == &screen) {
-    const Point size = painter.measure(texts::kNotEnoughGold, kBold, kNoticeSize);
+    const std::string_view refused = painter.texts.tr(texts::kNotEnoughGold);
+    const Point size = painter.measure(refused, kBold, kNoticeSize);
     const int w = size.x + 20, h = size.y + 12;
     const Rect& near = refused_.near;
     const int x = std::clamp(near.x + near.w / 2 - w / 2, 4, screen.client_width() - w - 4);
@@ -370,17 +371,18 @@ void Feedback::draw_notices(Painter& painter, const ui::Screen& screen) const {
     const Rect box = painter.client_px(x, y, w, h);
     painter.fill(box, kNoticeFace);
     painter.bevel(box, kRefusedText, kRefusedText, line);
-    painter.text(texts::kNotEnoughGold, kBold, kNoticeSize, kRefusedText, box, Align::Centre, Align::Centre);
+    painter.text(refused, kBold, kNoticeSize, kRefusedText, box, Align::Centre, Align::Centre);
   }
   if (beaten_.start >= 0 && beaten_.screen == &screen) {
-    const std::string cost = std::string(texts::kGoldLost) + std::to_string(beaten_cost_);
-    const int w = std::max(painter.measure(cost, kBold, kNoticeSize).x, painter.measure(texts::kHeroBeaten, kBold, kNoticeSize).x) + 40;
+    const std::string cost = texts::with_number(painter.texts.tr(texts::kGoldLost), beaten_cost_);
+    const std::string_view title = painter.texts.tr(texts::kHeroBeaten);
+    const int w = std::max(painter.measure(cost, kBold, kNoticeSize).x, painter.measure(title, kBold, kNoticeSize).x) + 40;
     // Below the numbers that rise by the gold and hit-point panels.
     const int h = 70, x = (screen.client_width() - w) / 2, y = 80;
     const Rect box = painter.client_px(x, y, w, h);
     painter.fill(box, kNoticeFace);
     painter.bevel(box, kNoticeText, kNoticeText, line);
-    painter.text(texts::kHeroBeaten, kBold, kNoticeSize, kNoticeText, painter.client_px(x, y + 10, w, 26), Align::Centre,
+    painter.text(title, kBold, kNoticeSize, kNoticeText, painter.client_px(x, y + 10, w, 26), Align::Centre,
                  Align::Centre);
     painter.text(cost, kBold, kNoticeSize, kRefusedText, painter.client_px(x, y + 36, w, 26), Align::Centre, Align::Centre);
   }

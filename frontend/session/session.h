@@ -1,6 +1,7 @@
-// One run of the game on any frontend: the game on its own clock, the loop around the frontend's backend, a record written as it is played, a record replayed.
+// One run of the game on any frontend: the game on its own clock in its language, the loop around the frontend's backend, the card for a new player, a record written as it is played, a record replayed.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "frontend/session/options.h"
 #include "frontend/session/recorder.h"
 #include "frontend/session/replay_input.h"
+#include "i18n/catalog.h"
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
@@ -23,8 +25,11 @@ namespace session {
 
 class Session {
  public:
-  // The thirteen screens made, the splash showing, the clock at 0.
-  explicit Session(const Preferences& preferences = {});
+  // The thirteen screens made, the splash showing, the clock at 0, the texts
+  // in the language the preferences name (the game's own if they name none)
+  // among `catalogues`, where a record's `lang` line finds its language too.
+  explicit Session(const Preferences& preferences = {},
+                   i18n::Catalogues catalogues = i18n::Catalogues({}, nullptr));
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session();
@@ -38,6 +43,11 @@ class Session {
   // Writes a record of the game into `out` as it is played; with
   // `check_every_input`, the whole state before every input too.
   void record(std::ostream& out, bool check_every_input = false);
+
+  // A new player's first start: play begins with the card that teaches the
+  // game (unless a replay plays). `read` is told whenever the player closes
+  // the card, to remember it.
+  void teach(bool first_start, std::function<void()> read);
 
   // Plays in `backend` until the game ends, then ends the record.
   void play(frontend::Backend& backend);
@@ -58,6 +68,9 @@ class Session {
 
  private:
   Preferences preferences_;
+  i18n::Catalogues catalogues_;
+  bool first_start_ = false;
+  std::function<void()> guide_read_;
   ui::VirtualClock clock_;  // the game's time, which the loop moves
   ui::Platform platform_;
   Game game_{platform_};

@@ -11,6 +11,7 @@
 #include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/viewport.h"
+#include "frontend/web/page_texts.h"
 #include "commands/interpreter.h"
 
 extern "C" {
@@ -54,10 +55,14 @@ int run_commands(Page& page) {
     std::free(line);
     return text;
   };
-  commands::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
-    line = next_line();
-    return true;
-  });
+  // As the simulator: the game's own language until a `lang` line, the site's catalogues for it.
+  commands::Interpreter interpreter(
+      answers, std::cerr,
+      [&](std::string& line) {
+        line = next_line();
+        return true;
+      },
+      site_catalogues());
   running = &interpreter;
   const frontend::GameFacts facts = facts::of(interpreter.game());
   frontend::CueSource cue_source(interpreter.game().ui, facts);

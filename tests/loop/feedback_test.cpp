@@ -12,6 +12,7 @@
 #include "frontend/feedback.h"
 #include "frontend/feedback_texts.h"
 #include "frontend/game_loop.h"
+#include "i18n/builtin.h"
 #include "screens/game.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
@@ -205,7 +206,7 @@ TEST(Feedback, ABeatenHeroIsToldOnTheHubWhatTheDefeatCost) {
   g.loop.run();
   ASSERT_EQ(g.platform.active(), g.game.Form3.screen);
   EXPECT_TRUE(shows_text(g.last(), frontend::texts::kHeroBeaten));
-  EXPECT_TRUE(shows_text(g.last(), std::string(frontend::texts::kGoldLost) + "1000"));
+  EXPECT_TRUE(shows_text(g.last(), "Потеряно золота: 1000"));
   EXPECT_EQ(numbers(g.last(), {255, 120, 80}), std::vector<std::string>{minus(1000)}) << "by the gold panel";
 }
 
@@ -245,10 +246,11 @@ TEST(Feedback, NothingIsDrawnAtRestAndReducedMotionDrawsANumberOnlyWhenItComesAn
 
 TEST(EndCard, ItsButtonByPointerOrKeyPlaysAgainAndClosingDoesNot) {
   const Rect b = frontend::end_card_button();
+  const i18n::Catalog russian;
   {
     FakeBackend backend;
     backend.click_at(100, {b.x + b.w / 2, b.y + b.h / 2});
-    EXPECT_TRUE(frontend::show_end_card(backend));
+    EXPECT_TRUE(frontend::show_end_card(backend, russian));
     ASSERT_FALSE(backend.presents.empty());
     EXPECT_TRUE(shows_text(backend.presents.back().frame, frontend::texts::kPlayAgain));
     EXPECT_TRUE(shows_text(backend.presents.back().frame, frontend::texts::kVictory));
@@ -259,14 +261,37 @@ TEST(EndCard, ItsButtonByPointerOrKeyPlaysAgainAndClosingDoesNot) {
     FakeBackend backend;
     backend.click_at(100, {b.x - 20, b.y});  // beside it
     backend.key_at(200, ui::keys::kEnter);
-    EXPECT_TRUE(frontend::show_end_card(backend));
+    EXPECT_TRUE(frontend::show_end_card(backend, russian));
     EXPECT_GE(backend.now, 10'200);
   }
   {
     FakeBackend backend;
     backend.close_at(100);
-    EXPECT_FALSE(frontend::show_end_card(backend));
+    EXPECT_FALSE(frontend::show_end_card(backend, russian));
   }
+}
+
+// The feedback's and the card's texts come from the catalogue of the game's language.
+TEST(EndCard, AndTheFeedbackSpeakTheGamesLanguage) {
+  i18n::Catalogues all = i18n::builtin_catalogues();
+  std::string error;
+  const i18n::Catalog& english = all.get("en", error);
+  ASSERT_EQ(error, "");
+  FakeBackend backend;
+  backend.close_at(100);
+  frontend::show_end_card(backend, english);
+  EXPECT_TRUE(shows_text(backend.presents.back().frame, "Play again"));
+  EXPECT_TRUE(shows_text(backend.presents.back().frame, "Victory!"));
+
+  FedGame g;
+  g.platform.set_catalogues(&all);
+  ASSERT_TRUE(g.platform.set_language("en", error)) << error;
+  g.game.hero.Gold = 100;
+  g.click(*g.game.Form3.screen, "Image7");
+  g.click_at(100, g.game.Form3.screen->at("Image20"));
+  g.backend.close_at(200);
+  g.loop.run();
+  EXPECT_TRUE(shows_text(g.last(), "Not enough gold"));
 }
 
 }  // namespace

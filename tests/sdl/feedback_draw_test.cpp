@@ -147,7 +147,7 @@ TEST_P(FeedbackDrawing, AFightShowsItsBlowsTheHurtEnemysBarAndTheCoveredHerosOut
 
 TEST_P(FeedbackDrawing, TheEndCardShowsItsButtonWhereAClickFindsIt) {
   Offscreen out(GetParam().x, GetParam().y, {});
-  out.replay(frontend::build_end_card(out.view(), out.texts(), false));
+  out.replay(frontend::build_end_card(out.view(), out.texts(), i18n::Catalog{}, false));
   const frontend::Rect b = frontend::end_card_button();
   EXPECT_EQ(out.at(b.x + 4, b.y + 4), ui::colors::clBtnFace);
   EXPECT_EQ(out.at(b.x - 20, b.y), (ui::Color{32, 32, 32})) << "on the card";

@@ -19,6 +19,7 @@
 #include "frontend/frame.h"
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/sharp_pictures.h"
+#include "i18n/builtin.h"
 #include "tests/sdl/offscreen.h"
 #include "commands/interpreter.h"
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     return false;
   };
   std::ostringstream answers;
-  commands::Interpreter interpreter(answers, std::cerr, next_line);
+  commands::Interpreter interpreter(answers, std::cerr, next_line, i18n::builtin_catalogues());
   running = &interpreter;
   const frontend::GameFacts facts = facts::of(interpreter.game());
   frontend::CueSource cue_source(interpreter.game().ui, facts);
