@@ -9,6 +9,7 @@
 #include "assets/catalog.h"
 #include "assets/motion_frames.h"
 #include "frontend/motion.h"
+#include "frontend/end_card.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
@@ -96,5 +97,8 @@ int main() {
   game.play(browser);
   playing = nullptr;  // the game is gone with main; the record it left is whole
   web_ended();
+  // Won, the game has no screen left: the page says so, with a way to play
+  // again, rather than staying black.
+  if (game.won() && frontend::show_end_card(browser, game.game().ui.texts())) EM_ASM({ location.reload(); });
   return 0;
 }

@@ -26,7 +26,15 @@ enum class Op : std::uint8_t {
             // from its drawn width and the face's line height, then moved by `shift`
   Keep,     // nothing drawn: a coming frame draws `picture` as this Picture command would (a walk's next
             // frame), so the backend keeps it ready
+  Shape,    // the shape of `picture` as Picture would draw it in `rect` (with `keyed`, its see-through pixels
+            // left out), laid in `colour` at `alpha` (255 opaque) over what is there; with `ring`, only its
+            // edge: those of its pixels that lie within kRingWidth of one left out or of the picture's border.
+            // Both are reckoned in the picture's own pixels and scaled with it, each drawn pixel taking the
+            // nearest picture pixel; `mirrored` swaps its left and right as Picture's does
 };
+
+// How wide a shape's ring is, in the picture's own pixels.
+inline constexpr int kRingWidth = 2;
 
 struct DrawCommand {
   Op op = Op::Fill;
@@ -42,6 +50,9 @@ struct DrawCommand {
   int size = 0;
   Align h = Align::Start, v = Align::Start;
   Point shift{};
+  // Shape
+  std::uint8_t alpha = 255;
+  bool ring = false;
 
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };

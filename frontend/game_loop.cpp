@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "frontend/cues.h"
 #include "frontend/damage.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/frontend_keys.h"
 #include "ui/advance.h"
@@ -266,6 +268,11 @@ void GameLoop::present_if_changed() {
     overlay.menu = &menu_;
     overlay.hint.clear();
   }
+  if (cues_) cues_->observe();
+  if (feedback_) {
+    feedback_->update(clock_.now_ms());
+    overlay.feedback = feedback_;
+  }
   if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
   hint_logged_ = !overlay.hint.empty();
 
@@ -317,6 +324,7 @@ std::int64_t GameLoop::wake_at() const {
   if (motion_) change = earlier(change, motion_->next_change_ms());
   if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
   if (script_) change = earlier(change, script_->next_at());
+  if (feedback_) change = earlier(change, feedback_->next_change_ms());
   if (change >= 0) {
     change = game_to_real(change);
     // Changes are shown once a refresh; the ticks in between are delivered

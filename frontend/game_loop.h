@@ -21,6 +21,9 @@
 
 namespace frontend {
 
+class CueSource;
+class Feedback;
+
 // Everything that reached the game, in order, for a recording.
 class InputLog {
  public:
@@ -64,6 +67,9 @@ class GameLoop final : public ui::ModalHost {
   // Walking and falling sprites; without it every sprite is drawn as its picture is.
   void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
+  // Before each frame `cues` looks at what the timers did, and `feedback` is
+  // drawn over the screen and woken for as long as it has something to show.
+  void set_feedback(CueSource* cues, Feedback* feedback) { cues_ = cues, feedback_ = feedback; }
 
   // By the player (P, Pause), while the settings menu is open or the card
   // that teaches the game shows, or while the player is away (the focus
@@ -140,6 +146,8 @@ class GameLoop final : public ui::ModalHost {
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
   Motion* motion_ = nullptr;
+  CueSource* cues_ = nullptr;
+  Feedback* feedback_ = nullptr;
   unsigned pause_ = 0;
   KeyRepeat repeat_;
 

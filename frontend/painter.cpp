@@ -48,6 +48,14 @@ void Painter::keep(const ui::ImageAsset& asset, const Rect& dst, bool keyed, boo
   kept.op = Op::Keep, kept.rect = dst, kept.picture = &asset, kept.keyed = keyed, kept.mirrored = mirrored;
 }
 
+void Painter::shape(const ui::ImageAsset& asset, const Rect& dst, bool keyed, ui::Color colour, std::uint8_t alpha,
+                    bool ring, bool mirrored) {
+  if (dst.empty() || alpha == 0) return;
+  DrawCommand& shape = list.commands.emplace_back();
+  shape.op = Op::Shape, shape.rect = dst, shape.picture = &asset, shape.keyed = keyed;
+  shape.colour = colour, shape.alpha = alpha, shape.ring = ring, shape.mirrored = mirrored;
+}
+
 Point Painter::measure(std::string_view s, const Face& face, int logical_size) const {
   return measure_text.measure(s, face, std::max(logical_size, 1));
 }

@@ -7,15 +7,22 @@
 
 #include "assets/catalog.h"
 #include "assets/motion_frames.h"
+#include "facts/game_facts.h"
 #include "frontend/game_loop.h"
-#include "frontend/motion.h"
 #include "frontend/language_name.h"
 #include "frontend/session/kept_settings.h"
 
 namespace session {
 
 Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
-    : preferences_(preferences), catalogues_(std::move(catalogues)), platform_(clock_, assets::find) {
+    : preferences_(preferences),
+      catalogues_(std::move(catalogues)),
+      platform_(clock_, assets::find),
+      facts_(facts::of(game_)),
+      feedback_(facts_, {.reduced_motion = preferences.reduced_motion}),
+      motion_(frontend::MotionFrames(assets::motion_frames()), preferences.reduced_motion) {
+  cues_.add_listener(&feedback_);
+  feedback_.set_motion(&motion_);
   platform_.set_catalogues(&catalogues_);
   std::string error;
   if (!preferences_.language.empty() && !platform_.set_language(preferences_.language, error)) {
@@ -92,10 +99,10 @@ std::vector<frontend::LanguageName> Session::language_names() {
 void Session::play(frontend::Backend& backend) {
   frontend::GameLoop loop(backend, platform_, clock_);
   platform_.set_modal_host(&loop);
-  frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), preferences_.reduced_motion);
-  loop.set_motion(&motion);
+  loop.set_motion(&motion_);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
+  loop.set_feedback(&cues_, &feedback_);
   // A replay is watched, not played: the card waits for a start of the player's own.
   if (first_start_ && !replay_input_) loop.show_guide();
   loop.set_on_guide_read([this] {

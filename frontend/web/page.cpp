@@ -26,6 +26,7 @@ void web_picture(int x, int y, int w, int h, int picture, int keyed, int scale, 
 void web_keep(int picture, int scale);
 void web_text(int x, int y, int w, int h, const char* text, int length, int left, int baseline, int font, int size,
               int outline, int rgb);
+void web_shape(int x, int y, int w, int h, int picture, int keyed, int ring, int rgb, int alpha, int mirrored);
 void web_end_frame(int partial);
 void web_yield();
 void web_first_pictures();
@@ -135,6 +136,11 @@ void Page::replay(const frontend::DrawList& list, std::span<const frontend::Rect
         break;
       case Op::Keep:
         if (const int index = picture_index(c.picture); index >= 0) web_keep(index, hires::scale_for(*c.picture, r.w, r.h));
+        break;
+      case Op::Shape:
+        if (const int index = picture_index(c.picture); index >= 0) {
+          web_shape(r.x, r.y, r.w, r.h, index, c.keyed, c.ring, packed_rgb(c.colour), c.alpha, c.mirrored);
+        }
         break;
       case Op::Text: {
         if (c.text.empty()) break;

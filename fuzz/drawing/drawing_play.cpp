@@ -17,7 +17,10 @@
 
 #include "assets/catalog.h"
 #include "assets/motion_frames.h"
+#include "facts/game_facts.h"
+#include "frontend/cues.h"
 #include "frontend/damage.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/motion.h"
 #include "frontend/sdl/fonts.h"
@@ -82,13 +85,17 @@ class Screen {
   }
   bool ok() const { return sharp_ != nullptr; }
 
-  // One frame of the game, its sprites walking and falling, as the loop
-  // presents it to a backend that keeps its pixels; then every sharper
-  // version it asked for is waited for.
-  void draw(ui::Platform& platform) {
+  // One frame of the game, its sprites walking and falling, with its
+  // feedback, as the loop presents it to a backend that keeps its pixels;
+  // then every sharper version it asked for is waited for.
+  void draw(ui::Platform& platform, frontend::CueSource& cues, frontend::Feedback& feedback) {
     motion_.observe(platform.active(), platform.clock().now_ms());
+    feedback.set_motion(&motion_);
+    cues.observe();
+    feedback.update(platform.clock().now_ms());
     frontend::Overlay overlay;
     overlay.sprites = &motion_;
+    overlay.feedback = &feedback;
     frontend::DrawList frame = frontend::build_frame(platform, overlay, view_, *texts_);
     if (frame == shown_ && ready_.empty()) return;
     std::vector<frontend::Rect> changed;
@@ -135,6 +142,9 @@ DrawnPlay play_drawn(std::span<const std::uint8_t> input) {
     return out;
   }
   int lines = 0;
+  std::unique_ptr<frontend::GameFacts> facts;
+  std::unique_ptr<frontend::CueSource> cues;
+  std::unique_ptr<frontend::Feedback> feedback;
   // Draws the frame as it is now; false once a failure has ended the game.
   const auto frame = [&](ui::Platform& platform) {
     std::string said;
@@ -142,7 +152,7 @@ DrawnPlay play_drawn(std::span<const std::uint8_t> input) {
       Said capture;
       if (fail_at != kNever) failing_allocator::fail_at_count(fail_at);
       try {
-        screen.draw(platform);
+        screen.draw(platform, *cues, *feedback);
       } catch (const std::exception& e) {
         // What the game's main() says as it ends with status 1.
         std::fprintf(stderr, "orbovarn: %s\n", e.what());
@@ -175,6 +185,10 @@ DrawnPlay play_drawn(std::span<const std::uint8_t> input) {
     return reader.next();
   });
   play = &game;
+  facts = std::make_unique<frontend::GameFacts>(facts::of(game.game()));
+  cues = std::make_unique<frontend::CueSource>(game.platform(), *facts);
+  feedback = std::make_unique<frontend::Feedback>(*facts, frontend::Feedback::Options{});
+  cues->add_listener(feedback.get());
   game.play();
   return out;
 }
