@@ -91,6 +91,31 @@ TEST_P(MotionDrawing, AMirroredSpriteIsTheMirrorImageOfItselfEvenWhereAClipCutsI
   }
 }
 
+// A flash or an outline over a mirrored sprite is laid in the mirrored shape,
+// so it covers the frame as drawn and not its picture's unturned place.
+TEST_P(MotionDrawing, AMirroredSpritesShapeIsTheMirrorImageOfItsShape) {
+  const int scale = GetParam();
+  Window w(scale);
+  const ui::ImageAsset& asset = *std::find_if(assets::motion_frames().begin(), assets::motion_frames().end(),
+                                               [](const ui::ImageAsset& a) { return a.name == "hero_human_walk1"; });
+  const frontend::Rect at{40 * scale, 30 * scale, asset.width * scale, asset.height * scale};
+  for (const bool ring : {false, true}) {
+    SCOPED_TRACE(ring ? "ring" : "shape");
+    const auto shape = [&](bool mirrored) {
+      const frontend::Viewport v = w.out.view();
+      frontend::DrawList list{v.output_width(), v.output_height(), {}};
+      list.commands.push_back({.op = frontend::Op::Clear, .colour = kGround});
+      list.commands.push_back({.op = frontend::Op::Shape, .rect = at, .colour = {255, 255, 255}, .picture = &asset,
+                               .keyed = true, .mirrored = mirrored, .alpha = 255, .ring = ring});
+      w.replay(list);
+      return w.pixels(at);
+    };
+    const std::vector<ui::Color> plain = shape(false), turned = shape(true);
+    EXPECT_NE(turned, plain);
+    EXPECT_EQ(turned, mirror(plain, at));
+  }
+}
+
 // A sprite on a screen, changed as the game changes it, drawn with the
 // sprites followed: the frame the motion chose, where the picture would be.
 struct SpriteCase {
