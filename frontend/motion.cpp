@@ -20,6 +20,13 @@ std::int64_t earlier(std::int64_t a, std::int64_t b) {
 
 Motion::Motion(MotionFrames frames, bool reduced) : frames_(std::move(frames)), reduced_(reduced) {}
 
+void Motion::set_reduced(bool reduced) {
+  reduced_ = reduced;
+  sprites_.clear();
+  screen_ = nullptr;
+  next_change_ = -1;
+}
+
 void Motion::observe(const ui::Screen* screen, std::int64_t now_ms) {
   next_change_ = -1;
   if (reduced_ || frames_.empty()) return;

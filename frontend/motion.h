@@ -43,6 +43,9 @@ class Motion {
   std::int64_t next_change_ms() const { return next_change_; }
 
   bool reduced() const { return reduced_; }
+  // Reduced motion asked for or let go while the game runs: from the next
+  // observe() every sprite is drawn as its picture is, or starts afresh.
+  void set_reduced(bool reduced);
 
   // Each frame of a walk shows this long.
   static constexpr std::int64_t kStepMs = 90;
