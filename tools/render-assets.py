@@ -64,7 +64,7 @@ REFERENCE_FOLDER = ROOT / "tests" / "hires" / "references"
 
 JPEG_QUALITY = 93
 # Colours, edge shades included, of a motion frame's sharper versions.
-MOTION_COLOURS = 40
+MOTION_COLOURS = 24
 # Transparent holes inside a figure up to this many pixels are filled in; a
 # larger one is a fault of the drawing and stops the render.
 MAX_FILLED_HOLE = 24

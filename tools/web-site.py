@@ -185,7 +185,8 @@ def main():
                     own_file, suffix = webp(keyed, args.cache, effort=9), ".webp"
             pictures[name] = site.put_hashed("pictures/", name, suffix, own_file)
             sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
-                                           webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
+                                           webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache,
+                                                effort=9 if own_webp else 6))
                            for s in scales]
         return pictures, keys, sharp
 
