@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the feedback.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the feedback, the settings menu.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 namespace frontend {
 
 class Feedback;
+class SettingsMenu;
 
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
@@ -20,6 +21,7 @@ struct Overlay {
   const Feedback* feedback = nullptr;         // what the game does, drawn over the screen, if any
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down
+  const SettingsMenu* menu = nullptr;         // the settings menu, while it is open
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.
