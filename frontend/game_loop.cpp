@@ -163,6 +163,7 @@ void GameLoop::key_down(const InputEvent& event) {
 void GameLoop::use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed) {
   settings_ = std::move(settings);
   on_settings_ = std::move(changed);
+  if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
 }
 
 void GameLoop::open_menu() {
@@ -197,6 +198,7 @@ void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
       }
       if (changed == settings_) return;
       settings_ = std::move(changed);
+      if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
       if (on_settings_) on_settings_(settings_);
       return;
     }
