@@ -58,9 +58,11 @@ int main() {
     return 1;
   }
   session::Preferences preferences;
-  preferences.reduced_motion = web_reduced_motion() != 0;
+  // The browser's own setting: a player who asks for less motion gets every
+  // cue without it, until the settings menu says otherwise.
+  preferences.system_reduced_motion = web_reduced_motion() != 0;
   if (web_command_entry()) {
-    frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), preferences.reduced_motion);
+    frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), preferences.system_reduced_motion);
     const int status = web::run_commands(page, motion);
     web_ended();
     return status;

@@ -163,6 +163,12 @@ void GameLoop::key_down(const InputEvent& event) {
 void GameLoop::use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed) {
   settings_ = std::move(settings);
   on_settings_ = std::move(changed);
+  hand_on_reduced_motion();
+}
+
+void GameLoop::hand_on_reduced_motion() {
+  if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
+  if (motion_ && motion_->reduced() != settings_.reduced_motion) motion_->set_reduced(settings_.reduced_motion);
 }
 
 void GameLoop::open_menu() {
@@ -197,6 +203,7 @@ void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
       }
       if (changed == settings_) return;
       settings_ = std::move(changed);
+      hand_on_reduced_motion();
       if (on_settings_) on_settings_(settings_);
       return;
     }

@@ -91,7 +91,7 @@ class GameLoop final : public ui::ModalHost {
   void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
   // The player's settings that the menu shows and changes (the walking keys
-  // apply at once), and who hears of each change, to keep it.
+  // and reduced motion apply at once), and who hears of each change, to keep it.
   void use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed);
   const PlayerSettings& settings() const { return settings_; }
   // The languages the menu offers, by their names; asked for when it first opens.
@@ -124,6 +124,8 @@ class GameLoop final : public ui::ModalHost {
   void close_guide();
   // A key press, once the card and the system's repeats are out of the way.
   void key_down(const InputEvent& event);
+  // The one reduced-motion setting, to the feedback and the motion alike.
+  void hand_on_reduced_motion();
   // What the menu left the loop to do.
   void after_menu(SettingsMenu::Outcome outcome);
   // Full screen came or went (the menu, F11, the window manager): kept with the settings.

@@ -19,8 +19,8 @@ Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
       catalogues_(std::move(catalogues)),
       platform_(clock_, assets::find),
       facts_(facts::of(game_)),
-      feedback_(facts_, {.reduced_motion = preferences.reduced_motion}),
-      motion_(frontend::MotionFrames(assets::motion_frames()), preferences.reduced_motion) {
+      feedback_(facts_, {.reduced_motion = preferences.reduced_motion || preferences.system_reduced_motion}),
+      motion_(frontend::MotionFrames(assets::motion_frames()), feedback_.reduced_motion()) {
   cues_.add_listener(&feedback_);
   feedback_.set_motion(&motion_);
   platform_.set_catalogues(&catalogues_);
@@ -78,6 +78,9 @@ void Session::keep_settings(settings::Settings kept, std::function<void(const se
   settings_ = std::move(kept);
   keep_ = std::move(keep);
   first_start_ = !settings_.guide_read();
+  const bool reduced = player_settings(settings_, platform_.texts().language(), preferences_).reduced_motion;
+  feedback_.set_reduced_motion(reduced);
+  if (motion_.reduced() != reduced) motion_.set_reduced(reduced);
 }
 
 std::vector<frontend::LanguageName> Session::language_names() {
@@ -110,8 +113,8 @@ void Session::play(frontend::Backend& backend) {
     settings_.set_guide_read(true);
     if (keep_) keep_(settings_);
   });
-  loop.use_settings(player_settings(settings_, platform_.texts().language()),
-                    [this, was = player_settings(settings_, platform_.texts().language())](
+  loop.use_settings(player_settings(settings_, platform_.texts().language(), preferences_),
+                    [this, was = player_settings(settings_, platform_.texts().language(), preferences_)](
                         const frontend::PlayerSettings& now) mutable {
                       keep_changes(was, now, settings_);
                       was = now;

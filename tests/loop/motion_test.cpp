@@ -199,6 +199,40 @@ TEST(Motion, ReducedMotionDrawsEverySpriteAsItsPictureAndNeverWakesTheLoopForIt)
   for (std::int64_t sleep : s.backend.sleeps) EXPECT_EQ(sleep, -1);
 }
 
+// The settings menu's reduced-motion row, the one setting the feedback follows
+// too: chosen while the hero walks, the walk stops at once and the hero stands
+// as its picture, unmirrored, however it moves from then on.
+TEST(Motion, TheMenusReducedMotionRowStopsTheWalkAtOnce) {
+  Stage s;
+  std::vector<frontend::PlayerSettings> told;
+  s.loop.use_settings({}, [&](const frontend::PlayerSettings& now) { told.push_back(now); });
+  const auto menu_at = [&](std::int64_t ms, frontend::MenuAction a) {
+    s.backend.at(ms, {.type = frontend::InputEvent::Type::Menu, .menu = a});
+  };
+  for (std::int64_t t = 100; t <= 190; t += 30) s.backend.key_at(t, kVkLeft);
+  // Open, up from the first row round to the last (quitting) and one more to
+  // the reduced-motion row, take it, close.
+  using frontend::MenuAction;
+  menu_at(200, MenuAction::Toggle), menu_at(210, MenuAction::Up), menu_at(220, MenuAction::Up);
+  menu_at(230, MenuAction::Choose), menu_at(240, MenuAction::Toggle);
+  for (std::int64_t t = 300; t <= 390; t += 30) s.backend.key_at(t, kVkLeft);
+  s.backend.close_at(2000);
+  s.loop.run();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told.back().reduced_motion);
+  EXPECT_TRUE(s.motion.reduced());
+  const std::vector<Stage::Drawn> drawn = s.drawn("hero");
+  const auto walking = [](const Stage::Drawn& d) { return d.picture != "hero_human" || d.mirrored; };
+  EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const Stage::Drawn& d) { return d.at < 200 && walking(d); }));
+  for (const Stage::Drawn& d : drawn) {
+    if (d.at >= 230) {
+      EXPECT_FALSE(walking(d)) << "drawn at " << d.at << " as " << d.picture;
+    }
+  }
+  EXPECT_EQ(s.drawn("hero").back().at, 390) << "nothing drawn for the hero after its last move";
+  EXPECT_EQ(s.backend.sleeps.back(), -1);
+}
+
 // The game's own frames, from the motion catalogue, for the game's own pictures.
 TEST(MotionCatalogue, EveryWalkAndFallHasItsFramesAndNamesPicturesTheScreensShow) {
   const frontend::MotionFrames frames(assets::motion_frames());
