@@ -63,8 +63,11 @@ REFERENCES = [("hero_troll", 72, 72), ("portal_fire", 145, 290)]
 REFERENCE_FOLDER = ROOT / "tests" / "hires" / "references"
 
 JPEG_QUALITY = 93
-# Colours, edge shades included, of a motion frame's sharper versions.
-MOTION_COLOURS = 24
+# Colours, edge shades included, of a motion frame's sharper versions: a large frame's bytes lie in its
+# wide flat areas and take fewer colours unseen, while a small one's edges are much of its drawing.
+MOTION_COLOURS = 40
+MOTION_COLOURS_LARGE = 24
+MOTION_LARGE_PIXELS = 150 * 150
 # Transparent holes inside a figure up to this many pixels are filled in; a
 # larger one is a fault of the drawing and stops the render.
 MAX_FILLED_HOLE = 24
@@ -337,8 +340,9 @@ def render_sharp(row, scale):
                               "-strip", "png24:-"], input=png, check=True, capture_output=True).stdout
     elif motion:
         # A motion frame shows for a tenth of a second: its flat colours and their smooth edges in a
-        # palette of MOTION_COLOURS, without dithering, take half the bytes and look the same.
-        png = subprocess.run([CONVERT, "png:-", "-dither", "None", "-colors", str(MOTION_COLOURS), "-strip",
+        # palette of a few colours, without dithering, take half the bytes and look the same.
+        colours = MOTION_COLOURS_LARGE if width * height >= MOTION_LARGE_PIXELS else MOTION_COLOURS
+        png = subprocess.run([CONVERT, "png:-", "-dither", "None", "-colors", str(colours), "-strip",
                               "png32:-"], input=png, check=True, capture_output=True).stdout
     return optimised_png(png)
 
