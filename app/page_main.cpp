@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/catalog.h"
+#include "frontend/end_card.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
@@ -61,6 +62,9 @@ int main() {
   page.let_browser_run();
   session::Preferences preferences;
   preferences.language = web::page_language();
+  // The browser's own setting: a player who asks for less motion gets every
+  // cue without it, until the settings menu says otherwise.
+  preferences.system_reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
   session::Session game(preferences, web::site_catalogues());
   // The page's own texts follow a language chosen in the settings menu.
   game.keep_settings(web::load_settings(), [shown = preferences.language](const settings::Settings& now) mutable {
@@ -91,5 +95,8 @@ int main() {
   game.play(browser);
   playing = nullptr;  // the game is gone with main; the record it left is whole
   web_ended();
+  // Won, the game has no screen left: the page says so, with a way to play
+  // again, rather than staying black.
+  if (game.won() && frontend::show_end_card(browser, game.game().ui.texts())) EM_ASM({ location.reload(); });
   return 0;
 }
