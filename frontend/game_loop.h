@@ -11,6 +11,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
+#include "frontend/motion.h"
 #include "frontend/player_settings.h"
 #include "frontend/settings_menu.h"
 #include "frontend/viewport.h"
@@ -63,6 +64,8 @@ class GameLoop final : public ui::ModalHost {
   void run_message_loop() override;
 
   void set_input_log(InputLog* log) { log_ = log; }
+  // Walking and falling sprites; without it every sprite is drawn as its picture is.
+  void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
   // Before each frame `cues` looks at what the timers did, and `feedback` is
   // drawn over the screen and woken for as long as it has something to show.
@@ -121,6 +124,8 @@ class GameLoop final : public ui::ModalHost {
   void close_guide();
   // A key press, once the card and the system's repeats are out of the way.
   void key_down(const InputEvent& event);
+  // The one reduced-motion setting, to the feedback and the motion alike.
+  void hand_on_reduced_motion();
   // What the menu left the loop to do.
   void after_menu(SettingsMenu::Outcome outcome);
   // Full screen came or went (the menu, F11, the window manager): kept with the settings.
@@ -142,6 +147,7 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  Motion* motion_ = nullptr;
   CueSource* cues_ = nullptr;
   Feedback* feedback_ = nullptr;
   unsigned pause_ = 0;
