@@ -8,6 +8,7 @@
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
 #include "frontend/notes.h"
+#include "frontend/pad_cursor.h"
 #include "frontend/painter.h"
 
 namespace frontend {
@@ -22,14 +23,15 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
     painter.client_top = screen->has_menu() ? ui::kMenuBarHeight : 0;
     draw_screen(painter, *screen, overlay);
     draw_notes(painter, *screen);
-    draw_frontend_keys(painter, *screen);
+    draw_frontend_keys(painter, *screen, overlay.touch);
     draw_guide_button(painter, *screen, overlay.guide_pushed);
     if (screen->has_menu()) draw_menu_bar(painter, *screen, overlay.menu_hover);
   }
   if (!overlay.hint.empty()) draw_hint(painter, overlay.hint, overlay.hint_anchor);
   if (platform.message_open()) draw_message_box(painter, platform.message_text(), overlay.ok_pushed);
   if (overlay.guide) draw_guide_card(painter, platform.guide());
-  if (overlay.paused) draw_pause_banner(painter);
+  if (overlay.paused) draw_pause_banner(painter, overlay.touch);
+  if (overlay.pad_cursor) draw_pad_cursor(painter, *overlay.pad_cursor, overlay.pad_hand);
   return list;
 }
 

@@ -78,6 +78,53 @@ void GameLoop::advance(const std::function<bool()>& done) {
 void GameLoop::handle(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
+    case Type::PadDown:
+    case Type::PadUp:
+    case Type::PadAxis:
+    case Type::PadGone: {
+      std::vector<InputEvent> made;
+      pad_.handle(event, backend_.now_ms(), view_, made);
+      for (const InputEvent& e : made) take(e);
+      return;
+    }
+    case Type::PointerMove:
+    case Type::PointerDown:
+    case Type::PointerUp:
+      // The mouse or a finger points elsewhere: the pad's cursor goes on from there.
+      pad_.pointer_moved(view_.to_logical(event.pixel.x, event.pixel.y));
+      break;
+    default:
+      break;
+  }
+  take(event);
+}
+
+void GameLoop::move_pad_cursor() {
+  const std::int64_t due = pad_.next_move_at();
+  if (due < 0 || backend_.now_ms() < due) return;
+  std::vector<InputEvent> made;
+  pad_.move(backend_.now_ms(), view_, made);
+  for (const InputEvent& e : made) take(e);
+}
+
+void GameLoop::menu(MenuAsk ask) {
+  // Until the game has a menu of its own, the pause stands for it: Start
+  // pauses and resumes, B resumes.
+  if (ask == MenuAsk::Open) {
+    pause_ ^= kPausedByPlayer;
+  } else {
+    pause_ &= ~kPausedByPlayer;
+  }
+}
+
+void GameLoop::take(const InputEvent& event) {
+  using Type = InputEvent::Type;
+  switch (event.type) {
+    case Type::MenuOpen:
+    case Type::MenuBack:
+      // Like any press, it closes the card first.
+      if (guide_showing()) return close_guide();
+      return menu(event.type == Type::MenuOpen ? MenuAsk::Open : MenuAsk::Back);
     case Type::Exposed:
       redraw_whole_ = true;
       return;
@@ -165,7 +212,11 @@ void GameLoop::present_if_changed() {
     title_ = title;
     backend_.set_title(title_);
   }
-  const bool hand = router_.over_clickable() && !paused();
+  overlay.pad_cursor = pad_.cursor_shown() ? std::optional<Point>(pad_.cursor()) : std::nullopt;
+  overlay.pad_hand = router_.over_clickable();
+  overlay.touch = backend_.touch_screen();
+  // The pad's cursor shows for itself where it would click.
+  const bool hand = router_.over_clickable() && !paused() && !pad_.cursor_shown();
   if (hand != hand_) {
     hand_ = hand;
     backend_.set_hand_cursor(hand);
@@ -199,6 +250,8 @@ void GameLoop::present_if_changed() {
 std::int64_t GameLoop::wake_at() const {
   std::int64_t next = -1;
   if (held_) next = presented_at_ + backend_.refresh_ms();
+  // The pad's cursor moves paused or not, to reach a menu.
+  next = earlier(next, pad_.next_move_at());
   if (paused()) return next;
   // What shown may change by itself: the showing screen's next tick, the
   // hint, a held direction's next step, the next scripted input.
@@ -222,6 +275,7 @@ void GameLoop::run_until(const std::function<bool()>& done) {
   while (!done()) {
     // Every tick that fell due while asleep goes before the input that woke us.
     advance(done);
+    move_pad_cursor();
     while (!done()) {
       const std::optional<InputEvent> event = backend_.next_event();
       if (!event) break;

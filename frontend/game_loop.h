@@ -8,6 +8,7 @@
 
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
+#include "frontend/gamepad.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
 #include "frontend/viewport.h"
@@ -74,6 +75,12 @@ class GameLoop final : public ui::ModalHost {
   // Told each time the player closes the card (the settings remember it).
   void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
+  // What the player asks of the menu: a gamepad's Start and B, the page's button.
+  enum class MenuAsk : std::uint8_t { Open, Back };
+  // The gamepad's cursor, in logical points of the whole picture, and whether it shows.
+  Point pad_cursor() const { return pad_.cursor(); }
+  bool pad_cursor_shown() const { return pad_.cursor_shown(); }
+
   // The frontend's own keys, which never reach the screens: P and Pause.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
   // A loop that comes back more than this much later than it meant to was
@@ -91,8 +98,14 @@ class GameLoop final : public ui::ModalHost {
   // Moves the game's clock up to real time (less pauses and stalls),
   // delivering the ticks and scripted input due on the way.
   void advance(const std::function<bool()>& done);
+  // An event of the backend: a pad's becomes the loop's own events first.
   void handle(const InputEvent& event);
+  void take(const InputEvent& event);
   void close_guide();
+  // The one entry of the menu's requests.
+  void menu(MenuAsk ask);
+  // The cursor's steps that fell due by real time now.
+  void move_pad_cursor();
   // Routes an input event and applies what it does, unless paused or
   // replaying (closing the game always goes through).
   void deliver(const InputEvent& event);
@@ -112,6 +125,7 @@ class GameLoop final : public ui::ModalHost {
   ScriptedInput* script_ = nullptr;
   unsigned pause_ = 0;
   KeyRepeat repeat_;
+  Gamepad pad_;
 
   bool started_ = false;
   std::int64_t offset_ = 0;  // real time less game time

@@ -1,6 +1,7 @@
 // What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frontend/geometry.h"
@@ -17,6 +18,9 @@ struct Overlay {
   bool paused = false;                        // the game is paused: a banner says so
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down
+  std::optional<Point> pad_cursor;            // the gamepad's cursor, in logical points, while it shows
+  bool pad_hand = false;                      // and a click there would do something
+  bool touch = false;                         // the player plays by touch: the help lists taps, not keys
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.
