@@ -107,12 +107,12 @@ void GameLoop::move_pad_cursor() {
   for (const InputEvent& e : made) take(e);
 }
 
-void GameLoop::menu(MenuAsk ask) {
-  // Until the game has a menu of its own, the pause stands for it: Start
-  // pauses and resumes, B resumes.
-  if (ask == MenuAsk::Open) {
+void GameLoop::menu(MenuAction ask) {
+  // Until the game has a settings menu, its pause stands for it: Start pauses
+  // and resumes, B backs out of the pause.
+  if (ask == MenuAction::Toggle) {
     pause_ ^= kPausedByPlayer;
-  } else {
+  } else if (ask == MenuAction::Back) {
     pause_ &= ~kPausedByPlayer;
   }
 }
@@ -120,11 +120,10 @@ void GameLoop::menu(MenuAsk ask) {
 void GameLoop::take(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
-    case Type::MenuOpen:
-    case Type::MenuBack:
+    case Type::Menu:
       // Like any press, it closes the card first.
       if (guide_showing()) return close_guide();
-      return menu(event.type == Type::MenuOpen ? MenuAsk::Open : MenuAsk::Back);
+      return menu(event.menu);
     case Type::Exposed:
       redraw_whole_ = true;
       return;

@@ -75,8 +75,6 @@ class GameLoop final : public ui::ModalHost {
   // Told each time the player closes the card (the settings remember it).
   void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
-  // What the player asks of the menu: a gamepad's Start and B, the page's button.
-  enum class MenuAsk : std::uint8_t { Open, Back };
   // The gamepad's cursor, in logical points of the whole picture, and whether it shows.
   Point pad_cursor() const { return pad_.cursor(); }
   bool pad_cursor_shown() const { return pad_.cursor_shown(); }
@@ -102,8 +100,8 @@ class GameLoop final : public ui::ModalHost {
   void handle(const InputEvent& event);
   void take(const InputEvent& event);
   void close_guide();
-  // The one entry of the menu's requests.
-  void menu(MenuAsk ask);
+  // What the player asks of the menu (a pad's Start and B): the one entry the settings menu takes.
+  void menu(MenuAction ask);
   // The cursor's steps that fell due by real time now.
   void move_pad_cursor();
   // Routes an input event and applies what it does, unless paused or

@@ -154,10 +154,10 @@ void Gamepad::handle(const InputEvent& event, std::int64_t now_ms, const Viewpor
       break;
     }
     case PadButton::Start:
-      if (down) out.push_back({.type = Type::MenuOpen});
+      if (down) out.push_back({.type = Type::Menu, .menu = MenuAction::Toggle});
       break;
     case PadButton::B:
-      if (down) out.push_back({.type = Type::MenuBack});
+      if (down) out.push_back({.type = Type::Menu, .menu = MenuAction::Back});
       break;
     default:
       break;

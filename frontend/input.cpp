@@ -217,8 +217,7 @@ Action InputRouter::handle(const InputEvent& event, const Viewport& view) {
     case Type::PadUp:
     case Type::PadAxis:
     case Type::PadGone:
-    case Type::MenuOpen:
-    case Type::MenuBack:
+    case Type::Menu:
       break;
   }
   return {};

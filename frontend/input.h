@@ -15,6 +15,16 @@
 
 namespace frontend {
 
+// What the player asks of the settings menu. Every device maps to these: the
+// keyboard (Esc, the arrows and the walking keys, Enter and Space), a
+// gamepad's buttons, the page's own button, a click on the menu's rows.
+enum class MenuAction : std::uint8_t {
+  Toggle,                 // opens the menu, or closes it whatever page it is on (a pad's Start, the page's button)
+  Up, Down, Left, Right,  // moves the mark between rows, or changes the marked row's value
+  Choose,                 // takes the marked row
+  Back,                   // backs out: a question, a page, then the menu itself (Esc, a pad's B)
+};
+
 // One event as every backend reports it.
 struct InputEvent {
   enum class Type : std::uint8_t {
@@ -35,8 +45,7 @@ struct InputEvent {
     PadUp,         // and came up
     PadAxis,       // a gamepad's stick moved: `axis` to `value` (-1000 to 1000, right and down positive)
     PadGone,       // a gamepad was unplugged: whatever it held is let go
-    MenuOpen,      // the player asks for the menu (a gamepad's Start, the page's button)
-    MenuBack,      // the player backs out of the menu (a gamepad's B)
+    Menu,          // the player asks the settings menu for `menu`
   };
   Type type = Type::PointerMove;
   Point pixel{};
@@ -49,6 +58,7 @@ struct InputEvent {
   bool alt = false;
   bool repeat = false;
   const ui::ImageAsset* picture = nullptr;
+  MenuAction menu = MenuAction::Toggle;
   PadButton button = PadButton::A;
   PadAxis axis = PadAxis::LeftX;
   int value = 0;

@@ -30,6 +30,7 @@ class BrowserBackend final : public frontend::Backend {
   void set_hand_cursor(bool hand) override;
   // Full screen is the browser's own (F11).
   void toggle_fullscreen() override {}
+  bool touch_screen() const override;
 
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
     return page_.measure(text, face, size);
