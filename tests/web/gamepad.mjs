@@ -1,0 +1,125 @@
+// A gamepad on the page through a scripted Gamepad API (navigator.getGamepads replaced before the page runs):
+// its right stick takes the cursor to what a player looks at and A clicks there, from the splash through a
+// purchase put in a slot by the menu bar, then its d-pad walks the hero into the warriors' arena; the page
+// reads pads only while one is connected.
+import {expectTitle, open} from './harness.mjs';
+
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+const kDeadZone = 0.15, kCursorSpeed = 900;  // frontend/gamepad.h
+const kA = 0, kRight = 15;                   // the standard layout's buttons
+
+// Before any of the page's scripts: one pad of the standard layout, unplugged, which the test moves.
+function scriptedPads() {
+  const pad = {
+    index: 0, id: 'orbovarn test pad', connected: false, mapping: 'standard', timestamp: 0,
+    buttons: Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0})),
+    axes: [0, 0, 0, 0],
+  };
+  window.testPad = {
+    pad,
+    looks: 0,
+    plug(on) {
+      pad.connected = on;
+      const e = new Event(on ? 'gamepadconnected' : 'gamepaddisconnected');
+      e.gamepad = pad;
+      window.dispatchEvent(e);
+    },
+    button(b, down) {
+      pad.buttons[b] = {pressed: down, touched: down, value: down ? 1 : 0};
+      pad.timestamp = performance.now();
+    },
+    axis(a, v) {
+      pad.axes[a] = v;
+      pad.timestamp = performance.now();
+    },
+  };
+  navigator.getGamepads = () => {
+    ++window.testPad.looks;
+    return [pad.connected ? pad : null, null, null, null];
+  };
+}
+
+export async function checkGamepad(browser, url, check, shotsDir) {
+  const {page, errors} = await open(browser, `${url}?record`, 1024, 744);
+  await page.evaluateOnNewDocument(scriptedPads);
+  await page.reload({waitUntil: 'load'});
+  await expectTitle(page, 'Form1');
+  const looks = () => page.evaluate(() => window.testPad.looks);
+  const idleBefore = await looks();
+  await pause(1000);
+  check(await looks() === idleBefore, `with no pad the page looked for one ${await looks() - idleBefore} times a second`);
+  await page.evaluate(() => window.testPad.plug(true));
+
+  const press = async (b) => {
+    await page.evaluate((button) => window.testPad.button(button, true), b);
+    await pause(80);
+    await page.evaluate((button) => window.testPad.button(button, false), b);
+    await pause(80);
+  };
+  // The right stick pushed toward logical point (x, y), harder the farther the cursor is, let go once there
+  // (one CSS pixel a logical point here).
+  const point = async (x, y, what) => {
+    for (const deadline = Date.now() + 15000; Date.now() < deadline; await pause(25)) {
+      const at = await page.evaluate(() => Module.padCursor());
+      const dx = at ? x - at[0] : 1, dy = at ? y - at[1] : 0, d = Math.hypot(dx, dy);
+      if (at && d < 1) {
+        await page.evaluate(() => { window.testPad.axis(2, 0); window.testPad.axis(3, 0); });
+        await pause(50);
+        return;
+      }
+      const speed = Math.min(kCursorSpeed, Math.max(25, 6 * d));
+      const push = kDeadZone + (1 - kDeadZone) * Math.sqrt(speed / kCursorSpeed) + 0.01;
+      await page.evaluate((px, py) => { window.testPad.axis(2, px); window.testPad.axis(3, py); },
+                          push * dx / d, push * dy / d);
+    }
+    throw new Error(`the cursor did not reach ${what} at ${x}, ${y}`);
+  };
+
+  try {
+    await point(485, 396, '"продолжить"');
+    await press(kA);
+    await expectTitle(page, 'Form2');
+    await point(528, 152, 'the human');
+    await press(kA);
+    await point(792, 336, '"начать"');
+    await press(kA);
+    await expectTitle(page, 'Form3');
+    await point(89, 73, 'the first merchant');
+    await press(kA);
+    await point(440, 88, 'item 3');
+    await pause(700);  // its hint shows under the cursor
+    if (shotsDir) await page.screenshot({path: `${shotsDir}/page_pad_cursor.png`});
+    await press(kA);
+    await point(253, 292, 'the shop\'s back button');
+    await press(kA);
+    await point(60, 12, 'the characteristics in the menu bar');
+    await press(kA);
+    await expectTitle(page, 'Form4');
+    await point(760, 152, 'slot 4');
+    await press(kA);
+    await pause(200);
+    const slot = (await page.evaluate(() => Module.pictureBoxes())).some((b) => b.name === 'item_03');
+    check(slot, 'item 3 is not in a slot');
+    await point(117, 172, '"Назад"');
+    await press(kA);
+    await expectTitle(page, 'Form3');
+    await page.evaluate((b) => window.testPad.button(b, true), kRight);
+    await expectTitle(page, 'Form5', 15000);
+    await page.evaluate((b) => window.testPad.button(b, false), kRight);
+  } catch (e) {
+    check(false, `a gamepad on the page: ${e.message}`);
+  }
+  const record = (await page.evaluate(() => Module.recordText())).split('\n');
+  check(record.includes('click 440 64') && record.includes('click 760 152') && record.includes('menu N1'),
+        'the pad\'s clicks are not in the record as the clicks they are');
+
+  await page.evaluate(() => window.testPad.plug(false));
+  await pause(200);
+  const gone = await looks();
+  await pause(1000);
+  check(await looks() === gone, 'the page went on reading a pad unplugged');
+  check(errors.length === 0, `the gamepad page logged errors: ${errors.join(' | ')}`);
+  console.log('gamepad: the cursor and A from the splash to a purchase in a slot, the d-pad into the warriors\' ' +
+              'arena; pads read only while one is connected');
+  await page.close();
+}
