@@ -19,7 +19,7 @@ constexpr int kKeysLeft = 40, kKeysTop = 624, kKeysWidth = 944, kKeysLineHeight 
 
 }  // namespace
 
-void draw_pause_banner(Painter& painter, bool touch) {
+void draw_pause_banner(Painter& painter) {
   const Face face = interface_face();
   painter.bounds = painter.view.content();
   painter.unclip();
@@ -29,9 +29,8 @@ void draw_pause_banner(Painter& painter, bool touch) {
   const Rect title = painter.window_px((ui::kClientWidth - kBannerWidth) / 2, kBannerTop + 6, kBannerWidth, 32);
   const Rect how = painter.window_px((ui::kClientWidth - kBannerWidth) / 2, kBannerTop + 38, kBannerWidth, 20);
   painter.text(painter.texts.tr("Пауза"), face, 24, kBannerText, title, Align::Centre, Align::Centre);
-  const std::string_view resume =
-      touch ? painter.texts.tr("Кнопка паузы — продолжить") : painter.texts.tr("P или Pause — продолжить");
-  painter.text(resume, face, kChromeTextSize, kBannerText, how, Align::Centre, Align::Centre);
+  painter.text(painter.texts.tr("P или Pause — продолжить"), face, kChromeTextSize, kBannerText, how, Align::Centre,
+               Align::Centre);
 }
 
 void draw_frontend_keys(Painter& painter, const ui::Screen& screen, bool touch) {
@@ -42,7 +41,7 @@ void draw_frontend_keys(Painter& painter, const ui::Screen& screen, bool touch) 
   // A phone has none of those keys: the page's own buttons, and taps.
   const std::string_view taps[] = {painter.texts.tr("Стрелки рядом с картинкой — ходить героем"),
                                    painter.texts.tr("Касание — нажать; рядом с кнопкой нажмётся ближайшая"),
-                                   painter.texts.tr("Кнопки паузы и во весь экран — рядом со стрелками")};
+                                   painter.texts.tr("Кнопки меню и во весь экран — рядом со стрелками")};
   int top = kKeysTop;
   for (std::string_view line : touch ? std::span<const std::string_view>(taps) : std::span<const std::string_view>(keys)) {
     painter.text(line, kKeysFont, painter.client_px(kKeysLeft, top, kKeysWidth, kKeysLineHeight), Align::Start,

@@ -6,9 +6,8 @@
 
 namespace frontend {
 
-// A small banner over the top of the unchanged screen while the game is
-// paused, saying how to go on: by key, or by touch with the page's button.
-void draw_pause_banner(Painter& painter, bool touch);
+// A small banner over the top of the unchanged screen while the game is paused.
+void draw_pause_banner(Painter& painter);
 // The keys that belong to the frontend (pause, full screen), on a screen that
 // lists them, below its own texts; for a player by touch, the page's pad,
 // taps and buttons instead.

@@ -11,8 +11,10 @@ import {playBoth} from './frames.mjs';
 import {checkLanguages} from './languages.mjs';
 import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
+import {checkGamepad} from './gamepad.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
+import {checkTouch} from './touch.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
 
@@ -104,6 +106,8 @@ try {
   await checkRecord(browser, server, sim, check, shotsDir);
 
   await checkSharpPictures(browser, server.url, check, shotsDir);
+  await checkGamepad(browser, server.url, check, shotsDir);
+  await checkTouch(browser, server.url, check, shotsDir);
 
   // The frames, against the desktop's.
   {

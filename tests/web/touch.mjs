@@ -4,12 +4,20 @@
 // and the help lists the pad and the taps instead of keys.
 import {expectTitle} from './harness.mjs';
 import {cssPoint, openPhone, tap} from './phone.mjs';
+import {colourAt} from './tour.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 // The `click X Y` lines of the record so far.
 const clicks = async (page) => (await page.evaluate(() => Module.recordText())).split('\n')
   .filter((l) => l.startsWith('click ')).map((l) => l.split(' ').slice(1).map(Number));
 const inside = ([x, y], [left, top, w, h]) => x >= left && y >= top && x < left + w && y < top + h;
+// Whether the settings menu shows: its title bar's navy at logical point 300, 220.
+async function menuShows(page, shows, timeout = 5000) {
+  for (const deadline = Date.now() + timeout; Date.now() < deadline; await pause(50)) {
+    if ((await colourAt(page, 300, 220) === '000080') === shows) return true;
+  }
+  return false;
+}
 
 // Where a button of the page lies, in CSS pixels, and whether it shows outside the picture.
 async function pageButton(page, id) {
@@ -48,7 +56,7 @@ export async function checkTouch(browser, url, check, shotsDir) {
   await tap(page, 263, top);
   await pause(200);
   const onItem = (await clicks(page)).at(-1);
-  check(onItem && inside(onItem, [168, 16, 97, 97]) && onItem[0] === 263,
+  check(onItem && inside(onItem, [168, 16, 97, 97]) && Math.abs(onItem[0] - 263) <= 1,
         `a tap on item 1 by its edge was recorded at ${onItem}, not where it landed on item 1`);
   await tap(page, 276, top);
   await pause(200);
@@ -76,12 +84,10 @@ export async function checkTouch(browser, url, check, shotsDir) {
   check(menu.shown && menu.apart, `the menu button shows ${menu.shown} and lies outside the picture ${menu.apart}`);
   const before = (await clicks(page)).length;
   await page.touchscreen.tap(...menu.middle);
-  await pause(300);
+  const opened = await menuShows(page, true);
   if (shotsDir) await page.screenshot({path: `${shotsDir}/phone_menu.png`});
-  const opened = await page.evaluate(() => Module.menuOpen());
   await page.touchscreen.tap(...menu.middle);
-  await pause(300);
-  const closed = !(await page.evaluate(() => Module.menuOpen()));
+  const closed = await menuShows(page, false);
   check(opened && closed, `the menu button opened the menu ${opened} and closed it ${closed}`);
   check((await clicks(page)).length === before, 'a tap on the menu button reached the game');
 

@@ -1,10 +1,11 @@
 // The page as the game starts and ends: its parts started, what the site lacks, the title, and the hooks the page's own scripts call into the game.
 mergeInto(LibraryManager.library, {
-  web_start__deps: ['$Canvas', '$Pictures', '$Records'],
+  web_start__deps: ['$Canvas', '$Pads', '$Pictures', '$Records'],
   web_start: function() {
     Canvas.start();
     Pictures.start();
     Records.start();
+    Pads.start();
     // The record's link (and the tests): the record so far, replayable as it stands.
     Module['recordText'] = function() { return UTF8ToString(Module['_web_record_text']()); };
     // The on-screen arrow pad: a button held is a key held, a tap a key press.

@@ -1,11 +1,13 @@
 // The page around the canvas: on a touch device an arrow pad beside the picture (a finger on a button holds
-// that arrow key down, and the game repeats it as it repeats a key held) and, in portrait, a hint to turn the
-// phone; and a question before leaving a game under way.
+// that arrow key down, and the game repeats it as it repeats a key held), a full-screen button and, in
+// portrait, a hint to turn the phone; and a question before leaving a game under way.
 (function() {
   'use strict';
   var canvas = document.getElementById('canvas');
   var pad = document.getElementById('pad');
   var turn = document.getElementById('turn');
+  var full = document.getElementById('fullscreen');
+  var kButton = 40;  // the full-screen button's side, in CSS pixels
   var kAspect = 1024 / 744;  // the game's picture
   var kMargin = 8;
   var kSmallestPad = 132;  // three buttons of 44 CSS pixels, the least a thumb hits surely
@@ -49,6 +51,13 @@
     }
     pad.hidden = !shown;
     turn.hidden = !shown || landscape;
+    // Full screen where the browser offers it: in the bar beside the picture, above the pad (below the corner
+    // the page's other buttons take), or at the left of the bar below the picture in portrait.
+    full.hidden = !shown || !document.fullscreenEnabled;
+    if (shown) {
+      full.style.left = (landscape ? w - kButton - kMargin : kMargin) + 'px';
+      full.style.top = (landscape ? kMargin + kButton + kMargin : h - kButton - kMargin) + 'px';
+    }
     var width = area.width + 'px', height = area.height + 'px';
     if (canvas.style.width !== width || canvas.style.height !== height) {
       canvas.style.width = width;
@@ -88,6 +97,24 @@
   ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) { pad.addEventListener(type, lifted); });
   pad.addEventListener('contextmenu', function(e) { e.preventDefault(); });
 
+  // Full screen is asked for within the tap itself, as the browser requires; the game's own keys for it
+  // (Alt+Enter) come the same way.
+  var toggleFullscreen = function() {
+    if (!document.fullscreenEnabled) return;
+    var asked = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
+    if (asked && asked.catch) asked.catch(function(e) { console.warn('orbovarn: full screen was refused: ' + e); });
+  };
+  // It keeps no focus: the keys go on reaching the game.
+  full.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+  full.addEventListener('click', toggleFullscreen);
+  // The help and the pause speak of taps once the game knows it is played by touch.
+  var toldTouch = false;
+  var tellTouch = function() {
+    if (!touch || !started || toldTouch || !window.Module || !Module._web_touch_screen) return;
+    toldTouch = true;
+    Module._web_touch_screen();
+  };
+
   // Leaving or reloading asks first once the player has left the first screen, until the game ends.
   var firstTitle = null;
   var playing = false;
@@ -105,7 +132,9 @@
     start: function() {
       started = true;
       relayout();
+      tellTouch();
     },
+    toggleFullscreen: toggleFullscreen,
     titled: function(title) {
       if (firstTitle === null) firstTitle = title;
       else if (title !== firstTitle && !entry) playing = true;
@@ -120,5 +149,6 @@
     if (touch) return;
     touch = true;
     relayout();
+    tellTouch();
   }, {passive: true});
 })();
