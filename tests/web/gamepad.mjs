@@ -1,7 +1,7 @@
 // A gamepad on the page through a scripted Gamepad API (navigator.getGamepads replaced before the page runs):
 // its right stick takes the cursor to what a player looks at and A clicks there, from the splash through a
 // purchase put in a slot by the menu bar, then its d-pad walks the hero into the warriors' arena; the page
-// reads pads only while one is connected.
+// reads pads only while one is connected, and one plugged in again plays on.
 import {expectTitle, open} from './harness.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -63,9 +63,12 @@ export async function checkGamepad(browser, url, check, shotsDir) {
       const at = await page.evaluate(() => Module.padCursor());
       const dx = at ? x - at[0] : 1, dy = at ? y - at[1] : 0, d = Math.hypot(dx, dy);
       if (at && d < 1) {
+        // Let go; a step taken meanwhile is made good on the next look.
         await page.evaluate(() => { window.testPad.axis(2, 0); window.testPad.axis(3, 0); });
-        await pause(50);
-        return;
+        await pause(60);
+        const still = await page.evaluate(() => Module.padCursor());
+        if (still && still[0] === x && still[1] === y) return;
+        continue;
       }
       const speed = Math.min(kCursorSpeed, Math.max(25, 6 * d));
       const push = kDeadZone + (1 - kDeadZone) * Math.sqrt(speed / kCursorSpeed) + 0.01;
@@ -118,6 +121,15 @@ export async function checkGamepad(browser, url, check, shotsDir) {
   const gone = await looks();
   await pause(1000);
   check(await looks() === gone, 'the page went on reading a pad unplugged');
+  // Plugged in again, it plays on.
+  const before = await page.evaluate(() => Module.padCursor());
+  await page.evaluate(() => window.testPad.plug(true));
+  await page.evaluate(() => window.testPad.axis(2, 1));
+  await pause(300);
+  await page.evaluate(() => window.testPad.axis(2, 0));
+  await pause(100);
+  const after = await page.evaluate(() => Module.padCursor());
+  check(before && after && after[0] > before[0] + 50, `a pad plugged in again moved the cursor from ${before} to ${after}`);
   check(errors.length === 0, `the gamepad page logged errors: ${errors.join(' | ')}`);
   console.log('gamepad: the cursor and A from the splash to a purchase in a slot, the d-pad into the warriors\' ' +
               'arena; pads read only while one is connected');
