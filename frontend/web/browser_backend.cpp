@@ -15,6 +15,7 @@ extern "C" {
 void web_sleep(int ms);
 void web_wake();
 void web_set_cursor(int hand);
+void web_toggle_fullscreen();
 }
 
 namespace web {
@@ -201,6 +202,8 @@ void BrowserBackend::present(const frontend::DrawList& frame, std::span<const fr
 }
 
 void BrowserBackend::set_hand_cursor(bool hand) { web_set_cursor(hand ? 1 : 0); }
+
+void BrowserBackend::toggle_fullscreen() { web_toggle_fullscreen(); }
 
 bool BrowserBackend::touch_screen() const { return playing_by_touch; }
 

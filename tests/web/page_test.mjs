@@ -14,7 +14,7 @@ import {checkLoop} from './loop.mjs';
 import {checkGamepad} from './gamepad.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
-import {checkTouch} from './touch.mjs';
+import {checkFullScreenKey, checkTouch} from './touch.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
 
@@ -108,6 +108,7 @@ try {
   await checkSharpPictures(browser, server.url, check, shotsDir);
   await checkGamepad(browser, server.url, check, shotsDir);
   await checkTouch(browser, server.url, check, shotsDir);
+  await checkFullScreenKey(browser, server.url, check);
 
   // The frames, against the desktop's.
   {

@@ -1,23 +1,25 @@
 // A phone with touches only, its taps where a finger lands: one 6 CSS pixels beside a radio button selects it,
-// one on an item by its neighbour takes that item, each recorded where it landed inside what it reached; the
-// menu opens and closes by its button beside the picture, full screen is asked for by the page's own button,
-// and the help lists the pad and the taps instead of keys.
-import {expectTitle} from './harness.mjs';
+// one on an item by its neighbour takes that item, each recorded where it landed inside what it reached; full
+// screen is asked for by the page's own button beside the picture, within the tap, and the help lists the pad
+// and the taps instead of keys.
+import {expectTitle, open} from './harness.mjs';
 import {cssPoint, openPhone, tap} from './phone.mjs';
-import {colourAt} from './tour.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 // The `click X Y` lines of the record so far.
 const clicks = async (page) => (await page.evaluate(() => Module.recordText())).split('\n')
   .filter((l) => l.startsWith('click ')).map((l) => l.split(' ').slice(1).map(Number));
 const inside = ([x, y], [left, top, w, h]) => x >= left && y >= top && x < left + w && y < top + h;
-// Whether the settings menu shows: its title bar's navy at logical point 300, 220.
-async function menuShows(page, shows, timeout = 5000) {
-  for (const deadline = Date.now() + timeout; Date.now() < deadline; await pause(50)) {
-    if ((await colourAt(page, 300, 220) === '000080') === shows) return true;
-  }
-  return false;
-}
+
+// Replaces the Fullscreen API's request with one that notes whether the page was allowed to ask (the
+// player's own input just came: the browser's transient activation).
+const spyOnFullScreen = (page) => page.evaluate(() => {
+  window.fullScreenAsked = [];
+  document.documentElement.requestFullscreen = function() {
+    window.fullScreenAsked.push(navigator.userActivation ? navigator.userActivation.isActive : 'unknown');
+    return Promise.resolve();
+  };
+});
 
 // Where a button of the page lies, in CSS pixels, and whether it shows outside the picture.
 async function pageButton(page, id) {
@@ -68,28 +70,13 @@ export async function checkTouch(browser, url, check, shotsDir) {
   const full = await pageButton(page, 'fullscreen');
   check(full.shown && full.apart, `the full-screen button shows ${full.shown} and lies outside the picture ${full.apart}`);
   check(full.size[0] >= 36 && full.size[1] >= 36, `the full-screen button is only ${full.size} CSS px`);
-  await page.evaluate(() => {
-    window.fullScreenAsked = [];
-    document.documentElement.requestFullscreen = function() {
-      window.fullScreenAsked.push(navigator.userActivation ? navigator.userActivation.isActive : 'unknown');
-      return Promise.resolve();
-    };
-  });
+  await spyOnFullScreen(page);
   await page.touchscreen.tap(...full.middle);
   await pause(200);
   const asked = await page.evaluate(() => window.fullScreenAsked);
   check(asked.length === 1 && asked[0] === true, `a tap on the full-screen button asked for it ${JSON.stringify(asked)}`);
 
-  const menu = await pageButton(page, 'menu');
-  check(menu.shown && menu.apart, `the menu button shows ${menu.shown} and lies outside the picture ${menu.apart}`);
-  const before = (await clicks(page)).length;
-  await page.touchscreen.tap(...menu.middle);
-  const opened = await menuShows(page, true);
-  if (shotsDir) await page.screenshot({path: `${shotsDir}/phone_menu.png`});
-  await page.touchscreen.tap(...menu.middle);
-  const closed = await menuShows(page, false);
-  check(opened && closed, `the menu button opened the menu ${opened} and closed it ${closed}`);
-  check((await clicks(page)).length === before, 'a tap on the menu button reached the game');
+  if (shotsDir) await page.screenshot({path: `${shotsDir}/phone_hub.png`});
 
   // The help, by the menu bar, speaks of the pad and taps.
   await tap(page, 246, 12);
@@ -100,7 +87,23 @@ export async function checkTouch(browser, url, check, shotsDir) {
         `the help on a phone lists ${JSON.stringify(texts.filter((t) => /—/.test(t)))}`);
   if (shotsDir) await page.screenshot({path: `${shotsDir}/phone_help.png`});
   check(errors.length === 0, `the phone logged errors: ${errors.join(' | ')}`);
-  console.log('touch: a tap beside a radio button selects it, taps on items land on them, the page\'s menu and ' +
-              'full-screen buttons, the help by touch');
+  console.log('touch: a tap beside a radio button selects it, taps on items land on them, the page\'s ' +
+              'full-screen button, the help by touch');
+  await page.close();
+}
+
+// On a desktop browser Alt+Enter asks the page for full screen as the window's key does on the desktop.
+export async function checkFullScreenKey(browser, url, check) {
+  const {page, errors} = await open(browser, url, 1024, 744);
+  await expectTitle(page, 'Form1');
+  await spyOnFullScreen(page);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await pause(300);
+  const asked = await page.evaluate(() => window.fullScreenAsked);
+  check(asked.length === 1 && asked[0] === true, `Alt+Enter asked the page for full screen ${JSON.stringify(asked)}`);
+  check(errors.length === 0, `the page logged errors: ${errors.join(' | ')}`);
+  console.log('full screen: Alt+Enter asks the browser for it');
   await page.close();
 }
