@@ -6,6 +6,7 @@
 
 #include "frontend/damage.h"
 #include "frontend/frame.h"
+#include "frontend/frontend_keys.h"
 #include "ui/advance.h"
 
 namespace frontend {
@@ -16,6 +17,17 @@ std::int64_t earlier(std::int64_t a, std::int64_t b) {
   if (a < 0) return b;
   if (b < 0) return a;
   return std::min(a, b);
+}
+
+// The menu's move for an arrow, if it is one.
+std::optional<MenuAction> menu_direction(int vk) {
+  switch (vk) {
+    case ui::keys::kUp: return MenuAction::Up;
+    case ui::keys::kDown: return MenuAction::Down;
+    case ui::keys::kLeft: return MenuAction::Left;
+    case ui::keys::kRight: return MenuAction::Right;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -85,7 +97,23 @@ void GameLoop::handle(const InputEvent& event) {
     case Type::PadGone: {
       std::vector<InputEvent> made;
       pad_.handle(event, backend_.now_ms(), view_, made);
-      for (const InputEvent& e : made) take(e);
+      if (!menu_.is_open()) {
+        for (const InputEvent& e : made) take(e);
+        return;
+      }
+      // In the menu the pad's directions move the mark, never as keys (a pad
+      // would bind an arrow by accident), and A takes the marked row; the
+      // cursor, moved by a stick, marks the row it rests on.
+      const bool a = event.type != Type::PadAxis && event.type != Type::PadGone && event.button == PadButton::A;
+      if (a && event.type == Type::PadDown) take({.type = Type::Menu, .menu = MenuAction::Choose});
+      for (const InputEvent& e : made) {
+        if (e.type == Type::KeyDown) {
+          if (const std::optional<MenuAction> ask = menu_direction(e.key)) take({.type = Type::Menu, .menu = *ask});
+          continue;
+        }
+        if (a && e.type != Type::KeyUp) continue;
+        take(e);
+      }
       return;
     }
     case Type::PointerMove:
@@ -108,23 +136,9 @@ void GameLoop::move_pad_cursor() {
   for (const InputEvent& e : made) take(e);
 }
 
-void GameLoop::menu(MenuAction ask) {
-  // Until the game has a settings menu, its pause stands for it: Start pauses
-  // and resumes, B backs out of the pause.
-  if (ask == MenuAction::Toggle) {
-    pause_ ^= kPausedByPlayer;
-  } else if (ask == MenuAction::Back) {
-    pause_ &= ~kPausedByPlayer;
-  }
-}
-
 void GameLoop::take(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
-    case Type::Menu:
-      // Like any press, it closes the card first.
-      if (guide_showing()) return close_guide();
-      return menu(event.menu);
     case Type::Exposed:
       redraw_whole_ = true;
       return;
@@ -148,7 +162,8 @@ void GameLoop::take(const InputEvent& event) {
       repeat_.clear();
       return;
     case Type::KeyUp:
-      repeat_.up(event.key, clock_.now_ms());
+      // A key bound to walking comes up as the arrow it went down as.
+      repeat_.up(settings_.keys.reported(event.key), clock_.now_ms());
       return;
     case Type::KeyDown:
       // A held key repeats by the loop's rule alone: the system's own repeat
@@ -156,23 +171,120 @@ void GameLoop::take(const InputEvent& event) {
       if (event.repeat) return;
       // Any key closes the card, and does nothing else.
       if (guide_showing()) return close_guide();
-      if (!event.alt && (event.key == kVkP || event.key == kVkPause)) {
-        pause_ ^= kPausedByPlayer;
-        return;
-      }
-      // Held from before the press is applied: the press may open a message
-      // box whose nested loop hears the key come up.
-      repeat_.down(event.key, clock_.now_ms());
-      deliver(event);
+      return key_down(event);
+    case Type::Menu:
+      if (guide_showing()) return close_guide();
+      if (menu_.is_open()) return after_menu(menu_.act(event.menu));
+      if (event.menu == MenuAction::Toggle) open_menu();
       return;
     case Type::PointerDown:
       // So does any click or tap.
       if (guide_showing()) return close_guide();
+      [[fallthrough]];
+    case Type::PointerUp:
+    case Type::PointerMove:
+    case Type::PointerLeave:
+      if (menu_.is_open()) return after_menu(menu_.pointer(event, view_));
       break;
     default:
       break;
   }
   deliver(event);
+}
+
+void GameLoop::key_down(const InputEvent& event) {
+  const FrontendKey own = frontend_key(event.key, event.alt);
+  if (menu_.is_open()) {
+    // Full screen switches from the menu too, unless a key to bind is asked for.
+    if (own == FrontendKey::FullScreen && menu_.asking() != SettingsMenu::Asking::Key) {
+      backend_.toggle_fullscreen();
+      return;
+    }
+    return after_menu(menu_.key(event.key));
+  }
+  if (own == FrontendKey::Pause) {
+    pause_ ^= kPausedByPlayer;
+    return;
+  }
+  // Esc answers an open message box as its OK, as it always has.
+  if (own == FrontendKey::Menu && !platform_.message_open()) return open_menu();
+  InputEvent bound = event;
+  bound.key = settings_.keys.reported(event.key);
+  if (bound.key == ui::keys::kNone) return;
+  // Held from before the press is applied: the press may open a message
+  // box whose nested loop hears the key come up.
+  repeat_.down(bound.key, clock_.now_ms());
+  deliver(bound);
+}
+
+void GameLoop::use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed) {
+  settings_ = std::move(settings);
+  on_settings_ = std::move(changed);
+}
+
+void GameLoop::open_menu() {
+  if (languages_.empty()) {
+    if (languages_from_) languages_ = languages_from_();
+    if (languages_.empty()) languages_.push_back({platform_.texts().language(), platform_.texts().language()});
+  }
+  settings_.language = platform_.texts().language();
+  const std::optional<bool> full = backend_.fullscreen();
+  if (full) settings_.fullscreen = *full;
+  // Held keys come up unheard while the menu is open: none walks on once it closes.
+  repeat_.clear();
+  pause_ |= kInMenu;
+  menu_.open(settings_, languages_, {.fullscreen = full.has_value()});
+}
+
+void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
+  using Outcome = SettingsMenu::Outcome;
+  switch (outcome) {
+    case Outcome::None:
+      return;
+    case Outcome::Closed:
+      pause_ &= ~kInMenu;
+      return;
+    case Outcome::Changed: {
+      PlayerSettings changed = menu_.settings();
+      std::string error;
+      // A catalogue that cannot be read leaves the texts as they were.
+      if (changed.language != settings_.language && !platform_.set_language(changed.language, error)) {
+        changed.language = settings_.language;
+        menu_.show_language(changed.language);
+      }
+      if (changed == settings_) return;
+      settings_ = std::move(changed);
+      if (on_settings_) on_settings_(settings_);
+      return;
+    }
+    case Outcome::FullScreen:
+      backend_.toggle_fullscreen();
+      return;
+    case Outcome::Guide:
+      show_guide();
+      return;
+    case Outcome::Quit: {
+      menu_.close();
+      pause_ &= ~kInMenu;
+      // The game ends as by the window's close control, and its record says so.
+      const Action close{.kind = Action::Kind::Close};
+      if (log_) log_->input(clock_.now_ms(), close);
+      apply(platform_, close);
+      return;
+    }
+  }
+}
+
+void GameLoop::notice_fullscreen() {
+  const std::optional<bool> full = backend_.fullscreen();
+  if (!full || full == fullscreen_seen_) return;
+  // The first look only learns how the game started.
+  const bool first = !fullscreen_seen_.has_value();
+  fullscreen_seen_ = full;
+  menu_.show_fullscreen(*full);
+  if (first || settings_.fullscreen == *full) return;
+  settings_.fullscreen = *full;
+  if (on_settings_) on_settings_(settings_);
 }
 
 void GameLoop::close_guide() {
@@ -200,9 +312,15 @@ void GameLoop::present_if_changed() {
   if (!size) return;
   if (size->x != view_.output_width() || size->y != view_.output_height()) view_ = Viewport(size->x, size->y);
   router_.refresh(clock_.now_ms(), view_);
+  notice_fullscreen();
   Overlay overlay = router_.overlay();
   overlay.paused = (pause_ & (kPausedByPlayer | kPlayerAway)) != 0;
   overlay.guide = guide_showing();
+  if (menu_.is_open()) {
+    // What the pointer rests on under the menu shows no hint.
+    overlay.menu = &menu_;
+    overlay.hint.clear();
+  }
   if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
   hint_logged_ = !overlay.hint.empty();
 
@@ -213,10 +331,11 @@ void GameLoop::present_if_changed() {
     backend_.set_title(title_);
   }
   overlay.pad_cursor = pad_.cursor_shown() ? std::optional<Point>(pad_.cursor()) : std::nullopt;
-  overlay.pad_hand = router_.over_clickable();
+  overlay.pad_hand = menu_.is_open() ? menu_.over_clickable() : router_.over_clickable();
   overlay.touch = backend_.touch_screen();
   // The pad's cursor shows for itself where it would click.
-  const bool hand = router_.over_clickable() && !paused() && !pad_.cursor_shown();
+  const bool hand =
+      !pad_.cursor_shown() && (menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !paused());
   if (hand != hand_) {
     hand_ = hand;
     backend_.set_hand_cursor(hand);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/finger_reach.h"
+#include "frontend/frontend_keys.h"
 #include "frontend/guide_card.h"
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
@@ -137,7 +138,7 @@ Point InputRouter::landing(Point pixel, bool touch, int reach, const Viewport& v
 
 Action InputRouter::key_down(int vk, bool alt) const {
   const bool enter = vk == ui::keys::kEnter && !alt;
-  const bool fullscreen = vk == ui::keys::kF11 || (vk == ui::keys::kEnter && alt);
+  const bool fullscreen = frontend_key(vk, alt) == FrontendKey::FullScreen;
   if (platform_.message_open()) {
     if (enter || vk == ui::keys::kSpace || vk == ui::keys::kEscape) return {.kind = Action::Kind::Ok};
     return {.fullscreen = fullscreen};

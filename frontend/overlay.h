@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,8 @@
 #include "ui/component.h"
 
 namespace frontend {
+
+class SettingsMenu;
 
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
@@ -21,6 +23,7 @@ struct Overlay {
   std::optional<Point> pad_cursor;            // the gamepad's cursor, in logical points, while it shows
   bool pad_hand = false;                      // and a click there would do something
   bool touch = false;                         // the player plays by touch: the help lists taps, not keys
+  const SettingsMenu* menu = nullptr;         // the settings menu, while it is open
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

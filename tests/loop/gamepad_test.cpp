@@ -1,4 +1,4 @@
-// A gamepad through the shared loop on a scripted backend: held arrows from the d-pad and the stick, the cursor, A's click, Start and B, unplugging.
+// A gamepad through the shared loop on a scripted backend: held arrows from the d-pad and the stick, the cursor, A's click, Start, B and the d-pad in the menu, unplugging.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,18 +160,41 @@ TEST(Gamepad, ALeftStickWithAShoulderHeldMovesTheCursorTooAndAPressOffTheItemCli
   EXPECT_TRUE(s.keys[kUp].empty());
 }
 
-TEST(Gamepad, StartStandsForTheMenuTheCursorMovesWhileItHoldsTheGameAndBBacksOut) {
+TEST(Gamepad, StartOpensTheMenuTheCursorMovesWhileItHoldsTheGameAndBClosesIt) {
   Stage s;
   s.press(100, PadButton::Start);
   s.stick(200, PadAxis::RightX, 1000);
   s.stick(300, PadAxis::RightX, 0);
-  s.press(400, PadButton::A);  // held back: the game stands
   s.press(500, PadButton::B);
   s.press(600, PadButton::A);
   s.run(1000);
   EXPECT_EQ(s.loop.pad_cursor(), (frontend::Point{602, 372})) << "it moved while the game stood";
   EXPECT_EQ(s.clicks, (std::vector<std::int64_t>{200})) << "the game's clock stood from 100 to 500";
+  EXPECT_FALSE(s.loop.menu_open());
   EXPECT_FALSE(s.loop.paused());
+}
+
+TEST(Gamepad, InTheMenuTheDpadMovesTheMarkAChoosesAndNoArrowIsBoundByAccident) {
+  Stage s;
+  std::vector<frontend::PlayerSettings> told;
+  s.loop.use_settings({}, [&told](const frontend::PlayerSettings& now) { told.push_back(now); });
+  s.press(100, PadButton::Start);
+  // Continue, Guide, Keys, Quit: the keys' page is two rows up, Up's first key its first row.
+  s.press(110, PadButton::Up), s.press(120, PadButton::Up), s.press(130, PadButton::A);
+  s.press(140, PadButton::A);
+  s.press(145, PadButton::Down);  // a pad's direction is the menu's, never a key to bind
+  s.backend.at(150, {.type = Type::KeyDown, .key = 'I'});
+  s.backend.at(150, {.type = Type::KeyUp, .key = 'I'});
+  s.press(160, PadButton::B);  // the keys' page
+  s.press(170, PadButton::B);  // the menu
+  s.backend.at(200, {.type = Type::KeyDown, .key = 'I'});
+  s.backend.at(201, {.type = Type::KeyUp, .key = 'I'});
+  s.run(500);
+  EXPECT_FALSE(s.loop.menu_open());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told.back().keys.key({frontend::Direction::Up, 0}), 'I');
+  EXPECT_EQ(s.keys[kUp], (std::vector<std::int64_t>{130})) << "I walks up once the menu is closed (70 ms of it unplayed)";
+  EXPECT_TRUE(s.keys[ui::keys::kDown].empty());
 }
 
 TEST(Gamepad, AnyButtonClosesTheCardAndDoesNothingElse) {

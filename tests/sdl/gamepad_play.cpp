@@ -1,9 +1,10 @@
 // The game in its real window played with a gamepad alone: SDL's virtual controller, its stick pushed toward what a player looks at, its buttons pressed, unplugged and plugged in again.
-//   orbovarn-gamepad-play RECORD [SHOT.bmp]
+//   orbovarn-gamepad-play RECORD [SHOT.bmp [MENU_SHOT.bmp]]
 // From the splash through the selection, a purchase in the first merchant's shop, the item put in a
 // slot from the characteristics (reached by the menu bar), then a walk by the stick and the d-pad
-// into the warriors' arena, the pad unplugged on the way; Start and B in the arena. The game is
-// recorded into RECORD; SHOT.bmp is the window with the cursor resting on the item.
+// into the warriors' arena, the pad unplugged on the way; in the arena the settings menu by Start,
+// its mark moved by the d-pad, closed by B, then by A on its first row. The game is recorded into
+// RECORD; SHOT.bmp is the window with the cursor resting on the item, MENU_SHOT.bmp the menu open.
 #include <SDL.h>
 
 #include <algorithm>
@@ -98,6 +99,7 @@ class PlayedBackend final : public frontend::Backend {
   void set_title(std::string_view title) override { real_.set_title(title); }
   void set_hand_cursor(bool hand) override { real_.set_hand_cursor(hand); }
   void toggle_fullscreen() override { real_.toggle_fullscreen(); }
+  std::optional<bool> fullscreen() override { return real_.fullscreen(); }
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
     return real_.measure(text, face, size);
   }
@@ -137,10 +139,10 @@ frontend::Point middle(const ui::Component& c) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: orbovarn-gamepad-play RECORD [SHOT.bmp]\n");
+    std::fprintf(stderr, "usage: orbovarn-gamepad-play RECORD [SHOT.bmp [MENU_SHOT.bmp]]\n");
     return 2;
   }
-  const std::string shot = argc > 2 ? argv[2] : "";
+  const std::string shot = argc > 2 ? argv[2] : "", menu_shot = argc > 3 ? argv[3] : "";
   // No window manager gives the window the focus here; a player's pad is in
   // their hands while they look at the game.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -276,10 +278,23 @@ int main(int argc, char** argv) {
          pad->button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
          return true;
        }},
-      {"Start holds the game", press(SDL_CONTROLLER_BUTTON_START)},
-      {"held", until([&] { return loop->paused(); })},
-      {"B goes on", press(SDL_CONTROLLER_BUTTON_B)},
-      {"going on", until([&] { return !loop->paused(); })},
+      {"Start opens the settings menu", press(SDL_CONTROLLER_BUTTON_START)},
+      {"the menu, the game held", until([&] { return loop->menu_open() && loop->paused(); })},
+      {"the d-pad moves its mark down", press(SDL_CONTROLLER_BUTTON_DPAD_DOWN)},
+      {"the second row marked", until([&] { return loop->settings_menu().marked() == 1; })},
+      {"the menu's shot",
+       [&](std::int64_t) {
+         if (!menu_shot.empty() && SDL_SaveBMP(SDL_GetWindowSurface(sdl->window().window()), menu_shot.c_str()) != 0) {
+           fail(std::string("no shot: ") + SDL_GetError());
+         }
+         return true;
+       }},
+      {"B closes it", press(SDL_CONTROLLER_BUTTON_B)},
+      {"the game goes on", until([&] { return !loop->menu_open() && !loop->paused(); })},
+      {"Start opens it again", press(SDL_CONTROLLER_BUTTON_START)},
+      {"open on its first row", until([&] { return loop->menu_open() && loop->settings_menu().marked() == 0; })},
+      {"A takes that row, back to the game", press(SDL_CONTROLLER_BUTTON_A)},
+      {"the game goes on again", until([&] { return !loop->menu_open() && !loop->paused(); })},
   };
 
   PlayedBackend played(window, steps);
