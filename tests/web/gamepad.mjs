@@ -1,12 +1,30 @@
 // A gamepad on the page through a scripted Gamepad API (navigator.getGamepads replaced before the page runs):
 // its right stick takes the cursor to what a player looks at and A clicks there, from the splash through a
-// purchase put in a slot by the menu bar, then its d-pad walks the hero into the warriors' arena; the page
-// reads pads only while one is connected, and one plugged in again plays on.
-import {expectTitle, open} from './harness.mjs';
+// purchase put in a slot by the menu bar, then its d-pad walks the hero into the warriors' arena, where Start
+// opens the settings menu, the d-pad moves in it and B closes it; the page reads pads only while one is
+// connected, and one plugged in again plays on.
+import {canvasPixels, expectTitle, open} from './harness.mjs';
+import {toPixel} from './tour.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const kDeadZone = 0.15, kCursorSpeed = 900;  // frontend/gamepad.h
-const kA = 0, kRight = 15;                   // the standard layout's buttons
+const kA = 0, kB = 1, kStart = 9, kDown = 13, kRight = 15;  // the standard layout's buttons
+
+// Where column 236 of the picture turns to the settings menu's navy, top down, in logical points: its title
+// bar, then the marked row.
+async function menuNavy(page) {
+  const {width, height, rgba} = await canvasPixels(page);
+  const starts = [];
+  let before = false;
+  for (let y = 0; y < 744; ++y) {
+    const [px, py] = toPixel(width, height, 236, y);
+    const i = (py * width + px) * 4;
+    const navy = rgba[i] === 0 && rgba[i + 1] === 0 && rgba[i + 2] === 0x80;
+    if (navy && !before) starts.push(y);
+    before = navy;
+  }
+  return starts;
+}
 
 // Before any of the page's scripts: one pad of the standard layout, unplugged, which the test moves.
 function scriptedPads() {
@@ -109,6 +127,20 @@ export async function checkGamepad(browser, url, check, shotsDir) {
     await page.evaluate((b) => window.testPad.button(b, true), kRight);
     await expectTitle(page, 'Form5', 15000);
     await page.evaluate((b) => window.testPad.button(b, false), kRight);
+
+    // Start opens the settings menu on its first row, the d-pad moves the mark one row down, B closes it.
+    await press(kStart);
+    await pause(300);
+    const opened = await menuNavy(page);
+    check(opened.length === 2, `Start did not open the menu with its first row marked: navy from ${opened}`);
+    await press(kDown);
+    await pause(300);
+    const moved = await menuNavy(page);
+    check(moved.length === 2 && moved[0] === opened[0] && moved[1] === opened[1] + 40,
+          `the d-pad moved the menu's mark from ${opened} to ${moved}, not one row down`);
+    await press(kB);
+    await pause(300);
+    check((await menuNavy(page)).length === 0, 'B did not close the menu');
   } catch (e) {
     check(false, `a gamepad on the page: ${e.message}`);
   }
@@ -132,6 +164,6 @@ export async function checkGamepad(browser, url, check, shotsDir) {
   check(before && after && after[0] > before[0] + 50, `a pad plugged in again moved the cursor from ${before} to ${after}`);
   check(errors.length === 0, `the gamepad page logged errors: ${errors.join(' | ')}`);
   console.log('gamepad: the cursor and A from the splash to a purchase in a slot, the d-pad into the warriors\' ' +
-              'arena; pads read only while one is connected');
+              'arena, Start, the d-pad and B in the settings menu; pads read only while one is connected');
   await page.close();
 }

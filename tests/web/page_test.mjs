@@ -16,6 +16,7 @@ import {checkSettingsMenu} from './settings_menu.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {checkFullScreenKey, checkTouch} from './touch.mjs';
+import {checkPageButtons} from './page_buttons.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
 
@@ -111,6 +112,7 @@ try {
   await checkGamepad(browser, server.url, check, shotsDir);
   await checkTouch(browser, server.url, check, shotsDir);
   await checkFullScreenKey(browser, server.url, check);
+  await checkPageButtons(browser, server.url, check, shotsDir);
 
   // The frames, against the desktop's.
   {
