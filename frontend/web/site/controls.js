@@ -79,7 +79,8 @@
     root.setProperty('--free-top', (landscape ? kMargin / 2 + placed * step : kMargin / 2) + 'px');
     // The canvas starts at the left and letterboxes the picture in its middle.
     var side = landscape ? w - (area.width + Math.min(area.width, area.height * kAspect)) / 2 : w;
-    root.setProperty('--free-width', Math.max(side, 120) - 2 * kMargin + 'px');
+    // A bar too narrow for a word or two (a window of about the picture's own shape) gives it the picture's corner.
+    root.setProperty('--free-width', (side >= 64 + 2 * kMargin ? side - 2 * kMargin : 120) + 'px');
     var width = area.width + 'px', height = area.height + 'px';
     if (canvas.style.width !== width || canvas.style.height !== height) {
       canvas.style.width = width;
