@@ -12,6 +12,7 @@
 #include "frontend/gamepad.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
+#include "frontend/motion.h"
 #include "frontend/player_settings.h"
 #include "frontend/settings_menu.h"
 #include "frontend/viewport.h"
@@ -20,6 +21,9 @@
 #include "ui/platform.h"
 
 namespace frontend {
+
+class CueSource;
+class Feedback;
 
 // Everything that reached the game, in order, for a recording.
 class InputLog {
@@ -61,7 +65,12 @@ class GameLoop final : public ui::ModalHost {
   void run_message_loop() override;
 
   void set_input_log(InputLog* log) { log_ = log; }
+  // Walking and falling sprites; without it every sprite is drawn as its picture is.
+  void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
+  // Before each frame `cues` looks at what the timers did, and `feedback` is
+  // drawn over the screen and woken for as long as it has something to show.
+  void set_feedback(CueSource* cues, Feedback* feedback) { cues_ = cues, feedback_ = feedback; }
 
   // By the player (P, Pause), while the settings menu is open or the card
   // that teaches the game shows, or while the player is away (the focus
@@ -87,7 +96,7 @@ class GameLoop final : public ui::ModalHost {
   bool pad_cursor_shown() const { return pad_.cursor_shown(); }
 
   // The player's settings that the menu shows and changes (the walking keys
-  // apply at once), and who hears of each change, to keep it.
+  // and reduced motion apply at once), and who hears of each change, to keep it.
   void use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed);
   const PlayerSettings& settings() const { return settings_; }
   // The languages the menu offers, by their names; asked for when it first opens.
@@ -125,6 +134,8 @@ class GameLoop final : public ui::ModalHost {
   void move_pad_cursor();
   // A key press, once the card and the system's repeats are out of the way.
   void key_down(const InputEvent& event);
+  // The one reduced-motion setting, to the feedback and the motion alike.
+  void hand_on_reduced_motion();
   // What the menu left the loop to do.
   void after_menu(SettingsMenu::Outcome outcome);
   // Full screen came or went (the menu, F11, the window manager): kept with the settings.
@@ -146,6 +157,9 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  Motion* motion_ = nullptr;
+  CueSource* cues_ = nullptr;
+  Feedback* feedback_ = nullptr;
   unsigned pause_ = 0;
   KeyRepeat repeat_;
   Gamepad pad_;

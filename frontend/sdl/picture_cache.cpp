@@ -5,6 +5,7 @@
 #include <new>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/least_recent.h"
 #include "frontend/sdl/picture_decoder.h"
@@ -21,11 +22,21 @@ TexturePtr make_texture(SDL_Renderer* renderer, SDL_Surface* pixels, bool blende
   return t;
 }
 
-// One of the game's own pictures, built into the binary (tests make others
-// in memory).
-bool built_in(const ui::ImageAsset& asset) {
-  const std::span<const ui::ImageAsset> all = assets::all();
+bool within(const ui::ImageAsset& asset, std::span<const ui::ImageAsset> all) {
   return !all.empty() && &asset >= &all.front() && &asset <= &all.back();
+}
+
+// One of the game's own pictures or motion frames, built into the binary
+// (tests make others in memory). The frames' table is not made for a picture.
+bool built_in(const ui::ImageAsset& asset) {
+  return within(asset, assets::all()) || within(asset, assets::motion_frames());
+}
+
+// A picture decoded, its file's pages handed back once they are read.
+DecodedPicture decode_and_release(const ui::ImageAsset& asset) {
+  DecodedPicture decoded = decode_picture(asset);
+  if (built_in(asset)) release_embedded(asset.bytes);
+  return decoded;
 }
 
 // Four bytes a pixel: every texture here is 32-bit.
@@ -42,8 +53,7 @@ PictureCache::~PictureCache() = default;
 
 std::optional<PictureCache::Textures> PictureCache::make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
                                                                   std::string& error) {
-  DecodedPicture decoded = decode_picture(asset);
-  if (built_in(asset)) release_embedded(asset.bytes);
+  DecodedPicture decoded = decode_and_release(asset);
   if (!decoded.pixels) {
     error = decoded.error;
     return std::nullopt;
@@ -90,6 +100,10 @@ std::unique_ptr<PictureCache> PictureCache::open_lazily(SDL_Renderer* renderer,
   return cache;
 }
 
+void PictureCache::know(std::span<const ui::ImageAsset> more) {
+  for (const ui::ImageAsset& asset : more) known_.try_emplace(&asset, false);
+}
+
 const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) {
   if (auto it = held_.find(asset); it != held_.end()) {
     it->second.last_frame = frame_;
@@ -130,7 +144,13 @@ void PictureCache::let_go(const Textures& t) {
   }
 }
 
+SDL_Texture* PictureCache::shape(const ui::ImageAsset* asset, bool keyed, bool ring) {
+  if (!asset || !renderer_) return nullptr;
+  return shapes_.find(renderer_, *asset, keyed, ring, decode_and_release);
+}
+
 void PictureCache::end_frame() {
+  shapes_.end_frame();
   let_go_least_recent(held_, frame_, bytes_, budget_, [this](const Held& h) {
     let_go(h.textures);
     return h.bytes;

@@ -14,6 +14,7 @@
 
 #include "ui/picture.h"
 #include "frontend/sdl/sdl_ptr.h"
+#include "frontend/sdl/shapes.h"
 
 namespace desktop {
 
@@ -41,6 +42,10 @@ class PictureCache {
                                                    std::size_t budget_bytes = kBudgetBytes);
   static constexpr std::size_t kBudgetBytes = std::size_t{2} << 20;
 
+  // Also makes these when first drawn, as a lazily opened cache does: the
+  // pictures the frontend draws of its own accord (the motion frames).
+  void know(std::span<const ui::ImageAsset> more);
+
   PictureCache();
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
@@ -64,6 +69,10 @@ class PictureCache {
   // that follow until another size is asked for or its picture is let go;
   // nullptr when the renderer cannot draw into a texture.
   SDL_Texture* scaled(SDL_Texture* texture, int w, int h);
+
+  // The shape of a picture, or its edge, as a texture for a colour and an
+  // alpha mod (see ShapeCache); nullptr when it cannot be made.
+  SDL_Texture* shape(const ui::ImageAsset* asset, bool keyed, bool ring);
 
  private:
   // The textures of a decoded picture; says why in `error` when it has none.
@@ -89,6 +98,7 @@ class PictureCache {
   std::size_t budget_ = std::numeric_limits<std::size_t>::max();
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  ShapeCache shapes_;
 };
 
 }  // namespace desktop

@@ -26,10 +26,12 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view file) { o.replay = file; }},
     {"--lang", "CODE", "a language's code", "show the texts in that language (ru, en), whatever the locale says", 0,
      [](Options& o, std::string_view code) { o.preferences.language = code; }},
+    {"--reduced-motion", "", "", "show what happens without motion: no walking, rising numbers or flashing", 0,
+     [](Options& o, std::string_view) { o.preferences.reduced_motion = true; }},
 };
 
 // Where each option's line of the usage says what it does.
-constexpr std::size_t kHelpColumn = 18;
+constexpr std::size_t kHelpColumn = 20;
 
 // "usage: orbovarn [--record FILE | --replay FILE]", then a line for each option.
 std::string usage() {

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
+#include "facts/game_facts.h"
 #include "frontend/game_loop.h"
 #include "frontend/language_name.h"
 #include "frontend/session/kept_settings.h"
@@ -13,7 +15,14 @@
 namespace session {
 
 Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
-    : preferences_(preferences), catalogues_(std::move(catalogues)), platform_(clock_, assets::find) {
+    : preferences_(preferences),
+      catalogues_(std::move(catalogues)),
+      platform_(clock_, assets::find),
+      facts_(facts::of(game_)),
+      feedback_(facts_, {.reduced_motion = preferences.reduced_motion || preferences.system_reduced_motion}),
+      motion_(frontend::MotionFrames(assets::motion_frames()), feedback_.reduced_motion()) {
+  cues_.add_listener(&feedback_);
+  feedback_.set_motion(&motion_);
   platform_.set_catalogues(&catalogues_);
   std::string error;
   if (!preferences_.language.empty() && !platform_.set_language(preferences_.language, error)) {
@@ -69,6 +78,9 @@ void Session::keep_settings(settings::Settings kept, std::function<void(const se
   settings_ = std::move(kept);
   keep_ = std::move(keep);
   first_start_ = !settings_.guide_read();
+  const bool reduced = player_settings(settings_, platform_.texts().language(), preferences_).reduced_motion;
+  feedback_.set_reduced_motion(reduced);
+  if (motion_.reduced() != reduced) motion_.set_reduced(reduced);
 }
 
 std::vector<frontend::LanguageName> Session::language_names() {
@@ -90,8 +102,10 @@ std::vector<frontend::LanguageName> Session::language_names() {
 void Session::play(frontend::Backend& backend) {
   frontend::GameLoop loop(backend, platform_, clock_);
   platform_.set_modal_host(&loop);
+  loop.set_motion(&motion_);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
+  loop.set_feedback(&cues_, &feedback_);
   // A replay is watched, not played: the card waits for a start of the player's own.
   if (first_start_ && !replay_input_) loop.show_guide();
   loop.set_on_guide_read([this] {
@@ -99,8 +113,8 @@ void Session::play(frontend::Backend& backend) {
     settings_.set_guide_read(true);
     if (keep_) keep_(settings_);
   });
-  loop.use_settings(player_settings(settings_, platform_.texts().language()),
-                    [this, was = player_settings(settings_, platform_.texts().language())](
+  loop.use_settings(player_settings(settings_, platform_.texts().language(), preferences_),
+                    [this, was = player_settings(settings_, platform_.texts().language(), preferences_)](
                         const frontend::PlayerSettings& now) mutable {
                       keep_changes(was, now, settings_);
                       was = now;

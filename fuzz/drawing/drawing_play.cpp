@@ -16,8 +16,13 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
+#include "facts/game_facts.h"
+#include "frontend/cues.h"
 #include "frontend/damage.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
+#include "frontend/motion.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/replay.h"
@@ -67,6 +72,7 @@ class Screen {
         view_(size.x, size.y) {
     if (!renderer_) return;
     pictures_ = desktop::PictureCache::open_lazily(renderer_.get(), assets::all());
+    pictures_->know(assets::motion_frames());
     texts_ = std::make_unique<desktop::TextCache>(renderer_.get(), fonts_);
     sharp_ = std::make_unique<desktop::SharpPictures>(renderer_.get(), [this] { made_.fetch_add(1); });
   }
@@ -79,10 +85,18 @@ class Screen {
   }
   bool ok() const { return sharp_ != nullptr; }
 
-  // One frame of the game, as the loop presents it to a backend that keeps
-  // its pixels; then every sharper version it asked for is waited for.
-  void draw(const ui::Platform& platform) {
-    frontend::DrawList frame = frontend::build_frame(platform, {}, view_, *texts_);
+  // One frame of the game, its sprites walking and falling, with its
+  // feedback, as the loop presents it to a backend that keeps its pixels;
+  // then every sharper version it asked for is waited for.
+  void draw(ui::Platform& platform, frontend::CueSource& cues, frontend::Feedback& feedback) {
+    motion_.observe(platform.active(), platform.clock().now_ms());
+    feedback.set_motion(&motion_);
+    cues.observe();
+    feedback.update(platform.clock().now_ms());
+    frontend::Overlay overlay;
+    overlay.sprites = &motion_;
+    overlay.feedback = &feedback;
+    frontend::DrawList frame = frontend::build_frame(platform, overlay, view_, *texts_);
     if (frame == shown_ && ready_.empty()) return;
     std::vector<frontend::Rect> changed;
     if (!shown_.commands.empty()) {
@@ -110,6 +124,7 @@ class Screen {
   std::unique_ptr<desktop::PictureCache> pictures_;
   std::unique_ptr<desktop::TextCache> texts_;
   std::unique_ptr<desktop::SharpPictures> sharp_;
+  frontend::Motion motion_{frontend::MotionFrames(assets::motion_frames()), false};
   std::atomic<std::size_t> made_{0};
   frontend::DrawList shown_;
   std::vector<const ui::ImageAsset*> ready_;
@@ -127,14 +142,17 @@ DrawnPlay play_drawn(std::span<const std::uint8_t> input) {
     return out;
   }
   int lines = 0;
+  std::unique_ptr<frontend::GameFacts> facts;
+  std::unique_ptr<frontend::CueSource> cues;
+  std::unique_ptr<frontend::Feedback> feedback;
   // Draws the frame as it is now; false once a failure has ended the game.
-  const auto frame = [&](const ui::Platform& platform) {
+  const auto frame = [&](ui::Platform& platform) {
     std::string said;
     {
       Said capture;
       if (fail_at != kNever) failing_allocator::fail_at_count(fail_at);
       try {
-        screen.draw(platform);
+        screen.draw(platform, *cues, *feedback);
       } catch (const std::exception& e) {
         // What the game's main() says as it ends with status 1.
         std::fprintf(stderr, "orbovarn: %s\n", e.what());
@@ -167,6 +185,10 @@ DrawnPlay play_drawn(std::span<const std::uint8_t> input) {
     return reader.next();
   });
   play = &game;
+  facts = std::make_unique<frontend::GameFacts>(facts::of(game.game()));
+  cues = std::make_unique<frontend::CueSource>(game.platform(), *facts);
+  feedback = std::make_unique<frontend::Feedback>(*facts, frontend::Feedback::Options{});
+  cues->add_listener(feedback.get());
   game.play();
   return out;
 }

@@ -54,10 +54,11 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
     const Read r = read({"--record", "a.rec", help, "--bogus"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE]\n"
-              "  --record FILE   write the game as it is played to FILE, as simulator commands that replay it\n"
-              "  --replay FILE   play a record in the window, then leave the game to the player\n"
-              "  --lang CODE     show the texts in that language (ru, en), whatever the locale says\n");
+              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--reduced-motion]\n"
+              "  --record FILE     write the game as it is played to FILE, as simulator commands that replay it\n"
+              "  --replay FILE     play a record in the window, then leave the game to the player\n"
+              "  --lang CODE       show the texts in that language (ru, en), whatever the locale says\n"
+              "  --reduced-motion  show what happens without motion: no walking, rising numbers or flashing\n");
     EXPECT_EQ(r.err, "");
   }
 }
@@ -74,9 +75,18 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.replay, "--record");
   EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(r.options.preferences.reduced_motion);
+  r = read({"--reduced-motion", "--record", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_TRUE(r.options.preferences.reduced_motion);
   r = read({"--lang", "en", "--record", "a.rec"});
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.preferences.language, "en");
+  EXPECT_EQ(r.options.record, "a.rec");
+  EXPECT_FALSE(r.options.preferences.reduced_motion);
+  r = read({"--reduced-motion", "--record", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_TRUE(r.options.preferences.reduced_motion);
   EXPECT_EQ(r.options.record, "a.rec");
 }
 
