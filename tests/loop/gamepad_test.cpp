@@ -179,8 +179,8 @@ TEST(Gamepad, InTheMenuTheDpadMovesTheMarkAChoosesAndNoArrowIsBoundByAccident) {
   std::vector<frontend::PlayerSettings> told;
   s.loop.use_settings({}, [&told](const frontend::PlayerSettings& now) { told.push_back(now); });
   s.press(100, PadButton::Start);
-  // Continue, Guide, Keys, Quit: the keys' page is two rows up, Up's first key its first row.
-  s.press(110, PadButton::Up), s.press(120, PadButton::Up), s.press(130, PadButton::A);
+  // Continue, Guide, Keys: the keys' page is two rows down, Up's first key its first row.
+  s.press(110, PadButton::Down), s.press(120, PadButton::Down), s.press(130, PadButton::A);
   s.press(140, PadButton::A);
   s.press(145, PadButton::Down);  // a pad's direction is the menu's, never a key to bind
   s.backend.at(150, {.type = Type::KeyDown, .key = 'I'});
