@@ -12,9 +12,12 @@ import {playBoth} from './frames.mjs';
 import {checkLanguages} from './languages.mjs';
 import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
+import {checkGamepad} from './gamepad.mjs';
 import {checkSettingsMenu} from './settings_menu.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
+import {checkFullScreenKey, checkTouch} from './touch.mjs';
+import {checkPageButtons} from './page_buttons.mjs';
 import {checkEndCard} from './end_card.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
@@ -184,6 +187,10 @@ try {
   await checkRecord(browser, server, sim, check, shotsDir);
 
   await checkSharpPictures(browser, server.url, check, shotsDir);
+  await checkGamepad(browser, server.url, check, shotsDir);
+  await checkTouch(browser, server.url, check, shotsDir);
+  await checkFullScreenKey(browser, server.url, check);
+  await checkPageButtons(browser, server.url, check, shotsDir);
 
   // The frames, against the desktop's.
   {
