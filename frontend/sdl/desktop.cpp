@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/finger_reach.h"
+#include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/replay.h"
 
 namespace desktop {
@@ -66,7 +67,10 @@ std::optional<frontend::InputEvent> Desktop::next_event() {
   while (translated_.empty() && ready_.empty() &&
          SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     if (event.type == picture_ready_event()) {
-      ready_ = sharp_.take_finished();
+      std::vector<const ui::ImageAsset*> made;
+      ready_ = sharp_.take_finished(&made);
+      // Drawn from their sharper versions from now on.
+      for (const ui::ImageAsset* picture : made) pictures_.let_go(picture);
     } else {
       translator_.translate(event, translated_);
     }
@@ -83,6 +87,9 @@ std::optional<frontend::InputEvent> Desktop::next_event() {
 }
 
 void Desktop::sleep_until(std::int64_t until_ms) {
+  // The thread that takes the ending signals starts at the game's first wait:
+  // started sooner, it would slow SDL's start (see end_signals.h).
+  end_signals::take_from_now();
   // The wait is the one pump of the display connection a wake; what it
   // brings stays queued for next_event().
   for (;;) {
