@@ -33,7 +33,8 @@ void draw_frontend_keys(Painter& painter, const ui::Screen& screen) {
   if (!screen.lists_frontend_keys) return;
   painter.unclip();
   const char* const lines[] = {"P или Pause — пауза и продолжение игры",
-                               "F11 или Alt+Enter — во весь экран и обратно"};
+                               "F11 или Alt+Enter — во весь экран и обратно",
+                               "M — выключить и включить звук"};
   int top = kKeysTop;
   for (const char* line : lines) {
     painter.text(line, kKeysFont, painter.client_px(kKeysLeft, top, kKeysWidth, kKeysLineHeight), Align::Start,

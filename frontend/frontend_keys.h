@@ -8,7 +8,7 @@ namespace frontend {
 
 // A small banner over the top of the unchanged screen while the game is paused.
 void draw_pause_banner(Painter& painter);
-// The keys that belong to the frontend (pause, full screen), on a screen that
+// The keys that belong to the frontend (pause, full screen, sound), on a screen that
 // lists them, below its own texts.
 void draw_frontend_keys(Painter& painter, const ui::Screen& screen);
 

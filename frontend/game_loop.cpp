@@ -89,6 +89,10 @@ void GameLoop::handle(const InputEvent& event) {
         pause_ ^= kPausedByPlayer;
         return;
       }
+      if (!event.alt && event.key == kVkM) {
+        if (sound_) sound_->toggle_mute();
+        return;
+      }
       break;
     default:
       break;
@@ -154,6 +158,8 @@ void GameLoop::present_if_changed() {
 std::int64_t GameLoop::wake_at() const {
   std::int64_t next = -1;
   if (held_) next = presented_at_ + backend_.refresh_ms();
+  // The sound fades out while paused too, and its mixer stops after.
+  if (sound_) next = earlier(next, sound_->next_change_ms());
   if (paused()) return next;
   // What shown may change by itself: the showing screen's next tick, the
   // hint, the next scripted input.
@@ -184,6 +190,13 @@ void GameLoop::run_until(const std::function<bool()>& done) {
     }
     if (done()) break;
     present_if_changed();
+    if (sound_) {
+      sound_->update({.real_ms = backend_.now_ms(),
+                      .showing = platform_.active(),
+                      .message_open = platform_.message_open(),
+                      .hushed = pause_ != 0,
+                      .frame_shown = presented_at_ >= 0});
+    }
     const std::int64_t wake = wake_at();
     resume_by_ = wake < 0 ? INT64_MAX : std::max(wake, backend_.now_ms());
     backend_.sleep_until(wake);

@@ -9,6 +9,7 @@
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
+#include "frontend/soundtrack.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
 #include "ui/keys.h"
@@ -54,11 +55,14 @@ class GameLoop final : public ui::ModalHost {
 
   void set_input_log(InputLog* log) { log_ = log; }
   void set_script(ScriptedInput* script) { script_ = script; }
+  // Told at every pass what shows and whether the player may hear it; M mutes it.
+  void set_sound(Soundtrack* sound) { sound_ = sound; }
 
   bool paused() const { return pause_ != 0; }
 
-  // The frontend's own keys, which never reach the screens: P and Pause.
+  // The frontend's own keys, which never reach the screens: P and Pause, M.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
+  static constexpr int kVkM = ui::keys::kA + ('M' - 'A');
   // A loop that comes back more than this much later than it meant to was
   // stalled (a suspended process, a machine too busy): the time is not played.
   static constexpr std::int64_t kStallMs = 1000;
@@ -89,6 +93,7 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  Soundtrack* sound_ = nullptr;
   unsigned pause_ = 0;
 
   bool started_ = false;

@@ -37,7 +37,7 @@ constexpr Binding<TForm2> kHandlers[] = {
     {"RadioButton2Click", &TForm2::RadioButton2Click},
     {"RadioButton3Click", &TForm2::RadioButton3Click},
 };
-constexpr ScreenDesign kScreen{.name = "Form2", .color = colors::clBtnFace, .default_button = "Button1"};
+constexpr ScreenDesign kScreen{.name = "Form2", .color = colors::clBtnFace, .default_button = "Button1", .music = "title"};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace

@@ -113,6 +113,9 @@ struct ScreenDesign {
   // The frontend lists its own keys (pause, full screen) beside this
   // screen's texts.
   bool lists_frontend_keys = false;
+  // The music that plays while this screen shows: a place of the sounds'
+  // catalogue (assets/sounds/catalog.txt).
+  std::string_view music{};
 };
 
 }  // namespace ui

@@ -23,6 +23,7 @@ Screen& Platform::create_screen(const ScreenDesign& design, std::span<const Row>
   Screen& s = *owned;
   s.default_button = std::string(design.default_button);
   s.lists_frontend_keys = design.lists_frontend_keys;
+  s.music = std::string(design.music);
   for (const Row& row : rows) {
     if (s.find(row.name)) broken_layout(design.name, "two components named", row.name);
     Component& c = s.add(std::string(row.name), row.kind);

@@ -40,6 +40,7 @@ class Screen {
   // From the screen's design (ui::ScreenDesign).
   std::string default_button;
   bool lists_frontend_keys = false;
+  std::string music;
 
   // Adds a component at the end of the creation order (and, for pictures and
   // labels, at the top of the drawing order).

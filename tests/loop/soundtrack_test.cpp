@@ -1,0 +1,320 @@
+// What sounds and how loud, decided by the shared frontend on the loop's scripted backend: music by place, crossfades, pause, focus, mute, thinning, the mixer stopped when silent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frontend/game_loop.h"
+#include "frontend/soundtrack.h"
+#include "tests/loop/fake_backend.h"
+#include "ui/keys.h"
+#include "ui/layout.h"
+
+namespace loop_test {
+namespace {
+
+using frontend::SoundCue;
+using frontend::Soundtrack;
+using Type = frontend::InputEvent::Type;
+
+constexpr std::string_view kCatalog =
+    "# name answers_to kind desktop page frames loop_start loop_end\n"
+    "title  title   music  music/title.ogg  music/title.webm  480000 100 470000\n"
+    "hub    hub     music  music/hub.ogg    music/hub.webm    480000 100 470000\n"
+    "win    victory music  music/win.ogg    music/win.webm    480000 100 470000\n"
+    "hit_1  hero_hits   effect effects/hit_1.flac effects/hit_1.flac 4800 - -\n"
+    "hit_2  hero_hits   effect effects/hit_2.flac effects/hit_2.flac 4800 - -\n"
+    "hurt   hero_hurt   effect effects/hurt.flac  effects/hurt.flac  4800 - -\n"
+    "falls  enemy_falls effect effects/falls.flac effects/falls.flac 9600 - -\n"
+    "ping   click       effect effects/ping.flac  effects/ping.flac  48000 - -\n";
+
+frontend::SoundCatalog catalog() {
+  std::string error;
+  auto c = frontend::SoundCatalog::parse(kCatalog, error);
+  EXPECT_TRUE(c) << error;
+  return *c;
+}
+
+// Every call, as "what@real ms from the start".
+struct FakeOutput final : frontend::SoundOutput {
+  const std::int64_t* clock = nullptr;  // real time
+  std::int64_t since = 0;               // the start, on that clock
+  bool device = true;
+  std::vector<std::string> log;
+
+  void note(const std::string& what) { log.push_back(what + "@" + std::to_string(*clock - since)); }
+  bool open() override {
+    note(device ? "open" : "open failed");
+    return device;
+  }
+  void play_music(const frontend::Sound* piece, int fade_ms) override {
+    note("music " + (piece ? piece->name : std::string("none")) + " " + std::to_string(fade_ms));
+  }
+  void play_effect(const frontend::Sound& effect) override { note("effect " + effect.name); }
+  void set_levels(float music, float effects, int ramp_ms) override {
+    note("levels " + std::to_string(static_cast<int>(music * 100 + 0.5f)) + " " +
+         std::to_string(static_cast<int>(effects * 100 + 0.5f)) + " " + std::to_string(ramp_ms));
+  }
+  void set_running(bool running) override { note(running ? "run" : "stop"); }
+  void close(int fade_ms) override { note("close " + std::to_string(fade_ms)); }
+
+  std::vector<std::string> starting(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& s : log) {
+      if (s.starts_with(prefix)) out.push_back(s);
+    }
+    return out;
+  }
+};
+
+// Three screens: the title (Enter goes on), then the hub and its side room,
+// which share its music; every key on the hub goes to the side room.
+struct Stage {
+  FakeBackend backend;
+  ui::VirtualClock clock;
+  ui::Platform platform{clock, nullptr};
+  frontend::SoundCatalog sounds = catalog();
+  FakeOutput output;
+  Soundtrack sound;
+  frontend::GameLoop loop{backend, platform, clock};
+  ui::Screen* title = nullptr;
+  ui::Screen* hub = nullptr;
+  ui::Screen* side = nullptr;
+  std::vector<int> keys_on_screens;
+
+  explicit Stage(frontend::SoundVolumes volumes = {}) : sound(output, sounds, volumes) {
+    output.clock = &backend.now;
+    output.since = backend.now;
+    const ui::Row rows[] = {ui::label("Label1", 10, 10, 200, 20, "x")};
+    title = &platform.create_screen({.name = "T", .music = "title"}, rows);
+    hub = &platform.create_screen({.name = "H", .music = "hub"}, rows);
+    side = &platform.create_screen({.name = "R", .music = "hub"}, rows);
+    title->on_key = [this](int key) {
+      keys_on_screens.push_back(key);
+      platform.switch_screen(*title, *hub);
+    };
+    hub->on_key = [this](int key) {
+      keys_on_screens.push_back(key);
+      platform.switch_screen(*hub, *side);
+    };
+    platform.show(*title);
+    platform.set_modal_host(&loop);
+    loop.set_sound(&sound);
+  }
+};
+
+TEST(Soundtrack, TheDeviceOpensAfterTheFirstFrameAndEachPlaceHasItsPieceCrossfadedFromTheLast) {
+  Stage s;
+  s.backend.key_at(2000, ui::keys::kEnter);  // to the hub
+  s.backend.key_at(4000, ui::keys::kEnter);  // to its side room: the same piece goes on
+  s.backend.close_at(6000);
+  s.loop.run();
+  ASSERT_FALSE(s.backend.presents.empty());
+  ASSERT_GE(s.output.log.size(), 1u);
+  EXPECT_EQ(s.output.log.front(), "open@" + std::to_string(s.backend.presents.front().at - 10'000));
+  EXPECT_EQ(s.output.starting("music"), (std::vector<std::string>{"music title 0@0", "music hub 1000@2000"}));
+  EXPECT_EQ(s.output.starting("levels"), (std::vector<std::string>{"levels 100 100 0@0"}));
+  EXPECT_EQ(s.output.starting("run"), (std::vector<std::string>{"run@0"}));
+  EXPECT_TRUE(s.output.starting("stop").empty());
+}
+
+TEST(Soundtrack, NoDeviceLeavesTheGameSilentAndPlaying) {
+  Stage s;
+  s.output.device = false;
+  s.backend.key_at(1000, ui::keys::kEnter);
+  s.backend.close_at(2000);
+  s.loop.run();
+  EXPECT_EQ(s.output.log, (std::vector<std::string>{"open failed@0"}));
+  EXPECT_EQ(s.platform.active(), s.hub);
+  s.sound.close();
+  EXPECT_EQ(s.output.log.size(), 1u);
+}
+
+// Pausing, the focus lost, and M: each fades the sound out and stops the
+// mixer once the fade has been played, and brings it back as it was.
+struct Hush {
+  std::string name;
+  std::vector<FakeBackend::Timed> silence, sound;
+};
+
+TEST(Soundtrack, PauseFocusAndMuteFadeOutThenStopTheMixerAndComeBack) {
+  const auto key = [](int ms, int vk) { return FakeBackend::Timed{10'000 + ms, {.type = Type::KeyDown, .key = vk}}; };
+  const auto event = [](int ms, Type type) { return FakeBackend::Timed{10'000 + ms, {.type = type}}; };
+  const Hush cases[] = {
+      {"pause", {key(1000, frontend::GameLoop::kVkP)}, {key(3000, frontend::GameLoop::kVkP)}},
+      {"away", {event(1000, Type::Away)}, {event(3000, Type::Back)}},
+      {"mute", {key(1000, frontend::GameLoop::kVkM)}, {key(3000, frontend::GameLoop::kVkM)}},
+  };
+  for (const Hush& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stage s;
+    for (const auto& e : c.silence) s.backend.coming.push_back(e);
+    for (const auto& e : c.sound) s.backend.coming.push_back(e);
+    s.backend.close_at(5000);
+    s.loop.run();
+    const int stop_at = 1000 + Soundtrack::kHushMs + Soundtrack::kOutputLagMs;
+    EXPECT_EQ(s.output.log, (std::vector<std::string>{"open@0", "run@0", "music title 0@0", "levels 100 100 0@0",
+                                                      "levels 0 0 120@1000", "stop@" + std::to_string(stop_at),
+                                                      "run@3000", "levels 100 100 120@3000"}));
+    // The loop woke to stop the mixer, not any later.
+    EXPECT_NE(std::find(s.backend.sleeps.begin(), s.backend.sleeps.end(), 10'000 + stop_at), s.backend.sleeps.end());
+    // M is the frontend's: no screen hears it.
+    EXPECT_TRUE(s.keys_on_screens.empty());
+  }
+}
+
+TEST(Soundtrack, VolumesAreKeptOnEveryChangeAndTheMuteStartsTheGameSilent) {
+  Stage s({.music = 40, .effects = 100, .muted = true});
+  std::vector<frontend::SoundVolumes> kept;
+  s.sound.keep_with([&](const frontend::SoundVolumes& v) { kept.push_back(v); });
+  s.backend.key_at(1000, frontend::GameLoop::kVkM);
+  s.backend.close_at(2000);
+  s.loop.run();
+  // Muted from the start, nothing ran; unmuted, the music is at 40 %'s gain.
+  EXPECT_EQ(s.output.log, (std::vector<std::string>{"open@0", "music title 0@0", "levels 0 0 0@0", "run@1000",
+                                                    "levels 16 100 120@1000"}));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0], (frontend::SoundVolumes{.music = 40, .effects = 100, .muted = false}));
+  // Out of range is brought within it, and the same volumes again are no change.
+  s.sound.set_volumes({.music = 250, .effects = -3});
+  s.sound.set_volumes({.music = 100, .effects = 0});
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[1], (frontend::SoundVolumes{.music = 100, .effects = 0, .muted = false}));
+}
+
+TEST(Soundtrack, ClosingFadesOutOnce) {
+  Stage s;
+  s.backend.close_at(500);
+  s.loop.run();
+  s.sound.close();
+  s.sound.close();
+  EXPECT_EQ(s.output.starting("close"), (std::vector<std::string>{"close 80@500"}));
+}
+
+// The director alone, fed cues as a fight's ticks bring them.
+struct Director {
+  frontend::SoundCatalog sounds = catalog();
+  FakeOutput output;
+  Soundtrack sound;
+  ui::Screen screen{"S", {}, false};
+  std::int64_t now = 0;
+
+  explicit Director(frontend::SoundVolumes volumes = {}) : sound(output, sounds, volumes) {
+    output.clock = &now;
+    screen.music = "title";
+  }
+  void pass(bool message_open = false, const ui::Screen* showing = nullptr) {
+    sound.update({.real_ms = now, .showing = showing ? showing : &screen, .message_open = message_open,
+                  .frame_shown = true});
+  }
+  std::vector<std::string> effects() const {
+    std::vector<std::string> out;
+    for (const std::string& s : output.log) {
+      if (s.starts_with("effect ")) out.push_back(s.substr(7));
+    }
+    return out;
+  }
+};
+
+TEST(Soundtrack, AFightIsThinnedToEveryOtherBlowTheTakesInTurnTheHurtOutOfStep) {
+  Director d;
+  d.pass();
+  // Ten ticks 100 ms apart, each a blow both ways, two enemies striking on each.
+  for (int tick = 1; tick <= 10; ++tick) {
+    d.now = tick * 100;
+    d.sound.cue(SoundCue::HeroHits, d.now);
+    d.sound.cue(SoundCue::HeroHits, d.now);
+    d.sound.cue(SoundCue::HeroHurt, d.now);
+    d.pass();
+  }
+  EXPECT_EQ(d.effects(), (std::vector<std::string>{"hit_1@100", "hurt@100", "hit_2@300", "hurt@400", "hit_1@500",
+                                                  "hit_2@700", "hurt@700", "hit_1@900", "hurt@1000"}));
+}
+
+TEST(Soundtrack, AFallDrownsTheBlowsThatCameWithItAndEveryCueWithoutATakeIsSkipped) {
+  Director d;
+  d.pass();
+  d.now = 100;
+  d.sound.cue(SoundCue::HeroHits, 100);
+  d.sound.cue(SoundCue::EnemyFalls, 100);
+  d.sound.cue(SoundCue::GoldGained, 100);  // no take of it in this catalogue
+  d.sound.cue(SoundCue::Click, 100);
+  d.sound.cue(SoundCue::Click, 100);  // two buttons, one pass: both heard
+  d.pass();
+  EXPECT_EQ(d.effects(), (std::vector<std::string>{"falls@100", "ping@100", "ping@100"}));
+}
+
+TEST(Soundtrack, WithTheMusicOffTheMixerRunsOnlyWhileAnEffectSounds) {
+  Director d({.music = 0});
+  d.pass();
+  EXPECT_EQ(d.output.log, (std::vector<std::string>{"open@0", "music title 0@0", "levels 0 100 0@0"}));
+  d.output.log.clear();
+  d.now = 1000;
+  d.sound.cue(SoundCue::Click, 1000);  // a second long
+  d.pass();
+  EXPECT_EQ(d.output.log, (std::vector<std::string>{"run@1000", "effect ping@1000"}));
+  d.output.log.clear();
+  d.now = 1500;
+  d.pass();
+  EXPECT_TRUE(d.output.log.empty());
+  // The loop is to come back when the effect has been played out.
+  EXPECT_EQ(d.sound.next_change_ms(), 2000 + Soundtrack::kOutputLagMs);
+  d.now = 2000 + Soundtrack::kOutputLagMs;
+  d.pass();
+  EXPECT_EQ(d.output.log, (std::vector<std::string>{"stop@2100"}));
+  EXPECT_EQ(d.sound.next_change_ms(), -1);
+}
+
+TEST(Soundtrack, MutedOrPausedCuesAreNotHeardLater) {
+  Director d({.muted = true});
+  d.pass();
+  d.sound.cue(SoundCue::Click, 0);
+  d.pass();
+  d.sound.set_volumes({});
+  d.pass();
+  EXPECT_TRUE(d.effects().empty());
+}
+
+TEST(Soundtrack, TheVictoryPlaysItsPieceWhileToldAndAfterUnlessTheHeroIsBackOnTheHub) {
+  ui::Screen hub{"H", {}, true};
+  hub.music = "hub";
+  Director d;
+  d.pass();
+  d.sound.cue(SoundCue::Victory, 0);
+  d.pass(/*message_open=*/true);
+  d.pass(false, &hub);  // beaten on the same blow: the hub after the message
+  Director won;
+  won.pass();
+  won.sound.cue(SoundCue::Victory, 0);
+  won.pass(true);
+  won.sound.update({.real_ms = 0, .showing = nullptr, .frame_shown = true});
+  EXPECT_EQ(d.output.starting("music"),
+            (std::vector<std::string>{"music title 0@0", "music win 1000@0", "music hub 1000@0"}));
+  EXPECT_EQ(won.output.starting("music"), (std::vector<std::string>{"music title 0@0", "music win 1000@0"}));
+}
+
+TEST(SoundCatalog, BadRowsAreRefusedByLine) {
+  struct Case {
+    std::string_view text, error;
+  };
+  const Case cases[] = {
+      {"a b music x y 10\n", "line 1: 8 columns expected"},
+      {"# c\na b noise x y 10 - -\n", "line 2: the kind is neither music nor effect"},
+      {"a b effect x y 0 - -\n", "line 1: the length is no count of frames"},
+      {"a b effect x y 1e3 - -\n", "line 1: the length is no count of frames"},
+      {"a b music x y 100 - -\n", "line 1: a piece needs a loop within its frames"},
+      {"a b music x y 100 50 101\n", "line 1: a piece needs a loop within its frames"},
+      {"a b effect x y 100 1 2\n", "line 1: an effect has no loop"},
+      {"a b effect x y 100 - -\na c effect x y 100 - -\n", "line 2: the name is taken"},
+      {"a p music x y 100 1 2\nb p music x y 100 1 2\n", "line 2: the place has a piece already"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(frontend::SoundCatalog::parse(c.text, error)) << c.text;
+    EXPECT_EQ(error, "sound catalogue, " + std::string(c.error)) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace loop_test
