@@ -52,14 +52,25 @@ void GameLoop::advance(const std::function<bool()>& done) {
   }
   const std::int64_t target = real - offset_;
   ui::Timers& timers = platform_.timers();
-  // A scripted input goes after the ticks due by its moment, as the
-  // simulator's `wait` and then the input would.
-  while (script_ && !done()) {
-    const std::int64_t at = script_->next_at();
+  // A scripted input and a held direction's step go after the ticks due by
+  // their moment, as the simulator's `wait` and then the input would.
+  while (!done()) {
+    const std::int64_t scripted = script_ ? script_->next_at() : -1;
+    const std::int64_t step = repeat_.next_at();
+    const std::int64_t at = earlier(scripted, step);
     if (at < 0 || at > target) break;
     ui::advance(clock_, timers, at, done);
     if (done()) return;
-    script_->run_next();
+    if (at == scripted) {
+      script_->run_next();
+    } else {
+      deliver({.type = InputEvent::Type::KeyDown, .key = repeat_.take(clock_.now_ms())});
+    }
+    // The replay's last line ran while the player was away: the game pauses here.
+    if (paused()) {
+      offset_ = real - clock_.now_ms();
+      return;
+    }
   }
   ui::advance(clock_, timers, target, done);
 }
@@ -79,12 +90,23 @@ void GameLoop::handle(const InputEvent& event) {
       }
       return;
     case Type::Away:
+      // No key comes up where the game cannot hear it.
+      repeat_.clear();
       pause_ |= kPlayerAway;
       return;
     case Type::Back:
       pause_ &= ~kPlayerAway;
       return;
+    case Type::KeysLost:
+      repeat_.clear();
+      return;
+    case Type::KeyUp:
+      repeat_.up(event.key, clock_.now_ms());
+      return;
     case Type::KeyDown:
+      // A held key repeats by the loop's rule alone: the system's own repeat
+      // would walk at the system's pace, and flicker the pause.
+      if (event.repeat) return;
       if (!event.alt && (event.key == kVkP || event.key == kVkPause)) {
         pause_ ^= kPausedByPlayer;
         return;
@@ -93,17 +115,24 @@ void GameLoop::handle(const InputEvent& event) {
         if (sound_) sound_->toggle_mute();
         return;
       }
-      break;
+      // Held from before the press is applied: the press may open a message
+      // box whose nested loop hears the key come up.
+      repeat_.down(event.key, clock_.now_ms());
+      deliver(event);
+      return;
     default:
       break;
   }
+  deliver(event);
+}
+
+void GameLoop::deliver(const InputEvent& event) {
   const Action action = router_.handle(event, view_);
   if (action.fullscreen) backend_.toggle_fullscreen();
   if (action.kind == Action::Kind::None) return;
   // Paused, or while a replay plays, nothing the player does reaches the
   // game but closing it.
-  const bool scripted = script_ && script_->next_at() >= 0;
-  if (action.kind != Action::Kind::Close && (paused() || scripted)) return;
+  if (action.kind != Action::Kind::Close && (paused() || replaying())) return;
   if (log_) log_->input(clock_.now_ms(), action);
   apply(platform_, action);
 }
@@ -162,8 +191,8 @@ std::int64_t GameLoop::wake_at() const {
   if (sound_) next = earlier(next, sound_->next_change_ms());
   if (paused()) return next;
   // What shown may change by itself: the showing screen's next tick, the
-  // hint, the next scripted input.
-  std::int64_t change = router_.next_change_ms();
+  // hint, a held direction's next step, the next scripted input.
+  std::int64_t change = earlier(router_.next_change_ms(), repeat_.next_at());
   if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
   if (script_) change = earlier(change, script_->next_at());
   if (change >= 0) {

@@ -9,6 +9,7 @@
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
+#include "frontend/key_repeat.h"
 #include "frontend/soundtrack.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
@@ -58,7 +59,13 @@ class GameLoop final : public ui::ModalHost {
   // Told at every pass what shows and whether the player may hear it; M mutes it.
   void set_sound(Soundtrack* sound) { sound_ = sound; }
 
-  bool paused() const { return pause_ != 0; }
+  // By the player (P, Pause), or while the player is away (the focus
+  // elsewhere, the window minimised, the tab hidden) unless a replay is
+  // playing: a replay plays on unwatched, and pauses once it is over if the
+  // player is still away.
+  bool paused() const { return (pause_ & kPausedByPlayer) != 0 || ((pause_ & kPlayerAway) != 0 && !replaying()); }
+  // A replay has lines left: the player's own input does not reach the game.
+  bool replaying() const { return script_ && script_->next_at() >= 0; }
 
   // The frontend's own keys, which never reach the screens: P and Pause, M.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
@@ -79,6 +86,9 @@ class GameLoop final : public ui::ModalHost {
   // delivering the ticks and scripted input due on the way.
   void advance(const std::function<bool()>& done);
   void handle(const InputEvent& event);
+  // Routes an input event and applies what it does, unless paused or
+  // replaying (closing the game always goes through).
+  void deliver(const InputEvent& event);
   // Builds the frame and presents it unless it equals the one shown, or the
   // last one went up less than a display refresh ago.
   void present_if_changed();
@@ -95,6 +105,7 @@ class GameLoop final : public ui::ModalHost {
   ScriptedInput* script_ = nullptr;
   Soundtrack* sound_ = nullptr;
   unsigned pause_ = 0;
+  KeyRepeat repeat_;
 
   bool started_ = false;
   std::int64_t offset_ = 0;  // real time less game time

@@ -129,6 +129,8 @@ Action InputRouter::handle(const InputEvent& event, const Viewport& view) {
       pointer_ = event.pixel;
       if (event.primary) return release(pointer_, view);
       break;
+    case Type::KeyUp:
+    case Type::KeysLost:
     case Type::Exposed:
     case Type::PictureReady:
     case Type::Away:

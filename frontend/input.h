@@ -21,7 +21,10 @@ struct InputEvent {
     PointerDown,   // a mouse button went down at `pixel`; `primary` for the main one
     PointerUp,     // a mouse button came up at `pixel`; `primary` for the main one
     PointerLeave,  // the pointer left the window
-    KeyDown,       // a key went down or repeats: `key` is its virtual-key code (0 for none), `alt` if Alt is held
+    KeyDown,       // a key went down: `key` is its virtual-key code (0 for none), `alt` if Alt is held;
+                   // `repeat` when it is the system's own repeat of a key held down
+    KeyUp,         // a key came up: `key`
+    KeysLost,      // the keys went to another window: every key is up, though no KeyUp came
     Exposed,       // the window lost its pixels: the frame must be drawn again whole
     PictureReady,  // a picture the backend was still making is ready: `picture`, or any when none is named
     Away,          // the player cannot see the game any more (focus lost, minimised, the tab hidden)
@@ -32,6 +35,7 @@ struct InputEvent {
   bool primary = true;
   int key = 0;
   bool alt = false;
+  bool repeat = false;
   const ui::ImageAsset* picture = nullptr;
 };
 

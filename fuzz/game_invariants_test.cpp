@@ -39,6 +39,8 @@ TEST(GameInvariants, HoldThroughOrdinaryPlay) {
 }
 
 TEST(GameInvariants, SeeEachKindOfBreak) {
+  // Captions are given as std::strings: assigning a literal inside these lambdas makes GCC 12 at -O3
+  // warn of an overlap (-Wrestrict) that cannot happen.
   const struct {
     const char* what;
     std::function<void(Equipped&)> breaks;
@@ -46,8 +48,8 @@ TEST(GameInvariants, SeeEachKindOfBreak) {
   } cases[] = {
       {"two screens showing", [](Equipped& f) { f.ui.show(*f.ui.find_screen("Form5")); }, "screens are showing"},
       {"a left screen still enabled", [](Equipped& f) { f.ui.find_screen("Form2")->enabled = true; }, "Form2 is half shown"},
-      {"a stale gold panel", [](Equipped& f) { f.at("Form7", "Panel2").caption = "1"; }, "shows gold"},
-      {"a stale hp panel", [](Equipped& f) { f.at("Form11", "Panel1").caption = "0"; }, "shows hp"},
+      {"a stale gold panel", [](Equipped& f) { f.at("Form7", "Panel2").caption = std::string("1"); }, "shows gold"},
+      {"a stale hp panel", [](Equipped& f) { f.at("Form11", "Panel1").caption = std::string("0"); }, "shows hp"},
       {"no hit points left", [](Equipped& f) { f.var("HeroHp") = 0; }, "HeroHp is 0"},
       {"a class out of range", [](Equipped& f) { f.var("HeroClass") = 4; }, "HeroClass is 4"},
       {"an item out of range", [](Equipped& f) { f.var("ChosenItem") = 19; }, "ChosenItem is 19"},

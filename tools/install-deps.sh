@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
   fontconfig
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri
+  openbox   # a window manager, for full screen as one grants it
   libxtst-dev python3
   dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
   emscripten chromium

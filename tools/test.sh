@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test, then builds the tests again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs them there too.
+# Builds the game and runs every test, builds the Release package and installs it, then builds the
+# tests again with AddressSanitizer and UndefinedBehaviorSanitizer and runs them there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -11,7 +11,12 @@ export ORBOVARN_WERROR=ON
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBOVARN_WERROR=ON
 cmake --build build/release -j"$jobs"
 ctest --test-dir build/release --output-on-failure -j"$jobs"
-tests/install/install_test.sh build/release   # packages, installs, plays and removes the game
+
+# The build players get: Release (-O3), where GCC sees more than at -O2 and warns of more, every
+# target built and none left warning; the install test packages this one.
+cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DORBOVARN_WERROR=ON
+cmake --build build/package -j"$jobs"
+tests/install/install_test.sh build/package   # packages, installs, plays and removes the game
 
 # The web page, built with emscripten and played in headless Chromium against
 # the release build's desktop frames; then the site around it (loading, touch,

@@ -19,7 +19,8 @@ namespace ui {
 
 // Runs the nested event loop of an open message box until the player
 // dismisses it (Platform::dismiss_message) or the game ends. Timers keep
-// ticking inside it. The desktop frontend and the simulator each provide one.
+// ticking inside it. The frontends' shared game loop (frontend/game_loop.h),
+// the simulator and the fuzzer each provide one.
 class ModalHost {
  public:
   virtual ~ModalHost() = default;

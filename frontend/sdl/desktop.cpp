@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/sdl/events.h"
 #include "frontend/sdl/replay.h"
 
 namespace desktop {
@@ -59,26 +58,18 @@ std::optional<frontend::InputEvent> Desktop::next_event() {
     return frontend::InputEvent{.type = Type::Exposed};
   }
   SDL_Event event;
-  while (ready_.empty() && SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+  while (translated_.empty() && ready_.empty() &&
+         SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     if (event.type == picture_ready_event()) {
       ready_ = sharp_.take_finished();
-      continue;
+    } else {
+      translator_.translate(event, translated_);
     }
-    if (event.type == SDL_WINDOWEVENT) {
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-          return frontend::InputEvent{.type = Type::Exposed};
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-          return frontend::InputEvent{.type = Type::Away};
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED:
-          return frontend::InputEvent{.type = Type::Back};
-        default:
-          break;
-      }
-    }
-    if (std::optional<frontend::InputEvent> input = input_event(event)) return input;
+  }
+  if (!translated_.empty()) {
+    const frontend::InputEvent input = translated_.front();
+    translated_.pop_front();
+    return input;
   }
   if (ready_.empty()) return std::nullopt;
   const ui::ImageAsset* picture = ready_.back();

@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
 #include "frontend/backend.h"
+#include "frontend/sdl/events.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/sharp_pictures.h"
@@ -47,6 +49,8 @@ class Desktop final : public frontend::Backend {
   FontShelf& fonts_;
   TextCache texts_;
   SharpPictures sharp_;
+  EventTranslator translator_;
+  std::deque<frontend::InputEvent> translated_;  // not yet taken by the loop
   // Pictures whose sharper version came, or was given up, not yet told to the loop.
   std::vector<const ui::ImageAsset*> ready_;
   // The last frame did not reach the window: its pixels could not be had (memory ran out).

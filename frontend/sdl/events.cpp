@@ -1,4 +1,4 @@
-// The one table from SDL keys to virtual-key codes, and SDL events by type.
+// The one table from SDL keys to virtual-key codes, and each SDL event the game takes as the loop's.
 #include "frontend/sdl/events.h"
 
 #include "ui/keys.h"
@@ -73,39 +73,58 @@ int virtual_key(const SDL_Keysym& key) {
   return ui::keys::kNone;
 }
 
-std::optional<frontend::InputEvent> input_event(const SDL_Event& event) {
+void EventTranslator::window(const SDL_WindowEvent& event, std::deque<frontend::InputEvent>& out) {
   using Type = frontend::InputEvent::Type;
-  frontend::InputEvent e;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      out.push_back({.type = Type::Close});
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      out.push_back({.type = Type::PointerLeave});
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      out.push_back({.type = Type::Exposed});
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      out.push_back({.type = Type::Away});
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      out.push_back({.type = Type::Back});
+      break;
+    default:
+      break;
+  }
+}
+
+void EventTranslator::translate(const SDL_Event& event, std::deque<frontend::InputEvent>& out) {
+  using Type = frontend::InputEvent::Type;
   switch (event.type) {
     case SDL_QUIT:
-      e.type = Type::Close;
-      return e;
+      out.push_back({.type = Type::Close});
+      break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-        e.type = Type::Close;
-      } else if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-        e.type = Type::PointerLeave;
-      } else {
-        return std::nullopt;
-      }
-      return e;
+      window(event.window, out);
+      break;
     case SDL_KEYDOWN:
-      e.type = Type::KeyDown;
-      e.key = virtual_key(event.key.keysym);
-      e.alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-      return e;
+    case SDL_KEYUP:
+      out.push_back({.type = event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp,
+                     .key = virtual_key(event.key.keysym),
+                     .alt = (event.key.keysym.mod & KMOD_ALT) != 0,
+                     .repeat = event.key.repeat != 0});
+      break;
     case SDL_MOUSEMOTION:
-      e.type = Type::PointerMove;
-      e.pixel = {event.motion.x, event.motion.y};
-      return e;
+      out.push_back({.type = Type::PointerMove, .pixel = {event.motion.x, event.motion.y}});
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      e.type = event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp;
-      e.pixel = {event.button.x, event.button.y};
-      e.primary = event.button.button == SDL_BUTTON_LEFT;
-      return e;
+      out.push_back({.type = event.type == SDL_MOUSEBUTTONDOWN ? Type::PointerDown : Type::PointerUp,
+                     .pixel = {event.button.x, event.button.y},
+                     .primary = event.button.button == SDL_BUTTON_LEFT});
+      break;
     default:
-      return std::nullopt;
+      break;
   }
 }
 

@@ -1,10 +1,10 @@
-// SDL's input events as the frontend's: keys by the game's virtual-key codes, pointer events by window pixel.
+// SDL's events as the loop's, every one the desktop takes: keys by the game's virtual-key codes, the pointer by window pixel, the window's own.
 #pragma once
 
 #include <SDL_events.h>
 #include <SDL_keyboard.h>
 
-#include <optional>
+#include <deque>
 
 #include "frontend/input.h"
 
@@ -14,8 +14,18 @@ namespace desktop {
 // that has none.
 int virtual_key(const SDL_Keysym& key);
 
-// The frontend's event for an SDL event, or none for an event the game does
-// not take as input (the window's exposure and size are the loop's business).
-std::optional<frontend::InputEvent> input_event(const SDL_Event& event);
+// The one place SDL's events become the loop's. Each input device is a case
+// of translate(), its presses and releases reported as key downs and ups of
+// the codes they stand for, so that the loop's pause and repeat serve every
+// device alike.
+class EventTranslator {
+ public:
+  // Adds the loop's events for `event` to `out`, oldest first: none for an
+  // event the game does not take.
+  void translate(const SDL_Event& event, std::deque<frontend::InputEvent>& out);
+
+ private:
+  void window(const SDL_WindowEvent& event, std::deque<frontend::InputEvent>& out);
+};
 
 }  // namespace desktop

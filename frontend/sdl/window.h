@@ -26,7 +26,6 @@ class GameWindow {
   // and never more than kLargestSide a side, beyond which frame buffers
   // overflow or drivers fail. Bigger windows are not drawn.
   static constexpr int kLargestSide = 8192;
-  SDL_Point largest_size() const { return largest_; }
   // False while the window is larger than that (a window manager or a tool
   // that ignores the limit); it is asked back within it.
   bool keep_within_limit();

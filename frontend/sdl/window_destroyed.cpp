@@ -1,12 +1,16 @@
 // Xlib's error handler for the game's window: a window gone underneath the game is a close, not a failure.
 #include "frontend/sdl/window_destroyed.h"
 
+#if defined(ORBOVARN_X11)
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include "frontend/sdl/end_signals.h"
+#endif
 
 namespace desktop {
+
+#if defined(ORBOVARN_X11)
 namespace {
 
 XErrorHandler xlib_handler = nullptr;
@@ -53,5 +57,15 @@ void release_if_destroyed(SDL_Window* window) {
   unmapped.xunmap.window = game_window;
   XPutBackEvent(wm.info.x11.display, &unmapped);
 }
+
+#else
+
+// Built without X11 there is nothing to catch: a window destroyed under the
+// game on X then ends it as Xlib's own handler does.
+void catch_x_errors() {}
+void end_game_when_destroyed(SDL_Window*) {}
+void release_if_destroyed(SDL_Window*) {}
+
+#endif
 
 }  // namespace desktop

@@ -13,7 +13,7 @@ void catch_x_errors();
 // From now on, the X errors that name `window` (every request made on it
 // once it is gone) end the game cleanly, with status 0, instead of Xlib's
 // report and status 1. Other errors keep Xlib's own handling. Nothing for a
-// window of another window system.
+// window of another window system, nor in a build without X11.
 void end_game_when_destroyed(SDL_Window* window);
 
 // Just before SDL_DestroyWindow. SDL unmaps a window it closes and waits for

@@ -1,4 +1,4 @@
-// The browser's keyboard, pointer, visibility and unload events through emscripten's html5 callbacks, and the loop's sleep.
+// The browser's keyboard, focus, pointer, visibility and unload events through emscripten's html5 callbacks, and the loop's sleep.
 #include "frontend/web/browser_backend.h"
 
 #include <emscripten.h>
@@ -55,16 +55,26 @@ bool page_key(unsigned long code) {
          (code >= k::kPageUp && code <= k::kDown);
 }
 
-EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void* backend) {
-  // The browser's own shortcuts stay the browser's.
-  if (e->ctrlKey || e->metaKey) return false;
+EM_BOOL on_key(int type, const EmscriptenKeyboardEvent* e, void* backend) {
+  const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
+  // The browser's own shortcuts stay the browser's; a key let go always
+  // reaches the game, which may be holding it.
+  if (down && (e->ctrlKey || e->metaKey)) return false;
   frontend::InputEvent event;
-  event.type = frontend::InputEvent::Type::KeyDown;
+  event.type = down ? frontend::InputEvent::Type::KeyDown : frontend::InputEvent::Type::KeyUp;
   // The browser's key codes are the virtual-key codes the screens handle.
   event.key = static_cast<int>(e->keyCode);
   event.alt = e->altKey;
+  event.repeat = e->repeat;
   static_cast<BrowserBackend*>(backend)->push(event);
   return page_key(e->keyCode);
+}
+
+// The keyboard went to another window or program: no key up will come for a
+// key held now.
+EM_BOOL on_blur(int, const EmscriptenFocusEvent*, void* backend) {
+  static_cast<BrowserBackend*>(backend)->push({.type = frontend::InputEvent::Type::KeysLost});
+  return false;
 }
 
 // A hidden tab is a player away: the game pauses until it shows again.
@@ -91,6 +101,8 @@ BrowserBackend::BrowserBackend(Page& page) : page_(page) {
   emscripten_set_mousemove_callback(kCanvas, this, true, on_mouse);
   emscripten_set_mouseleave_callback(kCanvas, this, true, on_mouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_key);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_key);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_blur);
   emscripten_set_visibilitychange_callback(this, true, on_visibility);
   emscripten_set_beforeunload_callback(this, on_unload);
   // A page opened in a background tab starts paused.
@@ -141,7 +153,16 @@ void BrowserBackend::set_hand_cursor(bool hand) { web_set_cursor(hand ? 1 : 0); 
 
 }  // namespace web
 
-// The on-screen arrow pad's presses: the same event as a key of the keyboard.
-extern "C" EMSCRIPTEN_KEEPALIVE void web_press_key(int code) {
+// The on-screen arrow pad's buttons: the same events as a key of the
+// keyboard, held while the finger stays (the loop repeats it).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_key_down(int code) {
   if (web::running) web::running->push({.type = frontend::InputEvent::Type::KeyDown, .key = code});
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void web_key_up(int code) {
+  if (web::running) web::running->push({.type = frontend::InputEvent::Type::KeyUp, .key = code});
+}
+// A whole key press, down and up at once: one step.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_press_key(int code) {
+  web_key_down(code);
+  web_key_up(code);
 }

@@ -372,7 +372,9 @@ mergeInto(LibraryManager.library, {
       Module['recordText'] = function() { return UTF8ToString(Module['_web_record_text']()); };
       // Tests: a replay has run its last line.
       Module['replayEnded'] = function() { return Page.replayEnded; };
-      // The on-screen arrow pad: a press is a key press.
+      // The on-screen arrow pad: a button held is a key held, a tap a key press.
+      Module['keyDown'] = function(code) { Module['_web_key_down'](code); };
+      Module['keyUp'] = function(code) { Module['_web_key_up'](code); };
       Module['pressKey'] = function(code) { Module['_web_press_key'](code); };
       window.addEventListener('dragover', function(e) { e.preventDefault(); });
       window.addEventListener('drop', Page.takeDrop);

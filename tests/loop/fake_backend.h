@@ -1,6 +1,7 @@
 // A scripted backend for the game loop: events that come in at given real times, a clock that jumps to them, presents kept.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -36,9 +37,24 @@ class FakeBackend final : public frontend::Backend {
   std::string title;
   bool hand = false;
 
-  // Events at real times `at` from the start.
-  void at(std::int64_t ms, frontend::InputEvent event) { coming.push_back({10'000 + ms, event}); }
-  void key_at(std::int64_t ms, int vk) { at(ms, {.type = frontend::InputEvent::Type::KeyDown, .key = vk}); }
+  // Events `ms` after the start; those at one time come in the order given.
+  void at(std::int64_t ms, frontend::InputEvent event) {
+    const Timed timed{10'000 + ms, event};
+    coming.insert(std::upper_bound(coming.begin(), coming.end(), timed,
+                                   [](const Timed& a, const Timed& b) { return a.at < b.at; }),
+                  timed);
+  }
+  // A key pressed and let go at once.
+  void key_at(std::int64_t ms, int vk) { hold(ms, vk, 0); }
+  // A key held down from `ms` for `for_ms`.
+  void hold(std::int64_t ms, int vk, std::int64_t for_ms) {
+    at(ms, {.type = frontend::InputEvent::Type::KeyDown, .key = vk});
+    at(ms + for_ms, {.type = frontend::InputEvent::Type::KeyUp, .key = vk});
+  }
+  // The system's own repeat of a key held down.
+  void repeat_at(std::int64_t ms, int vk) {
+    at(ms, {.type = frontend::InputEvent::Type::KeyDown, .key = vk, .repeat = true});
+  }
   void click_at(std::int64_t ms, frontend::Point pixel) {
     at(ms, {.type = frontend::InputEvent::Type::PointerDown, .pixel = pixel});
     at(ms, {.type = frontend::InputEvent::Type::PointerUp, .pixel = pixel});

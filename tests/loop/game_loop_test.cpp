@@ -1,4 +1,4 @@
-// The shared game loop on a scripted backend: tick and input order, hidden batches, stalls, the message box, redraws, pause.
+// The shared game loop on a scripted backend: tick and input order, hidden batches, stalls, the message box, redraws, pause, held keys, replays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/game_loop.h"
+#include "frontend/key_repeat.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
@@ -16,7 +17,7 @@ namespace {
 using frontend::InputEvent;
 using Type = frontend::InputEvent::Type;
 
-constexpr int kVkRight = ui::keys::kRight, kVkEnter = ui::keys::kEnter;
+constexpr int kVkRight = ui::keys::kRight, kVkUp = ui::keys::kUp, kVkEnter = ui::keys::kEnter;
 
 // Screen S shows, with timer A every 10 ms and a label; screen H is hidden,
 // with timer B every 10 ms. Ticks and keys are logged with the game's time.
@@ -44,7 +45,27 @@ struct Stage {
   long count(const std::string& prefix) const {
     return std::count_if(log.begin(), log.end(), [&](const std::string& s) { return s.starts_with(prefix + "@"); });
   }
+  // The game times at which the screen got key `vk`.
+  std::vector<std::int64_t> presses(int vk) const {
+    const std::string prefix = "key" + std::to_string(vk) + "@";
+    std::vector<std::int64_t> at;
+    for (const std::string& s : log) {
+      if (s.starts_with(prefix)) at.push_back(std::stoll(s.substr(prefix.size())));
+    }
+    return at;
+  }
 };
+
+// Game times from `first` to `last`, `every` apart.
+std::vector<std::int64_t> every(std::int64_t first, std::int64_t last, std::int64_t step = frontend::KeyRepeat::kEveryMs) {
+  std::vector<std::int64_t> times;
+  for (std::int64_t t = first; t <= last; t += step) times.push_back(t);
+  return times;
+}
+std::vector<std::int64_t> operator+(std::vector<std::int64_t> a, const std::vector<std::int64_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 TEST(GameLoop, TicksThatFellDueGoBeforeTheInputThatWokeTheLoopEachAtItsOwnMoment) {
   Stage s;
@@ -213,6 +234,163 @@ TEST(GameLoop, AwayAndBackDoNotUndoThePlayersOwnPause) {
   s.loop.run();
   EXPECT_EQ(s.clock.now_ms(), 100);
   EXPECT_TRUE(s.loop.paused());
+}
+
+TEST(HeldKeys, ADirectionStepsAtOnceThenAfterTheDelayThenSteadilyUntilLetGo) {
+  static_assert(frontend::KeyRepeat::kDelayMs == 300 && frontend::KeyRepeat::kEveryMs == 50, "the times below");
+  struct Case {
+    const char* what;
+    void (*input)(FakeBackend&);
+    int key;
+    std::vector<std::int64_t> presses;
+  };
+  const Case cases[] = {
+      {"a tap", [](FakeBackend& b) { b.hold(100, kVkRight, 80); }, kVkRight, {100}},
+      {"held just short of the delay", [](FakeBackend& b) { b.hold(100, kVkRight, 299); }, kVkRight, {100}},
+      {"held", [](FakeBackend& b) { b.hold(100, kVkRight, 480); }, kVkRight, {100, 400, 450, 500, 550}},
+      {"held, the system repeating it too",
+       [](FakeBackend& b) {
+         b.hold(100, kVkRight, 480);
+         for (std::int64_t t = 200; t < 580; t += 33) b.repeat_at(t, kVkRight);
+       },
+       kVkRight, {100, 400, 450, 500, 550}},
+      {"a key that is not a direction, held",
+       [](FakeBackend& b) {
+         b.hold(100, kVkEnter, 480);
+         for (std::int64_t t = 200; t < 580; t += 33) b.repeat_at(t, kVkEnter);
+       },
+       kVkEnter, {100}},
+      {"two taps", [](FakeBackend& b) { b.key_at(100, kVkRight), b.key_at(150, kVkRight); }, kVkRight, {100, 150}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s;
+    c.input(s.backend);
+    s.backend.close_at(2000);
+    s.loop.run();
+    EXPECT_EQ(s.presses(c.key), c.presses);
+    EXPECT_EQ(s.clock.now_ms(), 2000);
+  }
+  // A step goes after the ticks due by its moment, as any input does.
+  Stage s;
+  s.backend.hold(100, kVkRight, 480);
+  s.backend.close_at(600);
+  s.loop.run();
+  const auto at = [&s](const std::string& what) { return std::find(s.log.begin(), s.log.end(), what) - s.log.begin(); };
+  EXPECT_EQ(at("key39@400"), at("A@400") + 1);
+}
+
+TEST(HeldKeys, TheNewestDirectionRepeatsAndLetGoTheOneHeldBeforeGoesOnAfterTheDelay) {
+  Stage s;
+  s.backend.hold(100, kVkRight, 900);
+  s.backend.hold(520, kVkUp, 140);
+  s.backend.close_at(2000);
+  s.loop.run();
+  EXPECT_EQ(s.presses(kVkUp), (std::vector<std::int64_t>{520}));
+  EXPECT_EQ(s.presses(kVkRight), (std::vector<std::int64_t>{100, 400, 450, 500, 960}));
+}
+
+TEST(HeldKeys, AKeyLetGoWhileItsPressHasAMessageBoxOpenIsLetGo) {
+  Stage s;
+  bool boxed = false;
+  s.shown->on_key = [&s, &boxed](int key) {
+    s.note("key" + std::to_string(key));
+    if (!boxed) {
+      boxed = true;
+      s.platform.message("you are win");  // the nested loop hears the key come up
+    }
+  };
+  s.backend.hold(100, kVkRight, 100);
+  s.backend.key_at(400, kVkEnter);
+  s.backend.close_at(2000);
+  s.loop.run();
+  EXPECT_EQ(s.presses(kVkRight), (std::vector<std::int64_t>{100}));
+}
+
+TEST(HeldKeys, NothingStepsWhilePausedAndTheHeldDirectionGoesOnOnceResumed) {
+  Stage s;
+  s.backend.hold(100, kVkRight, 5000);
+  s.backend.key_at(520, frontend::GameLoop::kVkP);
+  s.backend.key_at(4000, frontend::GameLoop::kVkP);
+  s.backend.close_at(6000);
+  s.loop.run();
+  // Paused from game time 520 for 3480 ms: let go at real 5100 is game time 1620.
+  EXPECT_EQ(s.presses(kVkRight), (std::vector<std::int64_t>{100, 400, 450, 500} + every(550, 1600)));
+}
+
+TEST(HeldKeys, AKeyHeldAsTheKeyboardGoesElsewhereStopsRepeating) {
+  const InputEvent gone[] = {{.type = Type::Away}, {.type = Type::KeysLost}};
+  for (const InputEvent& event : gone) {
+    SCOPED_TRACE(event.type == Type::Away ? "focus lost" : "keys lost");
+    Stage s;
+    // No key up ever comes.
+    s.backend.at(100, {.type = Type::KeyDown, .key = kVkRight});
+    s.backend.at(520, event);
+    s.backend.at(1000, {.type = Type::Back});
+    s.backend.close_at(3000);
+    s.loop.run();
+    EXPECT_EQ(s.presses(kVkRight), (std::vector<std::int64_t>{100, 400, 450, 500}));
+    EXPECT_FALSE(s.loop.paused());
+  }
+}
+
+TEST(HeldKeys, PauseTogglesOnAFreshPressNeverOnTheSystemsRepeat) {
+  Stage s;
+  s.backend.hold(100, frontend::GameLoop::kVkP, 1910);
+  for (std::int64_t t = 600; t < 2000; t += 33) s.backend.repeat_at(t, frontend::GameLoop::kVkP);
+  s.backend.close_at(2500);
+  s.loop.run();
+  EXPECT_TRUE(s.loop.paused());
+  EXPECT_EQ(s.clock.now_ms(), 100);
+
+  Stage again;
+  again.backend.hold(100, frontend::GameLoop::kVkPause, 1910);
+  for (std::int64_t t = 600; t < 2000; t += 33) again.backend.repeat_at(t, frontend::GameLoop::kVkPause);
+  again.backend.key_at(2500, frontend::GameLoop::kVkPause);  // pressed anew: resumes
+  again.backend.close_at(3000);
+  again.loop.run();
+  EXPECT_FALSE(again.loop.paused());
+  EXPECT_EQ(again.clock.now_ms(), 600);
+}
+
+// A replay's lines at given game times, each noted as it runs.
+struct LinesAt final : frontend::ScriptedInput {
+  Stage& stage;
+  std::vector<std::int64_t> at;
+  std::size_t next = 0;
+  LinesAt(Stage& s, std::vector<std::int64_t> times) : stage(s), at(std::move(times)) {}
+  std::int64_t next_at() const override { return next < at.size() ? at[next] : -1; }
+  void run_next() override {
+    stage.note("line");
+    ++next;
+  }
+};
+
+TEST(Replays, PlayOnWhileThePlayerIsAwayAndPauseOnceOverIfTheyStillAre) {
+  Stage s;
+  LinesAt lines(s, {1000, 2000});
+  s.loop.set_script(&lines);
+  s.backend.at(500, {.type = Type::Away});
+  s.backend.close_at(10'000);
+  s.loop.run();
+  EXPECT_EQ(s.count("line"), 2);
+  EXPECT_EQ(s.log.back(), "line@2000") << "paused as the record ended";
+  EXPECT_EQ(s.clock.now_ms(), 2000);
+  EXPECT_TRUE(s.loop.paused());
+}
+
+TEST(Replays, PauseByPAndResumeWhereTheyStood) {
+  Stage s;
+  LinesAt lines(s, {1000, 2000});
+  s.loop.set_script(&lines);
+  s.backend.key_at(500, frontend::GameLoop::kVkP);
+  s.backend.key_at(3000, frontend::GameLoop::kVkP);
+  s.backend.close_at(10'000);
+  s.loop.run();
+  const auto at = [&s](const std::string& what) { return std::find(s.log.begin(), s.log.end(), what) - s.log.begin(); };
+  EXPECT_LT(at("line@1000"), static_cast<long>(s.log.size()));
+  EXPECT_LT(at("line@2000"), static_cast<long>(s.log.size()));
+  EXPECT_EQ(s.clock.now_ms(), 7500) << "2500 ms paused";
 }
 
 }  // namespace

@@ -79,6 +79,32 @@ TEST(SameGame, InputTimedByTheLoopPlaysTheSameGameInTheSimulator) {
   EXPECT_EQ(replay_differences(g.record.str()), "");
 }
 
+TEST(SameGame, AHeldArrowsStepsAreRecordedAsTheKeyPressesTheyAre) {
+  RecordedGame g;
+  FakeBackend& b = g.backend;
+  b.key_at(300, kVkEnter);
+  b.click_at(700, {g.game.Form2.screen->at("RadioButton1").left + 5, g.game.Form2.screen->at("RadioButton1").top + 5});
+  b.key_at(900, kVkEnter);
+  b.key_at(1200, kVkDown);
+  // Held 1.49 s: the press and 24 steps (at 300, 350 ... 1450 ms), into the scorpions' arena; then
+  // right for 1.99 s, the press and 34 steps, with the system's own repeats beside, which change nothing.
+  b.hold(1300, kVkLeft, 1490);
+  b.hold(3000, kVkRight, 1990);
+  for (std::int64_t t = 3500; t < 5000; t += 30) b.repeat_at(t, kVkRight);
+  b.close_at(6000);
+  g.play();
+  const std::string record = g.record.str();
+  const auto lines = [&record](const std::string& line) {
+    std::size_t n = 0;
+    for (std::size_t at = record.find(line); at != std::string::npos; at = record.find(line, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(lines("\nkey 37\n"), 25u);
+  EXPECT_EQ(lines("\nkey 39\n"), 35u);
+  ASSERT_NE(record.find("screen\n#> Form6\n"), std::string::npos) << "the walk reached the scorpions' arena";
+  EXPECT_EQ(replay_differences(record), "");
+}
+
 TEST(SameGame, ADifferentGameIsCaught) {
   RecordedGame g;
   g.backend.key_at(300, kVkEnter);

@@ -4,6 +4,7 @@
 # the game is still starting, and its window destroyed by another program. The game must live
 # through the first and end cleanly, with status 0 and nothing said, on the others.
 #   desktop_test.sh GAME [RENDER_DRIVER...]
+# ORBOVARN_WITHOUT_X11=1: the game was built without X11.
 set -euo pipefail
 game=$1
 shift
@@ -81,6 +82,11 @@ for renderer in "${renderers[@]}"; do
   for signal in HUP TERM INT; do early_signal $signal; done
 
   # Another program destroys the window under the running game: the same end as its close control.
+  # Only X11 tells the game; a game built without it ends as Xlib ends any program.
+  if [ -n "${ORBOVARN_WITHOUT_X11:-}" ]; then
+    echo "$renderer renderer: built without X11, a destroyed window is not tried"
+    continue
+  fi
   game_start game_quietly
   expect_colour 100 120 ffff00
   destroy_window "$game_window"

@@ -1,6 +1,7 @@
 // Input through the frontend: window pixels back to logical points, the click rule, the menu bar, keys, the message box, hints.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -83,12 +84,16 @@ struct Pointer {
   SDL_Point pixel(int x, int y) const {
     return {(view.x_px(x) + view.x_px(x + 1) - 1) / 2, (view.y_px(y) + view.y_px(y + 1) - 1) / 2};
   }
+  desktop::EventTranslator translator{};
   // SDL's events go through the desktop's translation, as in the game.
   frontend::Action send(const SDL_Event& e) {
-    const std::optional<frontend::InputEvent> input = desktop::input_event(e);
-    if (!input) return {};
-    const frontend::Action action = router.handle(*input, view);
-    frontend::apply(stage.platform, action);
+    std::deque<frontend::InputEvent> inputs;
+    translator.translate(e, inputs);
+    frontend::Action action;
+    for (const frontend::InputEvent& input : inputs) {
+      action = router.handle(input, view);
+      frontend::apply(stage.platform, action);
+    }
     return action;
   }
   void press(SDL_Point px) { send(mouse(SDL_MOUSEBUTTONDOWN, px)); }
@@ -241,8 +246,9 @@ TEST(Keys, MapToVirtualKeyCodes) {
   }
 }
 
-TEST(Events, SdlEventsBecomeTheFrontendsOwn) {
+TEST(Events, SdlEventsBecomeTheLoopsOwn) {
   using Type = frontend::InputEvent::Type;
+  using frontend::InputEvent;
   auto window = [](Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT, e.window.event = what;
@@ -258,34 +264,48 @@ TEST(Events, SdlEventsBecomeTheFrontendsOwn) {
     e.type = type;
     return e;
   };
+  auto key_up = [](SDL_Keycode sym) {
+    SDL_Event e = key(sym);
+    e.type = SDL_KEYUP;
+    return e;
+  };
   struct Case {
     const char* what;
     SDL_Event sdl;
-    std::optional<frontend::InputEvent> expected;
+    std::optional<InputEvent> expected;
   };
   const Case cases[] = {
-      {"quit", of_type(SDL_QUIT), frontend::InputEvent{.type = Type::Close}},
-      {"close control", window(SDL_WINDOWEVENT_CLOSE), frontend::InputEvent{.type = Type::Close}},
-      {"pointer left", window(SDL_WINDOWEVENT_LEAVE), frontend::InputEvent{.type = Type::PointerLeave}},
-      {"exposed", window(SDL_WINDOWEVENT_EXPOSED), std::nullopt},
-      {"moved", mouse(SDL_MOUSEMOTION, {5, 6}), frontend::InputEvent{.type = Type::PointerMove, .pixel = {5, 6}}},
+      {"quit", of_type(SDL_QUIT), InputEvent{.type = Type::Close}},
+      {"close control", window(SDL_WINDOWEVENT_CLOSE), InputEvent{.type = Type::Close}},
+      {"pointer left", window(SDL_WINDOWEVENT_LEAVE), InputEvent{.type = Type::PointerLeave}},
+      {"exposed", window(SDL_WINDOWEVENT_EXPOSED), InputEvent{.type = Type::Exposed}},
+      {"focus lost", window(SDL_WINDOWEVENT_FOCUS_LOST), InputEvent{.type = Type::Away}},
+      {"minimised", window(SDL_WINDOWEVENT_MINIMIZED), InputEvent{.type = Type::Away}},
+      {"focus back", window(SDL_WINDOWEVENT_FOCUS_GAINED), InputEvent{.type = Type::Back}},
+      {"restored", window(SDL_WINDOWEVENT_RESTORED), InputEvent{.type = Type::Back}},
+      {"resized", window(SDL_WINDOWEVENT_RESIZED), std::nullopt},
+      {"moved", mouse(SDL_MOUSEMOTION, {5, 6}), InputEvent{.type = Type::PointerMove, .pixel = {5, 6}}},
       {"left down", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, {7, 8}),
-       frontend::InputEvent{.type = Type::PointerDown, .pixel = {7, 8}}},
+       InputEvent{.type = Type::PointerDown, .pixel = {7, 8}}},
       {"right up", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, {9, 1}),
-       frontend::InputEvent{.type = Type::PointerUp, .pixel = {9, 1}, .primary = false}},
-      {"Alt+Enter", key(SDLK_RETURN, KMOD_RALT), frontend::InputEvent{.type = Type::KeyDown, .key = 13, .alt = true}},
-      {"key up", of_type(SDL_KEYUP), std::nullopt},
+       InputEvent{.type = Type::PointerUp, .pixel = {9, 1}, .primary = false}},
+      {"Alt+Enter", key(SDLK_RETURN, KMOD_RALT), InputEvent{.type = Type::KeyDown, .key = 13, .alt = true}},
+      {"the system repeating P", key(SDLK_p, KMOD_NONE, true), InputEvent{.type = Type::KeyDown, .key = 80, .repeat = true}},
+      {"key up", key_up(SDLK_LEFT), InputEvent{.type = Type::KeyUp, .key = 37}},
       {"typing", of_type(SDL_TEXTINPUT), std::nullopt},
   };
+  desktop::EventTranslator translator;
   for (const Case& c : cases) {
-    const std::optional<frontend::InputEvent> got = desktop::input_event(c.sdl);
-    ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.what;
-    if (!got) continue;
-    EXPECT_EQ(got->type, c.expected->type) << c.what;
-    EXPECT_EQ(got->pixel, c.expected->pixel) << c.what;
-    EXPECT_EQ(got->primary, c.expected->primary) << c.what;
-    EXPECT_EQ(got->key, c.expected->key) << c.what;
-    EXPECT_EQ(got->alt, c.expected->alt) << c.what;
+    std::deque<InputEvent> got;
+    translator.translate(c.sdl, got);
+    ASSERT_EQ(got.size(), c.expected ? 1u : 0u) << c.what;
+    if (got.empty()) continue;
+    EXPECT_EQ(got[0].type, c.expected->type) << c.what;
+    EXPECT_EQ(got[0].pixel, c.expected->pixel) << c.what;
+    EXPECT_EQ(got[0].primary, c.expected->primary) << c.what;
+    EXPECT_EQ(got[0].key, c.expected->key) << c.what;
+    EXPECT_EQ(got[0].alt, c.expected->alt) << c.what;
+    EXPECT_EQ(got[0].repeat, c.expected->repeat) << c.what;
   }
 }
 
@@ -322,14 +342,13 @@ struct KeyLog {
   }
 };
 
-TEST(Keys, ReachTheShowingScreenRepeatsIncludedAndFullscreenKeysToo) {
+TEST(Keys, ReachTheShowingScreenFullscreenKeysToo) {
   KeyLog t;
   EXPECT_FALSE(t.pointer.type(key(SDLK_RIGHT)));
-  EXPECT_FALSE(t.pointer.type(key(SDLK_RIGHT, KMOD_NONE, true)));
   EXPECT_TRUE(t.pointer.type(key(SDLK_F11)));
   EXPECT_TRUE(t.pointer.type(key(SDLK_RETURN, KMOD_LALT)));
   EXPECT_FALSE(t.pointer.type(key(SDLK_RETURN)));
-  EXPECT_EQ(t.keys, (std::vector<int>{39, 39, 122, 13, 13}));
+  EXPECT_EQ(t.keys, (std::vector<int>{39, 122, 13, 13}));
 }
 
 TEST(Keys, ADisabledScreenTakesNoInput) {

@@ -94,7 +94,9 @@ TEST(Timers, ManyTimersSwitchingEachOtherTickAsAMillisecondByMillisecondScanSays
       for (std::size_t i = 0; i < kCount; ++i) {
         if (!on[i] || due[i] != now) continue;
         due[i] = now + kPeriods[i];
-        expected.push_back("T" + std::to_string(i) + "@" + std::to_string(now));
+        // Names start from a std::string: GCC 12 at -O3 warns of an overlap (-Wrestrict) that cannot
+        // happen in "T" + a string.
+        expected.push_back(std::string("T") + std::to_string(i) + "@" + std::to_string(now));
         if (++ticks[i] % 3 != 0) continue;
         const std::size_t j = target(i);
         on[j] = !on[j];
@@ -106,7 +108,7 @@ TEST(Timers, ManyTimersSwitchingEachOtherTickAsAMillisecondByMillisecondScanSays
   headless::VirtualPlatform platform(nullptr);
   std::vector<ui::Row> rows;
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < kCount; ++i) names.push_back("T" + std::to_string(i));
+  for (std::size_t i = 0; i < kCount; ++i) names.push_back(std::string("T") + std::to_string(i));
   for (std::size_t i = 0; i < kCount; ++i) rows.push_back(ui::timer(names[i], kPeriods[i], true, "Tick"));
   ui::Screen& screen = platform.ui.create_screen({.name = "S"}, rows);
   std::vector<std::string> log;

@@ -8,6 +8,7 @@ import {fileURLToPath} from 'node:url';
 import {expectTitle, launch, open, serve} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
+import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
@@ -95,6 +96,7 @@ try {
   }
 
   await checkLoop(browser, server.url, check);
+  await checkHeldKeys(browser, server.url, check);
 
   await checkRecord(browser, server, sim, check, shotsDir);
 

@@ -273,11 +273,14 @@ async function checkPhone(browser, server) {
   await tap(page, 528, 152);  // the human
   await tap(page, 792, 336);  // "начать"
   await expectTitle(page, 'Form3');
-  const presses = [];
+  // What the pad's buttons hold down and let go.
+  const presses = [], releases = [];
   await page.exposeFunction('pressed', (code) => presses.push(code));
+  await page.exposeFunction('released', (code) => releases.push(code));
   await page.evaluate(() => {
-    const press = Module.pressKey;
-    Module.pressKey = (code) => { window.pressed(code); press(code); };
+    const down = Module.keyDown, up = Module.keyUp;
+    Module.keyDown = (code) => { window.pressed(code); down(code); };
+    Module.keyUp = (code) => { window.released(code); up(code); };
   });
   let taps = 0;
   while ((await page.title()) !== 'Form5' && taps < 60) {
@@ -287,6 +290,7 @@ async function checkPhone(browser, server) {
   }
   check((await page.title()) === 'Form5', `${taps} taps on the right arrow did not reach the warriors' arena`);
   check(presses.length === taps && presses.every((c) => c === kRight), `${taps} taps pressed ${presses}`);
+  check(releases.join() === presses.join(), `${taps} taps let go of ${releases}`);
   try {
     await page.waitForFunction(() => Module.pictureBoxes().filter((b) => b.name === 'warrior_fallen').length === 3,
                                {polling: 100, timeout: 20000});
@@ -294,12 +298,14 @@ async function checkPhone(browser, server) {
     check(false, 'the warriors did not all fall');
   }
   check((await page.title()) === 'Form5', 'the hero left the arena before the warriors fell');
-  presses.length = 0;
+  // Held, the button holds its key down once; the game's loop repeats it (held_keys.mjs counts the steps).
+  presses.length = releases.length = 0;
   await holdPad(page, kLeft, 1200);
-  check(presses.length >= 5 && presses.every((c) => c === kLeft), `a held left arrow pressed ${presses}`);
+  check(presses.join() === `${kLeft}` && releases.join() === `${kLeft}`,
+        `a held left arrow pressed ${presses} and let go of ${releases}`);
   await expectTitle(page, 'Form3');
   console.log(`phone: splash, selection, hub, ${taps} taps to the warriors, the arena won, ` +
-              `${presses.length} presses from a held arrow back to the hub`);
+              'a held arrow walking back to the hub');
 
   // Reloading asks first; staying keeps the game going.
   const asked = [];

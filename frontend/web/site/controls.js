@@ -1,6 +1,6 @@
-// The page around the canvas: on a touch device an arrow pad beside the picture (a press is a press of that
-// arrow key, repeated while held) and, in portrait, a hint to turn the phone; and a question before leaving a
-// game under way.
+// The page around the canvas: on a touch device an arrow pad beside the picture (a finger on a button holds
+// that arrow key down, and the game repeats it as it repeats a key held) and, in portrait, a hint to turn the
+// phone; and a question before leaving a game under way.
 (function() {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -9,8 +9,6 @@
   var kAspect = 1024 / 744;  // the game's picture
   var kMargin = 8;
   var kSmallestPad = 132;  // three buttons of 44 CSS pixels, the least a thumb hits surely
-  // As a held key repeats: after a pause, then steadily.
-  var kRepeatDelay = 400, kRepeatEvery = 50;
   var touch = navigator.maxTouchPoints > 0 || matchMedia('(any-pointer: coarse)').matches;
   var started = false;
 
@@ -66,29 +64,23 @@
   window.addEventListener('resize', layout);
   layout();
 
-  // A finger on a button presses its key at once and again while it stays.
+  // A finger on a button holds its key down until it lifts; one finger, one button.
   var held = null;
   var release = function() {
     if (!held) return;
-    clearTimeout(held.timer);
     held.button.classList.remove('down');
+    Module.keyUp(held.code);
     held = null;
   };
   pad.addEventListener('pointerdown', function(e) {
     var button = e.target.closest('button[data-key]');
     if (!button) return;
     e.preventDefault();
-    release();  // as on a keyboard, the newest key is the one that repeats
-    var code = Number(button.dataset.key);
-    held = {button: button, pointer: e.pointerId, timer: 0};
+    release();
+    held = {button: button, pointer: e.pointerId, code: Number(button.dataset.key)};
     button.classList.add('down');
     button.setPointerCapture(e.pointerId);
-    var again = function() {
-      Module.pressKey(code);
-      held.timer = setTimeout(again, kRepeatEvery);
-    };
-    Module.pressKey(code);
-    held.timer = setTimeout(again, kRepeatDelay);
+    Module.keyDown(held.code);
   });
   var lifted = function(e) {
     if (held && e.pointerId === held.pointer) release();
