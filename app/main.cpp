@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,10 @@
 #include "frontend/sdl/desktop.h"
 #include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/session.h"
+#include "frontend/sdl/sound_device.h"
+#include "frontend/sdl/sound_files.h"
+#include "frontend/sound_catalog.h"
+#include "frontend/soundtrack.h"
 #include "recording/replay_script.h"
 #include "screens/game.h"
 #include "tools/sim/commands.h"
@@ -25,12 +30,14 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orbovarn [--record FILE | --replay FILE]\n"
+    "usage: orbovarn [--record FILE | --replay FILE] [--mute]\n"
     "  --record FILE   write the game as it is played to FILE, as simulator commands that replay it\n"
-    "  --replay FILE   play a record in the window, then leave the game to the player\n";
+    "  --replay FILE   play a record in the window, then leave the game to the player\n"
+    "  --mute          start with the sound off (M turns it on and off)\n";
 
 struct Options {
   std::string record, replay;
+  bool mute = false;
 };
 
 // Nothing is started for a bad command line: one line, and status 2.
@@ -41,6 +48,10 @@ bool parse(int argc, char** argv, Options& options, int& status) {
       std::fputs(kUsage, stdout);
       status = 0;
       return false;
+    }
+    if (arg == "--mute") {
+      options.mute = true;
+      continue;
     }
     std::string* value = arg == "--record" ? &options.record : arg == "--replay" ? &options.replay : nullptr;
     if (!value || i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -112,7 +123,16 @@ int play(const Options& options) {
   platform.set_modal_host(&loop);
   loop.set_input_log(recorder.get());
   loop.set_script(script.get());
+  // The sounds are built in: a catalogue that does not read is the build's fault, and the game plays silently.
+  std::optional<frontend::SoundCatalog> sounds = frontend::SoundCatalog::parse(desktop::sound_catalog_text(), error);
+  if (!sounds) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+  if (!sounds) sounds.emplace();
+  desktop::SoundDevice speakers(desktop::sound_file,
+                                [](const std::string& line) { std::fprintf(stderr, "orbovarn: %s\n", line.c_str()); });
+  frontend::Soundtrack sound(speakers, *sounds, {.muted = options.mute});
+  loop.set_sound(&sound);
   loop.run();
+  sound.close();
 
   if (recorder) {
     recorder->finish();

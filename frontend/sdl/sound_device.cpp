@@ -1,6 +1,8 @@
 // Opening SDL's audio, handing the mixer its pieces and effects under the device's lock, and closing with a fade.
 #include "frontend/sdl/sound_device.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -27,6 +29,19 @@ class Locked {
   SDL_AudioDeviceID device_;
 };
 
+// ALSA's library writes each failure of its own to standard error, eight
+// lines for a machine with no sound card; the game says it in one. SDL loads
+// the library itself; it is the same once loaded, so its handler is set here
+// first, and this handle keeps it loaded.
+void say_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+void quiet_alsa() {
+  static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using SetHandler = int (*)(decltype(&say_nothing));
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(say_nothing);
+}
+
 }  // namespace
 
 SoundDevice::SoundDevice(Files files, Say say) : files_(std::move(files)), say_(std::move(say)) {}
@@ -42,6 +57,9 @@ void SoundDevice::fail(const std::string& why) {
 bool SoundDevice::open() {
   // What the sound server shows as playing.
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "orbovarn");
+  // Every failure is said once, below; SDL's drivers say nothing of their own.
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES);
+  quiet_alsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     fail(SDL_GetError());
     return false;
