@@ -9,6 +9,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/geometry.h"
 #include "frontend/input.h"
+#include "frontend/sound_output.h"
 #include "frontend/text_measure.h"
 
 namespace frontend {
@@ -43,6 +44,9 @@ class Backend : public TextMeasure {
   // A pointing hand over what takes a click, the arrow elsewhere.
   virtual void set_hand_cursor(bool hand) = 0;
   virtual void toggle_fullscreen() = 0;
+
+  // Where the game's sounds play; none for a backend that plays none.
+  virtual SoundOutput* sound() { return nullptr; }
 };
 
 }  // namespace frontend

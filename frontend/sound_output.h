@@ -11,6 +11,9 @@ class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
 
+  // The sounds it has to play.
+  virtual const SoundCatalog& catalog() const = 0;
+
   // Opens the device, once, after the game's first frame is up. False when
   // there is none to be had: the game stays silent, and the output has said
   // why in one line.

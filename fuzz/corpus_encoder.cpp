@@ -1,5 +1,4 @@
 // Turns a simulator script into fuzzer input bytes, playing it alongside to find what each name means.
-#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <iostream>
@@ -7,30 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/limits.h"
+#include "commands/words.h"
 #include "fuzz/event_play.h"
+#include "values/value_text.h"
 
 namespace {
 
-std::vector<std::string_view> words_of(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    std::size_t j = i;
-    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-    if (j > i) words.push_back(line.substr(i, j - i));
-    i = j;
-  }
-  return words;
-}
-
 bool number(std::string_view text, std::int64_t& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc{} && end == text.data() + text.size();
+  const auto n = values::parse_number<std::int64_t>(text);
+  if (n) out = *n;
+  return n.has_value();
 }
-
-// The simulator refuses longer waits.
-constexpr std::int64_t kLongestSimWaitMs = 60 * 60 * 1000;
 
 bool fits16(std::int64_t v) { return v >= INT16_MIN && v <= INT16_MAX; }
 
@@ -39,7 +26,8 @@ bool fits16(std::int64_t v) { return v >= INT16_MIN && v <= INT16_MAX; }
 // no player can do, stand for none.
 void translate(std::string_view line, ui::Platform& ui, std::deque<fuzz::Event>& out) {
   using fuzz::EventKind;
-  const auto w = words_of(line);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const auto w = commands::split_words(line);
   if (w.empty() || w[0].front() == '#') return;
   std::int64_t a = 0, b = 0;
   ui::Screen* s = ui.active();
@@ -71,8 +59,8 @@ void translate(std::string_view line, ui::Platform& ui, std::deque<fuzz::Event>&
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (items[i]->name == w[1]) out.push_back({EventKind::Menu, static_cast<std::int32_t>(i), 0});
     }
-  } else if (w[0] == "wait" && w.size() == 2 && number(w[1], a) && a >= 0 && a <= kLongestSimWaitMs) {
-    // Every wait up to kLongestWaitMs is one event; a longer one is several.
+  } else if (w[0] == "wait" && w.size() == 2 && number(w[1], a) && a >= 0 && a <= commands::kLongestWaitMs) {
+    // Every wait up to fuzz::kLongestWaitMs is one event; a longer one is several.
     while (a > 0) {
       if (a % 10 == 0 && a <= 2550) {
         out.push_back({EventKind::WaitShort, static_cast<std::int32_t>(a), 0});

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fuzz/rule_tables.h"
+#include "values/game_values.h"
 
 namespace fuzz {
 namespace {
@@ -25,19 +26,11 @@ std::string decimal(std::int32_t v) { return std::to_string(v); }
 }  // namespace
 
 std::vector<std::int32_t> all_values(Game& game) {
-  const state::Hero& h = game.hero;
-  std::vector<std::int32_t> values = {h.HeroClass, h.HeroSpeed, h.HeroAttack, h.HeroHp,
-                                      h.Gold,      h.ChosenItem, h.EnemyStep, h.ChaseDir};
-  // Every screen variable the game has, wherever a screen holds it.
-  static constexpr std::string_view kScreenVariables[] = {
-      "ItemSpend", "EnemyDamage", "EnemyHp1", "EnemyHp2", "EnemyHp3", "EnemyHp4",
-      "SpellArmed", "BossHp",     "BossDamage", "LeftBossMark"};
-  for (const auto& screen : game.ui.screens()) {
-    for (std::string_view name : kScreenVariables) {
-      if (const std::int32_t* v = screen->variable(name)) values.push_back(*v);
-    }
-  }
-  return values;
+  std::vector<std::int32_t> numbers;
+  values::for_each(
+      game, [&numbers](const values::Value& v) { numbers.push_back(*v.spot().number); },
+      values::scope_bit(values::Scope::Hero) | values::scope_bit(values::Scope::Variable));
+  return numbers;
 }
 
 std::string wrapped_value(const std::vector<std::int32_t>& before, const std::vector<std::int32_t>& after) {

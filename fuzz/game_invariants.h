@@ -10,7 +10,8 @@
 
 namespace fuzz {
 
-// Every integer the game keeps: the hero's variables, then each screen's.
+// Every variable the game keeps: the hero's, then each screen's, in the order
+// of the table of the game's values (values/game_values.h).
 std::vector<std::int32_t> all_values(Game& game);
 
 // What a game went through so far that some rules depend on.

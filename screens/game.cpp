@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 namespace {
 
@@ -32,20 +31,4 @@ Game::Game(ui::Platform& platform) : ui(platform) {
                     panel(Form10, "Panel1"), panel(Form11, "Panel1")};
 
   ui.show(*Form1.screen);
-}
-
-std::int32_t* Game::variable(std::string_view path) {
-  static constexpr std::pair<std::string_view, std::int32_t state::Hero::*> kHero[] = {
-      {"HeroClass", &state::Hero::HeroClass}, {"HeroSpeed", &state::Hero::HeroSpeed},
-      {"HeroAttack", &state::Hero::HeroAttack}, {"HeroHp", &state::Hero::HeroHp},
-      {"Gold", &state::Hero::Gold},           {"ChosenItem", &state::Hero::ChosenItem},
-      {"EnemyStep", &state::Hero::EnemyStep}, {"ChaseDir", &state::Hero::ChaseDir},
-  };
-  for (const auto& [name, member] : kHero) {
-    if (name == path) return &(hero.*member);
-  }
-  const auto dot = path.find('.');
-  if (dot == std::string_view::npos) return nullptr;
-  ui::Screen* s = ui.find_screen(path.substr(0, dot));
-  return s ? s->variable(path.substr(dot + 1)) : nullptr;
 }

@@ -45,8 +45,4 @@ struct Game {
   explicit Game(ui::Platform& platform);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
-
-  // A program-wide or screen variable by the name the simulator uses:
-  // "Gold", "Form5.EnemyHp1"; nullptr when there is none.
-  std::int32_t* variable(std::string_view path);
 };

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/component.h"
@@ -29,6 +30,18 @@ struct Hero {
   void ShowGold() { write_all(gold_panels, std::to_string(Gold)); }
   void ShowHp() { write_all(hp_panels, std::to_string(HeroHp)); }
   static void write_all(const std::vector<ui::Component*>& panels, const std::string& text);
+};
+
+// Every variable above by its name, in their order: how the simulator, a
+// record's checks and a saved game reach them.
+struct HeroVariable {
+  std::string_view name;
+  std::int32_t Hero::*member;
+};
+inline constexpr HeroVariable kHeroVariables[] = {
+    {"HeroClass", &Hero::HeroClass}, {"HeroSpeed", &Hero::HeroSpeed},   {"HeroAttack", &Hero::HeroAttack},
+    {"HeroHp", &Hero::HeroHp},       {"Gold", &Hero::Gold},             {"ChosenItem", &Hero::ChosenItem},
+    {"EnemyStep", &Hero::EnemyStep}, {"ChaseDir", &Hero::ChaseDir},
 };
 
 }  // namespace state

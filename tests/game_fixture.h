@@ -6,7 +6,8 @@
 
 #include "by_hand.h"
 #include "headless/peer.h"
+#include "values/game_values.h"
 
 struct GameFixture : ByHand<headless::Peer> {
-  std::int32_t& var(std::string_view path) { return *game.variable(path); }
+  std::int32_t& var(std::string_view path) { return *values::variable(game, path); }
 };

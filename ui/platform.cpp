@@ -15,7 +15,7 @@ namespace {
 
 }  // namespace
 
-Platform::Platform(Clock& clock, PictureSource pictures)
+Platform::Platform(VirtualClock& clock, PictureSource pictures)
     : clock_(clock), timers_(clock), pictures_(std::move(pictures)) {}
 
 Screen& Platform::create_screen(const ScreenDesign& design, std::span<const Row> rows) {

@@ -31,11 +31,14 @@ class Platform {
  public:
   using PictureSource = std::function<const ImageAsset*(std::string_view)>;
 
-  Platform(Clock& clock, PictureSource pictures);
+  // `clock` is the game's time, which only the loop, the simulator and a
+  // saved game read back move.
+  Platform(VirtualClock& clock, PictureSource pictures);
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
 
-  Clock& clock() { return clock_; }
+  VirtualClock& clock() { return clock_; }
+  const VirtualClock& clock() const { return clock_; }
   Timers& timers() { return timers_; }
 
   // Builds a screen from its layout, hidden, its components in the order of
@@ -88,7 +91,7 @@ class Platform {
  private:
   void raise_click(Component& c);
 
-  Clock& clock_;
+  VirtualClock& clock_;
   Timers timers_;
   PictureSource pictures_;
   std::vector<std::unique_ptr<Screen>> screens_;

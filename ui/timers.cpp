@@ -70,4 +70,16 @@ std::int64_t Timers::next_due_on(const Screen& screen) const {
   return best;
 }
 
+std::int64_t Timers::due_of(const Component& timer) const {
+  const std::size_t slot = slot_of(timer);
+  return slot < due_.size() && due_[slot] != kNever ? due_[slot] : -1;
+}
+
+bool Timers::set_due(const Component& timer, std::int64_t at) {
+  const std::size_t slot = slot_of(timer);
+  if (slot >= due_.size() || due_[slot] == kNever || at < 0 || at == kNever) return false;
+  schedule(slot, at);
+  return true;
+}
+
 }  // namespace ui

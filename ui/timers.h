@@ -38,6 +38,13 @@ class Timers {
   // The earliest moment a tick of a timer on `screen` falls due, or -1.
   std::int64_t next_due_on(const Screen& screen) const;
 
+  // When `timer`'s next tick falls due, or -1 while it is off: with each
+  // timer's enabled state, the whole schedule, as a saved game keeps it.
+  std::int64_t due_of(const Component& timer) const;
+  // Moves the next tick of `timer`, which is on, to `at`, a saved game's
+  // schedule coming back; false, changing nothing, for a timer that is off.
+  bool set_due(const Component& timer, std::int64_t at);
+
  private:
   static constexpr std::int64_t kNever = INT64_MAX;
 

@@ -5,12 +5,9 @@
 
 #include "assets/catalog.h"
 #include "../scenes.h"
-#include "screens/game.h"
-#include "ui/clock.h"
-#include "ui/platform.h"
-#include "frontend/game_loop.h"
 #include "frontend/sdl/desktop.h"
 #include "frontend/sdl/session.h"
+#include "frontend/session/session.h"
 
 int main() {
   std::string error;
@@ -19,16 +16,12 @@ int main() {
     std::fprintf(stderr, "orbovarn_chase: %s\n", error.c_str());
     return 1;
   }
-  ui::VirtualClock clock;
-  ui::Platform platform(clock, assets::find);
-  desktop::Desktop desk(session->window(), session->pictures(), session->fonts());
-  frontend::GameLoop loop(desk, platform, clock);
-  platform.set_modal_host(&loop);
-  Game game(platform);
-  if (!bench::enter_slime_arena(game, platform, true)) {
+  desktop::Desktop desk(session->window(), session->pictures(), session->fonts(), &session->speakers());
+  session::Session game;
+  if (!bench::enter_slime_arena(game.game(), game.game().ui, true)) {
     std::fprintf(stderr, "orbovarn_chase: the walk did not reach the slimes' arena\n");
     return 1;
   }
-  loop.run();
+  game.play(desk);
   return 0;
 }

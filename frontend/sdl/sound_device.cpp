@@ -44,7 +44,17 @@ void quiet_alsa() {
 
 }  // namespace
 
-SoundDevice::SoundDevice(Files files, Say say) : files_(std::move(files)), say_(std::move(say)) {}
+SoundDevice::SoundDevice(std::string_view catalog_text, Files files, Say say)
+    : files_(std::move(files)), say_(std::move(say)) {
+  std::string error;
+  // The catalogue is built in: one that does not read is the build's fault,
+  // and the game plays without the sounds it would have named.
+  if (std::optional<frontend::SoundCatalog> read = frontend::SoundCatalog::parse(catalog_text, error)) {
+    catalog_ = std::move(*read);
+  } else if (say_) {
+    say_(error);
+  }
+}
 
 SoundDevice::~SoundDevice() { shut(); }
 

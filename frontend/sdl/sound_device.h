@@ -25,11 +25,13 @@ class SoundDevice final : public frontend::SoundOutput {
   // A buffer of 21 ms: a blow is heard with the frame that shows it.
   static constexpr int kBufferFrames = 1024;
 
-  SoundDevice(Files files, Say say);
+  // The sounds of the catalogue in `catalog_text`, their files from `files`.
+  SoundDevice(std::string_view catalog_text, Files files, Say say);
   ~SoundDevice() override;
   SoundDevice(const SoundDevice&) = delete;
   SoundDevice& operator=(const SoundDevice&) = delete;
 
+  const frontend::SoundCatalog& catalog() const override { return catalog_; }
   bool open() override;
   void play_music(const frontend::Sound* piece, int fade_ms) override;
   void play_effect(const frontend::Sound& effect) override;
@@ -45,6 +47,7 @@ class SoundDevice final : public frontend::SoundOutput {
   void fail(const std::string& why);
   void shut();
 
+  frontend::SoundCatalog catalog_;
   Files files_;
   Say say_;
   bool said_ = false;

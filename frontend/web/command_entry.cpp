@@ -8,7 +8,7 @@
 
 #include "frontend/frame.h"
 #include "frontend/viewport.h"
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 extern "C" {
 char* web_next_line();
@@ -33,7 +33,7 @@ void report(Page& page, const ui::Platform& platform, std::ostringstream& answer
 
 int run_commands(Page& page) {
   std::ostringstream answers;
-  sim::Interpreter* running = nullptr;
+  commands::Interpreter* running = nullptr;
   // Before each line the last one's answers and frame go to the page; then
   // the page sleeps until the next line comes.
   const auto next_line = [&] {
@@ -43,7 +43,7 @@ int run_commands(Page& page) {
     std::free(line);
     return text;
   };
-  sim::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
+  commands::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
     line = next_line();
     return true;
   });

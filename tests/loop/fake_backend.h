@@ -36,6 +36,7 @@ class FakeBackend final : public frontend::Backend {
   std::vector<Presented> presents;
   std::string title;
   bool hand = false;
+  frontend::SoundOutput* speakers = nullptr;
 
   // Events `ms` after the start; those at one time come in the order given.
   void at(std::int64_t ms, frontend::InputEvent event) {
@@ -92,6 +93,7 @@ class FakeBackend final : public frontend::Backend {
   void set_title(std::string_view t) override { title = t; }
   void set_hand_cursor(bool h) override { hand = h; }
   void toggle_fullscreen() override {}
+  frontend::SoundOutput* sound() override { return speakers; }
   // Texts are 8 pixels a byte wide.
   frontend::Point measure(std::string_view text, const frontend::Face&, int size_px) override {
     return {8 * static_cast<int>(text.size()), size_px};

@@ -6,12 +6,11 @@
 
 #include "assets/catalog.h"
 #include "frontend/game_loop.h"
-#include "frontend/recorder.h"
 #include "screens/game.h"
+#include "commands/interpreter.h"
+#include "frontend/session/recorder.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
-#include "tools/sim/commands.h"
-#include "tools/sim/interpreter.h"
 
 namespace loop_test {
 namespace {
@@ -29,10 +28,7 @@ struct RecordedGame {
   frontend::GameLoop loop{backend, platform, clock};
   Game game{platform};
   std::ostringstream record;
-  std::ostringstream ignored;
-  sim::Commands queries{game, ignored, ignored, [](std::int64_t) {}};
-  frontend::Recorder recorder{record, [this](std::ostream& out) { queries.write_checks(out); },
-                              /*check_every_input=*/true};
+  session::Recorder recorder{record, game, /*check_every_input=*/true};
 
   RecordedGame() {
     platform.set_modal_host(&loop);
@@ -40,7 +36,7 @@ struct RecordedGame {
   }
   void play() {
     loop.run();
-    recorder.finish();
+    recorder.writer().finish();
   }
 };
 
@@ -48,7 +44,7 @@ struct RecordedGame {
 std::string replay_differences(const std::string& record) {
   std::istringstream in(record);
   std::ostringstream out, err;
-  const int status = sim::run(in, out, err);
+  const int status = commands::run(in, out, err);
   std::string expected;
   std::istringstream lines(record);
   for (std::string line; std::getline(lines, line);) {

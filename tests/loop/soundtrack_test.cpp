@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/game_loop.h"
+#include "frontend/session/session.h"
 #include "frontend/soundtrack.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
@@ -29,7 +30,7 @@ constexpr std::string_view kCatalog =
     "falls  enemy_falls effect effects/falls.flac effects/falls.flac 9600 - -\n"
     "ping   click       effect effects/ping.flac  effects/ping.flac  48000 - -\n";
 
-frontend::SoundCatalog catalog() {
+frontend::SoundCatalog test_catalog() {
   std::string error;
   auto c = frontend::SoundCatalog::parse(kCatalog, error);
   EXPECT_TRUE(c) << error;
@@ -38,12 +39,14 @@ frontend::SoundCatalog catalog() {
 
 // Every call, as "what@real ms from the start".
 struct FakeOutput final : frontend::SoundOutput {
+  frontend::SoundCatalog sounds = test_catalog();
   const std::int64_t* clock = nullptr;  // real time
   std::int64_t since = 0;               // the start, on that clock
   bool device = true;
   std::vector<std::string> log;
 
   void note(const std::string& what) { log.push_back(what + "@" + std::to_string(*clock - since)); }
+  const frontend::SoundCatalog& catalog() const override { return sounds; }
   bool open() override {
     note(device ? "open" : "open failed");
     return device;
@@ -74,7 +77,7 @@ struct Stage {
   FakeBackend backend;
   ui::VirtualClock clock;
   ui::Platform platform{clock, nullptr};
-  frontend::SoundCatalog sounds = catalog();
+  frontend::SoundCatalog sounds = test_catalog();
   FakeOutput output;
   Soundtrack sound;
   frontend::GameLoop loop{backend, platform, clock};
@@ -183,6 +186,28 @@ TEST(Soundtrack, VolumesAreKeptOnEveryChangeAndTheMuteStartsTheGameSilent) {
   EXPECT_EQ(kept[1], (frontend::SoundVolumes{.music = 100, .effects = 0, .muted = false}));
 }
 
+TEST(Soundtrack, TheGameHearsWithThePreferencesVolumesAndKeepsWhatThePlayerChanges) {
+  FakeBackend backend;
+  FakeOutput output;
+  output.clock = &backend.now;
+  output.since = backend.now;
+  backend.speakers = &output;
+  session::Preferences asked;
+  asked.muted = true, asked.music_volume = 50, asked.effects_volume = 70;
+  session::Session game(asked);
+  std::vector<session::Preferences> kept;
+  game.keep_preferences_with([&](const session::Preferences& p) { kept.push_back(p); });
+  backend.key_at(1000, frontend::GameLoop::kVkM);
+  backend.close_at(2000);
+  game.play(backend);
+  EXPECT_EQ(output.starting("levels"), (std::vector<std::string>{"levels 0 0 0@0", "levels 25 49 120@1000"}));
+  EXPECT_EQ(output.starting("close"), (std::vector<std::string>{"close 80@2000"}));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_FALSE(kept[0].muted);
+  EXPECT_EQ(kept[0].music_volume, 50);
+  EXPECT_EQ(kept[0].effects_volume, 70);
+}
+
 TEST(Soundtrack, ClosingFadesOutOnce) {
   Stage s;
   s.backend.close_at(500);
@@ -194,7 +219,7 @@ TEST(Soundtrack, ClosingFadesOutOnce) {
 
 // The director alone, fed cues as a fight's ticks bring them.
 struct Director {
-  frontend::SoundCatalog sounds = catalog();
+  frontend::SoundCatalog sounds = test_catalog();
   FakeOutput output;
   Soundtrack sound;
   ui::Screen screen{"S", {}, false};

@@ -5,14 +5,14 @@
 #include <sstream>
 #include <string>
 
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 namespace {
 
 struct Fed {
   std::ostringstream out, err;
   std::deque<std::string> more;  // lines given to an open message box
-  sim::Interpreter interpreter{out, err, [this](std::string& line) {
+  commands::Interpreter interpreter{out, err, [this](std::string& line) {
                                  if (more.empty()) return false;
                                  line = more.front();
                                  more.pop_front();

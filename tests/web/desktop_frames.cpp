@@ -15,7 +15,7 @@
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/sharp_pictures.h"
 #include "tests/sdl/offscreen.h"
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   desktop_test::Offscreen screen(kWidth, kHeight, assets::all());
   // Pictures shown larger than their own size come from their sharper versions, as in the game's window.
   desktop::SharpPictures sharp(screen.renderer());
-  sim::Interpreter* running = nullptr;
+  commands::Interpreter* running = nullptr;
   bool saved = true;
   // The next line for the interpreter; "shot" lines are the tool's own.
   const auto next_line = [&](std::string& line) {
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     return false;
   };
   std::ostringstream answers;
-  sim::Interpreter interpreter(answers, std::cerr, next_line);
+  commands::Interpreter interpreter(answers, std::cerr, next_line);
   running = &interpreter;
   std::string line;
   while (!interpreter.finished() && next_line(line)) interpreter.execute(line);

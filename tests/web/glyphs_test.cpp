@@ -12,7 +12,7 @@
 
 #include "frontend/frame.h"
 #include "frontend/text_measure.h"
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 namespace {
 
@@ -57,13 +57,13 @@ void collect(const ui::Platform& platform, std::set<std::string>& texts) {
 // Plays a simulator script, gathering the texts shown after every line.
 void play(const std::filesystem::path& file, std::set<std::string>& texts) {
   std::ifstream script(file);
-  sim::Interpreter* running = nullptr;
+  commands::Interpreter* running = nullptr;
   const auto next_line = [&](std::string& line) {
     collect(running->game().ui, texts);
     return static_cast<bool>(std::getline(script, line));
   };
   std::ostringstream out, err;
-  sim::Interpreter interpreter(out, err, next_line);
+  commands::Interpreter interpreter(out, err, next_line);
   running = &interpreter;
   std::string line;
   while (!interpreter.finished() && next_line(line)) interpreter.execute(line);

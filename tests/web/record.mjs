@@ -96,4 +96,24 @@ export async function checkRecord(browser, server, sim, check, shotsDir) {
   await other.page.close();
   console.log('record: ?replay plays it back on the page to the same answers and the same picture, ' +
               'and says where a record goes another way');
+
+  // A game that ends (here the demon beaten at once, in a replay) leaves its record whole: the link offered
+  // after the end gives it, as often as it is taken.
+  server.put('win.rec', ['click Button1', 'click RadioButton1', 'click Button1', 'set Form3.Image1.Left 450',
+                         'set Form3.Image1.Top 10', 'key 0', 'set Form11.BossHp 0', 'set Form11.Image1.Left 200',
+                         'set Form11.Image1.Top 100', 'wait 100', 'message', '#> you are win', 'ok', ''].join('\n'));
+  const won = await open(browser, `${server.url}?replay=win.rec&record`, 1024, 744);
+  const offered = await won.page.waitForFunction(
+    () => document.getElementById('orbovarn-record')?.textContent.startsWith('Игра окончена'), {timeout: 20000})
+    .then(() => true, () => false);
+  check(offered, 'the page offers no record once the game has ended');
+  const taken = await won.page.evaluate(() => [Module.recordText(), Module.recordText()]);
+  check(taken[0] === taken[1] && taken[0].startsWith('# orbovarn: a game as it was played.') &&
+        taken[0].endsWith('# how the game was left\nscreen\n#> none\nget HeroClass\n#> 1\nget HeroSpeed\n' +
+                          '#> 15\nget HeroAttack\n#> 20\nget HeroHp\n#> 465\nget Gold\n#> 1000\n' +
+                          'get ChosenItem\n#> 0\nget EnemyStep\n#> 2\nget ChaseDir\n#> 4\n'),
+        `the record taken after the end is not the finished one: ${JSON.stringify(taken[0].slice(-300))}`);
+  check(won.errors.length === 0, `the page that won logged errors: ${won.errors.join(' | ')}`);
+  await won.page.close();
+  console.log('record: a game that has ended leaves its whole record for the link');
 }

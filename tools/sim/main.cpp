@@ -2,14 +2,14 @@
 #include <exception>
 #include <iostream>
 
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 int main() {
   // Whatever escapes the run (running out of memory on a hostile input)
   // ends it with one line and status 1, not an abort.
   try {
     std::ios::sync_with_stdio(false);
-    return sim::run(std::cin, std::cout, std::cerr);
+    return commands::run(std::cin, std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cout.flush();
     std::cerr << "orbovarn-sim: " << e.what() << '\n';

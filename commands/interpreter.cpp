@@ -1,16 +1,16 @@
 // The simulator on the headless peer: its clock moves only with `wait`.
-#include "tools/sim/interpreter.h"
+#include "commands/interpreter.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
 #include <utility>
 
-namespace sim {
+namespace commands {
 
 Interpreter::Interpreter(std::ostream& out, std::ostream& err, MoreInput more_input)
     : more_input_(std::move(more_input)),
-      commands_(peer_.game, out, err, [this](std::int64_t ms) { peer_.wait(ms); }) {
+      runner_(peer_.game, out, err, [this](std::int64_t ms) { peer_.wait(ms); }) {
   peer_.ui.set_modal_host(this);
 }
 
@@ -46,4 +46,4 @@ int run(std::istream& in, std::ostream& out, std::ostream& err) {
   return interpreter.failed() ? 1 : 0;
 }
 
-}  // namespace sim
+}  // namespace commands

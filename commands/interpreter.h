@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "headless/peer.h"
-#include "tools/sim/commands.h"
+#include "commands/runner.h"
 
-namespace sim {
+namespace commands {
 
 class Interpreter final : public ui::ModalHost {
  public:
@@ -21,11 +21,11 @@ class Interpreter final : public ui::ModalHost {
 
   // Runs one line (a trailing carriage return is dropped): answers go to
   // `out`, flushed, and a failed command's reason to `err`.
-  void execute(std::string_view line) { commands_.execute(line); }
+  void execute(std::string_view line) { runner_.execute(line); }
   // The game has ended: nothing more is read.
   bool finished() const { return peer_.ui.quit_requested(); }
   // Some command failed.
-  bool failed() const { return commands_.failed(); }
+  bool failed() const { return runner_.failed(); }
 
   // The message box's nested loop: lines go on being run until `ok`.
   void run_message_loop() override;
@@ -35,11 +35,11 @@ class Interpreter final : public ui::ModalHost {
  private:
   MoreInput more_input_;
   headless::Peer peer_;
-  Commands commands_;
+  Runner runner_;
 };
 
 // Runs the lines of `in` until it ends or the game ends. Returns the exit
 // status: 1 if any command failed.
 int run(std::istream& in, std::ostream& out, std::ostream& err);
 
-}  // namespace sim
+}  // namespace commands

@@ -1,0 +1,83 @@
+// orbovarn in the browser: the thirteen screens on a canvas, recorded or replayed as the page's address asks, or, for tests, driven by simulator commands.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "assets/catalog.h"
+#include "frontend/session/session.h"
+#include "frontend/web/browser_backend.h"
+#include "frontend/web/command_entry.h"
+#include "frontend/web/page.h"
+
+// What the page's script reads from the address and tells of the game.
+extern "C" {
+int web_command_entry();
+int web_record_requested();  // 0: no record (?record absent), 1: a record, 2: one checked at every input
+char* web_replay_text();     // the record at ?replay=URL or one dropped on the page, freed here; or 0
+void web_replay_failed(const char* text, int length);
+void web_replay_ended();
+void web_ended();
+}
+
+namespace {
+
+// The page's record (?record), for its download link: written here as the
+// game is played, whole once the game has ended.
+std::ostringstream record;
+session::Session* playing = nullptr;  // the game being recorded, until it ends
+std::string handed;                   // the last text handed to the page
+
+void fail_replay(const std::string& why) {
+  std::fprintf(stderr, "orbovarn: the record cannot be replayed: %s\n", why.c_str());
+  web_replay_failed(why.data(), static_cast<int>(why.size()));
+}
+
+}  // namespace
+
+// The record so far, ended with the checks of the state the game is in now,
+// so it replays and checks itself at any moment.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_record_text() {
+  handed = record.str() + (playing ? playing->record_ending() : "");
+  return handed.c_str();
+}
+
+int main() {
+  web::Page page;
+  page.let_browser_run();  // the runtime's own start took this task
+  if (!page.load(assets::all())) {
+    std::fprintf(stderr, "orbovarn: the pictures and fonts could not all be loaded\n");
+    return 1;
+  }
+  if (web_command_entry()) {
+    const int status = web::run_commands(page);
+    web_ended();
+    return status;
+  }
+  page.let_browser_run();
+  session::Session game;
+  page.let_browser_run();
+  web::BrowserBackend browser(page);
+  if (char* text = web_replay_text()) {
+    std::string error;
+    // A record taken mid-game goes on after its last line: the page hears of
+    // the first answer that differs as it comes, and of the replay's end.
+    if (game.replay(text, error)) {
+      game.watch_replay({.first_fault = fail_replay, .ended = web_replay_ended});
+    } else {
+      fail_replay(error);
+    }
+    std::free(text);
+  }
+  if (const int requested = web_record_requested()) {
+    game.record(record, requested == 2);
+    playing = &game;
+  }
+  page.wait_for_first_pictures();
+  game.play(browser);
+  playing = nullptr;  // the game is gone with main; the record it left is whole
+  web_ended();
+  return 0;
+}

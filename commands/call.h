@@ -1,0 +1,28 @@
+// What a command's handler is given: the game, the line's arguments, where answers go, and how time moves.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+#include "screens/game.h"
+
+namespace commands {
+
+// Moves the game's time on by `ms` milliseconds, delivering the ticks on the way.
+using Wait = std::function<void(std::int64_t ms)>;
+
+struct Call {
+  Game& game;
+  // The words after the command's name.
+  std::span<const std::string_view> args;
+  // The same as written, from the first argument to the end of the last.
+  std::string_view arguments;
+  // Each answer is one line here.
+  std::ostream& out;
+  const Wait& wait;
+};
+
+}  // namespace commands

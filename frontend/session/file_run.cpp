@@ -1,0 +1,74 @@
+// Reading and writing the record files around a session, each failure said in one line.
+#include "frontend/session/file_run.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "frontend/session/session.h"
+
+namespace session {
+namespace {
+
+bool read_file(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+}  // namespace
+
+int run_with_files(const Options& options, const OpenBackend& open) {
+  std::string record_text;
+  if (!options.replay.empty() && !read_file(options.replay, record_text)) {
+    std::fprintf(stderr, "orbovarn: %s cannot be read: %s\n", options.replay.c_str(), std::strerror(errno));
+    return 1;
+  }
+  Session session(options.preferences);
+  session.keep_preferences_with(options.keep);
+  if (!options.replay.empty()) {
+    std::string error;
+    if (!session.replay(record_text, error)) {
+      std::fprintf(stderr, "error: %s: %s\n", options.replay.c_str(), error.c_str());
+      return 1;
+    }
+  }
+  std::ofstream record_file;
+  if (!options.record.empty()) {
+    record_file.open(options.record, std::ios::binary | std::ios::trunc);
+    if (!record_file) {
+      std::fprintf(stderr, "orbovarn: %s cannot be written: %s\n", options.record.c_str(), std::strerror(errno));
+      return 1;
+    }
+    session.record(record_file);
+  }
+
+  std::string error;
+  frontend::Backend* backend = open(error);
+  if (!backend) {
+    std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+    return 1;
+  }
+  session.play(*backend);
+
+  if (record_file.is_open()) {
+    record_file.close();
+    if (!record_file) {
+      std::fprintf(stderr, "orbovarn: %s could not be written whole\n", options.record.c_str());
+      return 1;
+    }
+  }
+  const std::vector<std::string> faults = session.replay_faults();
+  if (!faults.empty()) {
+    // The first difference says where the game went another way.
+    std::fprintf(stderr, "error: %s: %s%s\n", options.replay.c_str(), faults.front().c_str(),
+                 faults.size() > 1 ? " (and more after it)" : "");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace session

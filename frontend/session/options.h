@@ -1,0 +1,33 @@
+// What a run of the game is asked for, wherever the asking came from: the command line, the page's address.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace session {
+
+// How the player wants the game: kept out of the game's own state, and the
+// same on the desktop and the page.
+struct Preferences {
+  // A game kept from before: offered at the title screen, taken up at once,
+  // or set aside for a new one.
+  enum class Start { Ask, Continue, New };
+  Start start = Start::Ask;
+  // The texts' language; empty for the game's own.
+  std::string language;
+  bool muted = false;
+  int music_volume = 100, effects_volume = 100;  // percent
+  bool reduced_motion = false;
+};
+
+struct Options {
+  // A file to write the record of the game into; empty for none.
+  std::string record;
+  // A record file to play before the player takes over; empty for none.
+  std::string replay;
+  Preferences preferences;
+  // Where the preferences the player changes while playing are kept; none keeps nothing.
+  std::function<void(const Preferences&)> keep;
+};
+
+}  // namespace session

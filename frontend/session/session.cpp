@@ -1,0 +1,57 @@
+// Putting the game, the loop, the recorder and the replay together.
+#include "frontend/session/session.h"
+
+#include "assets/catalog.h"
+#include "frontend/game_loop.h"
+#include "frontend/soundtrack.h"
+
+namespace session {
+
+Session::Session(const Preferences& preferences) : preferences_(preferences), platform_(clock_, assets::find) {}
+
+Session::~Session() = default;
+
+bool Session::replay(std::string_view record, std::string& error) {
+  replay_ = commands::Replay::read(record, game_, error);
+  if (!replay_) return false;
+  replay_input_ = std::make_unique<ReplayInput>(*replay_);
+  return true;
+}
+
+void Session::watch_replay(ReplayInput::Watch watch) {
+  if (replay_input_) replay_input_->watch(std::move(watch));
+}
+
+void Session::record(std::ostream& out, bool check_every_input) {
+  recorder_ = std::make_unique<Recorder>(out, game_, check_every_input);
+}
+
+void Session::play(frontend::Backend& backend) {
+  frontend::GameLoop loop(backend, platform_, clock_);
+  platform_.set_modal_host(&loop);
+  loop.set_input_log(recorder_.get());
+  loop.set_script(replay_input_.get());
+  std::unique_ptr<frontend::Soundtrack> sound;
+  if (frontend::SoundOutput* output = backend.sound()) {
+    sound = std::make_unique<frontend::Soundtrack>(
+        *output, output->catalog(),
+        frontend::SoundVolumes{preferences_.music_volume, preferences_.effects_volume, preferences_.muted});
+    sound->keep_with([this](const frontend::SoundVolumes& v) {
+      preferences_.music_volume = v.music, preferences_.effects_volume = v.effects, preferences_.muted = v.muted;
+      if (keep_) keep_(preferences_);
+    });
+    loop.set_sound(sound.get());
+  }
+  loop.run();
+  if (sound) sound->close();
+  platform_.set_modal_host(nullptr);
+  if (recorder_) recorder_->writer().finish();
+}
+
+std::vector<std::string> Session::replay_faults() const { return replay_ ? replay_->faults() : std::vector<std::string>{}; }
+
+std::string Session::record_ending() const {
+  return recorder_ ? recorder_->writer().ending_at(clock_.now_ms()) : std::string{};
+}
+
+}  // namespace session

@@ -1,0 +1,68 @@
+// One run of the game on any frontend: the game on its own clock, the loop around the frontend's backend, a record written as it is played, a record replayed.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/replay.h"
+#include "frontend/backend.h"
+#include "frontend/session/options.h"
+#include "frontend/session/recorder.h"
+#include "frontend/session/replay_input.h"
+#include "screens/game.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+
+namespace session {
+
+class Session {
+ public:
+  // The thirteen screens made, the splash showing, the clock at 0.
+  explicit Session(const Preferences& preferences = {});
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session();
+
+  // Plays `record` before the player takes over, the player's own input
+  // held back until it has run. False, with `error` ("line N: ..."), for a
+  // record that cannot be played.
+  bool replay(std::string_view record, std::string& error);
+  // Hears of the replay as it goes: its first difference, its end.
+  void watch_replay(ReplayInput::Watch watch);
+  // Writes a record of the game into `out` as it is played; with
+  // `check_every_input`, the whole state before every input too.
+  void record(std::ostream& out, bool check_every_input = false);
+
+  // Hears of every preference the player changes while playing (the
+  // sound's volumes, M), to keep it for the next game.
+  void keep_preferences_with(std::function<void(const Preferences&)> keep) { keep_ = std::move(keep); }
+
+  // Plays in `backend` until the game ends, with its sound if it has any,
+  // then ends the record.
+  void play(frontend::Backend& backend);
+
+  // Where the replay failed or answered otherwise, one line each.
+  std::vector<std::string> replay_faults() const;
+  // What the record would end with if the game stopped now: with the record
+  // so far, a record that replays and checks itself at any moment.
+  std::string record_ending() const;
+
+  const Preferences& preferences() const { return preferences_; }
+  Game& game() { return game_; }
+
+ private:
+  Preferences preferences_;
+  std::function<void(const Preferences&)> keep_;
+  ui::VirtualClock clock_;  // the game's time, which the loop moves
+  ui::Platform platform_;
+  Game game_{platform_};
+  std::unique_ptr<commands::Replay> replay_;
+  std::unique_ptr<ReplayInput> replay_input_;
+  std::unique_ptr<Recorder> recorder_;
+};
+
+}  // namespace session
