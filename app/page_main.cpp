@@ -20,6 +20,7 @@ char* web_replay_text();     // the record at ?replay=URL or one dropped on the 
 void web_replay_failed(const char* text, int length);
 void web_replay_ended();
 void web_ended();
+void web_sound_muted(int muted);  // the page's sound switch shows it
 }
 
 namespace {
@@ -58,6 +59,8 @@ int main() {
   }
   page.let_browser_run();
   session::Session game;
+  web_sound_muted(game.preferences().muted ? 1 : 0);
+  game.keep_preferences_with([](const session::Preferences& p) { web_sound_muted(p.muted ? 1 : 0); });
   page.let_browser_run();
   web::BrowserBackend browser(page);
   if (char* text = web_replay_text()) {

@@ -4,8 +4,9 @@
     web-site.py --repo REPO --module DIR --fonts DIR --cache DIR --out DIR
 
 Takes the module (DIR/orbovarn.js and orbovarn.wasm, built by emscripten), the cut fonts
-(tools/web-fonts.py), the catalogue's pictures and their sharper versions, the game's icon and the
-page's own files (frontend/web/site/), and writes into --out (emptied first):
+(tools/web-fonts.py), the catalogue's pictures and their sharper versions, the sounds' page files
+(assets/sounds/catalog.txt), the game's icon and the page's own files (frontend/web/site/), and
+writes into --out (emptied first):
   index.html, sw.js      the page and its service worker, under fixed names (served "no-cache")
   *.webmanifest          what a browser needs to install the page as an app
   NAME.HASH.EXT          every other file, its name carrying a hash of its content, so a host may
@@ -34,7 +35,7 @@ DESCRIPTION = ("orbovarn — небольшая приключенческая �
 # font of its texts. Everything else is fetched when a frame first needs it.
 FIRST_PICTURES = ("splash",)
 FIRST_FONTS = ("LiberationSans-Regular",)
-COMPRESSED_KINDS = {".png", ".jpg", ".webp", ".woff2"}
+COMPRESSED_KINDS = {".png", ".jpg", ".webp", ".woff2", ".webm", ".flac"}
 
 
 def digest(data):
@@ -117,6 +118,16 @@ def catalogue(repo):
     return rows
 
 
+def sound_files(repo):
+    """The files the sounds' catalogue names for the page, each once."""
+    files = []
+    for line in (repo / "assets/sounds/catalog.txt").read_text().splitlines():
+        parts = line.split()
+        if len(parts) == 8 and not line.startswith("#") and parts[4] not in files:
+            files.append(parts[4])
+    return files
+
+
 def fill(template, values):
     def one(m):
         if m.group(1) not in values:
@@ -151,6 +162,9 @@ def main():
         sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
                                        webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
                        for s in (2, 3)]
+    sounds = {file: site.put_hashed("sounds/", pathlib.PurePosixPath(file).stem, pathlib.PurePosixPath(file).suffix,
+                                    (args.repo / "assets/sounds" / file).read_bytes())
+              for file in sound_files(args.repo)}
     icons = {size: site.put_hashed("icons/", f"orbovarn-{size}", ".png",
                                    (args.repo / f"assets/icon/orbovarn-{size}.png").read_bytes())
              for size in (32, 128, 256)}
@@ -182,6 +196,8 @@ def main():
         "pictures": pictures,
         "keys": keys,
         "sharp": sharp,
+        # The catalogue's page files (music/hub.webm) by where the site keeps them; fetched after the first frame.
+        "sounds": sounds,
     }
     values = {
         "SITE": json.dumps(page_data, separators=(",", ":")),
@@ -198,9 +214,9 @@ def main():
         "ICON_256": icons[256],
     }
     site.put("index.html", fill((own / "index.html").read_text(), values).encode())
-    # Every screen plays offline with the page, the module, the fonts and the pictures' own files.
+    # Every screen plays offline with the page, the module, the fonts, the pictures' own files and the sounds.
     core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
-        + sorted(set(icons.values()))
+        + sorted(set(icons.values())) + sorted(sounds.values())
     version = digest((args.out / "index.html").read_bytes())  # it names every other file by its hash
     worker = fill((own / "service_worker.js").read_text(), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
     site.put("sw.js", worker.encode())

@@ -5,6 +5,7 @@
 
 #include "frontend/backend.h"
 #include "frontend/web/page.h"
+#include "frontend/web/page_sound.h"
 
 namespace web {
 
@@ -30,6 +31,7 @@ class BrowserBackend final : public frontend::Backend {
   void set_hand_cursor(bool hand) override;
   // Full screen is the browser's own (F11).
   void toggle_fullscreen() override {}
+  frontend::SoundOutput* sound() override { return &sound_; }
 
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
     return page_.measure(text, face, size);
@@ -41,6 +43,7 @@ class BrowserBackend final : public frontend::Backend {
  private:
   Page& page_;
   std::deque<frontend::InputEvent> events_;
+  PageSound sound_;
 };
 
 }  // namespace web
