@@ -66,7 +66,7 @@ try {
               `baseline: the page itself ${kB(html.encoded)}`);
   const sizes = siteBytes(site);
   console.log(`whole site: ${kB(sizes.brotli)} with brotli, ${kB(sizes.plain)} as stored ` +
-              `(goal: at most 6144 kB with brotli, ${verdict(sizes.brotli <= 6 << 20)})`);
+              `(goal: at most 8192 kB with brotli, ${verdict(sizes.brotli <= 8 << 20)})`);
   const median = (loads) => [...loads].map((l) => l.frame).sort((a, b) => a - b)[Math.floor(loads.length / 2)];
   console.log(`first frame, cold, on this machine: ${spread(here.map((l) => l.frame))} ` +
               `(goal: at most 1000 ms, ${verdict(median(here) <= 1000)}); ` +

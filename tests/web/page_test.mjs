@@ -1,5 +1,5 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
-// screen, the loop's keys, cursor and pause, a recorded game replayed in the simulator and on the page, the sharper
+// screen, the loop's keys, cursor and pause, the sound, a recorded game replayed in the simulator and on the page, the sharper
 // pictures, the frames against the desktop's, and a whole game through the page's command entry.
 //   node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]
 import fs from 'node:fs';
@@ -10,6 +10,7 @@ import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
 import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
+import {checkSound} from './playing_sound.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
@@ -97,6 +98,7 @@ try {
 
   await checkLoop(browser, server.url, check);
   await checkHeldKeys(browser, server.url, check);
+  await checkSound(browser, server.url, check);
 
   await checkRecord(browser, server, sim, check, shotsDir);
 

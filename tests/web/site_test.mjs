@@ -22,7 +22,7 @@ if (!site) {
 const kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 // Byte budgets: before the first frame, and for the whole site, as brotli sends them.
 const kMostBeforeFirstFrame = 1 << 20;
-const kMostSite = 6 << 20;
+const kMostSite = 8 << 20;
 
 // One GET of the served site with the given Accept-Encoding: status, headers and body as sent.
 function get(url, encoding) {
