@@ -11,6 +11,7 @@
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
+#include "frontend/web/page_texts.h"
 
 // What the page's script reads from the address and tells of the game.
 extern "C" {
@@ -58,9 +59,27 @@ int main() {
     return status;
   }
   page.let_browser_run();
-  session::Session game;
-  web_sound_muted(game.preferences().muted ? 1 : 0);
-  game.keep_preferences_with([](const session::Preferences& p) { web_sound_muted(p.muted ? 1 : 0); });
+  session::Preferences preferences;
+  preferences.language = web::page_language();
+  settings::Settings settings = web::load_settings();
+  // The sound as it was left on this browser.
+  preferences.music_volume = settings.music_volume();
+  preferences.effects_volume = settings.effects_volume();
+  preferences.muted = settings.muted();
+  session::Session game(preferences, web::site_catalogues());
+  game.teach(!settings.guide_read(), [&settings] {
+    if (settings.guide_read()) return;
+    settings.set_guide_read(true);
+    web::save_settings(settings);
+  });
+  web_sound_muted(preferences.muted ? 1 : 0);
+  game.keep_preferences_with([&settings](const session::Preferences& changed) {
+    settings.set_music_volume(changed.music_volume);
+    settings.set_effects_volume(changed.effects_volume);
+    settings.set_muted(changed.muted);
+    web::save_settings(settings);
+    web_sound_muted(changed.muted ? 1 : 0);
+  });
   page.let_browser_run();
   web::BrowserBackend browser(page);
   if (char* text = web_replay_text()) {

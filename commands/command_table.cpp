@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"message", 0, 0, "", handlers::message},
     {"ok", 0, 0, "", handlers::ok},
     {"close", 0, 0, "", handlers::close},
+    {"lang", 1, 1, "", handlers::lang},
 };
 
 }  // namespace

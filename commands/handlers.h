@@ -22,5 +22,7 @@ std::string set(Call& call);
 std::string screen(Call& call);
 std::string order(Call& call);
 std::string message(Call& call);
+// The language of the game's texts (commands/language_command.cpp).
+std::string lang(Call& call);
 
 }  // namespace commands::handlers

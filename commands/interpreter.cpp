@@ -8,10 +8,12 @@
 
 namespace commands {
 
-Interpreter::Interpreter(std::ostream& out, std::ostream& err, MoreInput more_input)
+Interpreter::Interpreter(std::ostream& out, std::ostream& err, MoreInput more_input, i18n::Catalogues catalogues)
     : more_input_(std::move(more_input)),
+      catalogues_(std::move(catalogues)),
       runner_(peer_.game, out, err, [this](std::int64_t ms) { peer_.wait(ms); }) {
   peer_.ui.set_modal_host(this);
+  peer_.ui.set_catalogues(&catalogues_);
 }
 
 void Interpreter::run_message_loop() {
@@ -25,11 +27,11 @@ void Interpreter::run_message_loop() {
   }
 }
 
-int run(std::istream& in, std::ostream& out, std::ostream& err) {
+int run(std::istream& in, std::ostream& out, std::ostream& err, i18n::Catalogues catalogues) {
   // Once an answer cannot be written (a full disk, a closed file) the rest
   // would be lost as well: nothing more is read.
   auto next_line = [&in, &out](std::string& line) { return out && static_cast<bool>(std::getline(in, line)); };
-  Interpreter interpreter(out, err, next_line);
+  Interpreter interpreter(out, err, next_line, std::move(catalogues));
   std::string line;
   while (!interpreter.finished() && next_line(line)) interpreter.execute(line);
   out.flush();

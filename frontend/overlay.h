@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card.
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@ struct Overlay {
   std::string hint;                           // the hint shown, or empty
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
+  bool guide = false;                         // the card that teaches the game is open
+  bool guide_pushed = false;                  // the help screen's button for it held down
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

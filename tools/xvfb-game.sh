@@ -1,6 +1,9 @@
 # Playing the real game on a virtual X display; sourced by the smoke test and tools/screenshots.sh.
 #
-#   xvfb_start WIDTH HEIGHT    starts Xvfb on a display it finds free and exports DISPLAY
+#   xvfb_start WIDTH HEIGHT    starts Xvfb on a display it finds free and exports DISPLAY, and
+#                              XDG_CONFIG_HOME as a folder of its own whose settings say the
+#                              card that teaches the game was read
+#   first_start                makes the next start a first one: no settings, so the card shows
 #   game_start GAME            starts the game and waits for its splash window
 #   game_to_hub ON_SCREEN      clicks from the splash through the hero selection to the
 #                              hub, running "ON_SCREEN splash|selection|hub" on each
@@ -27,6 +30,7 @@ game_pid=""
 xvfb_pid=""
 game_window=""
 game_status=""
+game_config=""
 
 fail() {
   echo "FAILED: $* (display ${DISPLAY:-none})" >&2
@@ -56,6 +60,18 @@ xvfb_start() {
   export DISPLAY=":$(head -n 1 "$number_file")"
   rm -f "$number_file"
   wait_for 20 xdpyinfo || fail "Xvfb did not answer on $DISPLAY"
+  # The game's own language, whose menu bar the walks below click, unless a test asks for another.
+  unset LC_ALL LC_MESSAGES LANGUAGE
+  export LANG=C.UTF-8
+  # The player's own settings are never touched, and a test plays past the card unless it asks for it.
+  game_config=$(mktemp -d)
+  export XDG_CONFIG_HOME="$game_config"
+  mkdir -p "$game_config/orbovarn"
+  printf 'guide-read=yes\n' >"$game_config/orbovarn/settings"
+}
+
+first_start() {
+  rm -rf "${game_config:?}/orbovarn"
 }
 
 game_start() {
@@ -190,5 +206,6 @@ xvfb_stop() {
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
   fi
-  game_pid="" xvfb_pid=""
+  if [ -n "$game_config" ]; then rm -rf "$game_config"; fi
+  game_pid="" xvfb_pid="" game_config=""
 }

@@ -1,7 +1,6 @@
 // What a run of the game is asked for, wherever the asking came from: the command line, the page's address.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace session {
@@ -26,8 +25,6 @@ struct Options {
   // A record file to play before the player takes over; empty for none.
   std::string replay;
   Preferences preferences;
-  // Where the preferences the player changes while playing are kept; none keeps nothing.
-  std::function<void(const Preferences&)> keep;
 };
 
 }  // namespace session

@@ -1,13 +1,24 @@
 // Putting the game, the loop, the recorder and the replay together.
 #include "frontend/session/session.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "assets/catalog.h"
 #include "frontend/game_loop.h"
 #include "frontend/soundtrack.h"
 
 namespace session {
 
-Session::Session(const Preferences& preferences) : preferences_(preferences), platform_(clock_, assets::find) {}
+Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
+    : preferences_(preferences), catalogues_(std::move(catalogues)), platform_(clock_, assets::find) {
+  platform_.set_catalogues(&catalogues_);
+  std::string error;
+  if (!preferences_.language.empty() && !platform_.set_language(preferences_.language, error)) {
+    std::fprintf(stderr, "orbovarn: the texts of \"%.20s\": %s; the game speaks its own language\n",
+                 preferences_.language.c_str(), error.c_str());
+  }
+}
 
 Session::~Session() = default;
 
@@ -26,11 +37,19 @@ void Session::record(std::ostream& out, bool check_every_input) {
   recorder_ = std::make_unique<Recorder>(out, game_, check_every_input);
 }
 
+void Session::teach(bool first_start, std::function<void()> read) {
+  first_start_ = first_start;
+  guide_read_ = std::move(read);
+}
+
 void Session::play(frontend::Backend& backend) {
   frontend::GameLoop loop(backend, platform_, clock_);
   platform_.set_modal_host(&loop);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
+  // A replay is watched, not played: the card waits for a start of the player's own.
+  if (first_start_ && !replay_input_) loop.show_guide();
+  loop.set_on_guide_read(guide_read_);
   std::unique_ptr<frontend::Soundtrack> sound;
   if (frontend::SoundOutput* output = backend.sound()) {
     sound = std::make_unique<frontend::Soundtrack>(

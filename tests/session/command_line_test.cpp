@@ -37,6 +37,7 @@ TEST(CommandLine, ABadOneStartsNothingAndSaysWhyInOneLine) {
       {{"--record"}, "orbovarn: --record needs a file (see orbovarn --help)\n"},
       {{"--replay", ""}, "orbovarn: --replay needs a file (see orbovarn --help)\n"},
       {{"--record", "a.rec", "--replay", "b.rec"}, "orbovarn: --record and --replay cannot be used together\n"},
+      {{"--lang"}, "orbovarn: --lang needs a language's code (see orbovarn --help)\n"},
       {{"--bogus", "--help"}, "orbovarn: unknown option \"--bogus\" (see orbovarn --help)\n"},
       {{long_word.c_str()}, "orbovarn: unknown option \"" + long_word.substr(0, 80) + "\" (see orbovarn --help)\n"},
   };
@@ -53,9 +54,10 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
     const Read r = read({"--record", "a.rec", help, "--bogus"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "usage: orbovarn [--record FILE | --replay FILE] [--mute]\n"
+              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--mute]\n"
               "  --record FILE   write the game as it is played to FILE, as simulator commands that replay it\n"
               "  --replay FILE   play a record in the window, then leave the game to the player\n"
+              "  --lang CODE     show the texts in that language (ru, en), whatever the locale says\n"
               "  --mute          start with the sound off (M turns it on and off)\n");
     EXPECT_EQ(r.err, "");
   }
@@ -78,6 +80,10 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.replay, "--record");
   EXPECT_EQ(r.err, "");
+  r = read({"--lang", "en", "--record", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_EQ(r.options.preferences.language, "en");
+  EXPECT_EQ(r.options.record, "a.rec");
 }
 
 }  // namespace

@@ -28,15 +28,16 @@ export async function serve(site) {
   return {url, close, put: (name, text) => fs.writeFileSync(path.join(added, name), text)};
 }
 
-// Chromium with nothing of its own running in the background, in a fresh profile.
-export async function launch() {
+// Chromium with nothing of its own running in the background, in a fresh profile, its reader asking for
+// `language` (the game's own unless a test asks for another).
+export async function launch({language = 'ru'} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
+           '--disable-component-update', '--disable-sync', `--accept-lang=${language}`],
   });
   const close = async () => {
     await browser.close();
@@ -45,10 +46,23 @@ export async function launch() {
   return {browser, close};
 }
 
+// Makes the game in `page` start as if its card had been read once (unless its settings say otherwise):
+// tests that play take the game from its first screen, not from the card that teaches it.
+export async function cardRead(page) {
+  await page.evaluateOnNewDocument(() => {
+    try {
+      if (localStorage.getItem('orbovarn-settings') === null) localStorage.setItem('orbovarn-settings', 'guide-read=yes\n');
+    } catch {
+      // a document with no storage of its own (about:blank)
+    }
+  });
+}
+
 // A tab of `width` x `height` CSS pixels; every console error and page error
-// lands in `errors`.
-export async function open(browser, url, width, height, scale = 1) {
+// lands in `errors`. With `firstStart`, the game starts as for a new player, its card shown.
+export async function open(browser, url, width, height, scale = 1, {firstStart = false} = {}) {
   const page = await browser.newPage();
+  if (!firstStart) await cardRead(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
