@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {expectTitle} from './harness.mjs';
+import {cardRead, expectTitle} from './harness.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -21,9 +21,11 @@ const named = (started) => {
   return best.off <= 2 ? best.s : {name: `unknown (${started.length} frames)`};
 };
 
-// A tab whose every audio context and every buffer started is noted, before the page's own script runs.
+// A tab whose every audio context and every buffer started is noted, before the page's own script runs; the
+// game starts past its card.
 async function openListened(browser, url) {
   const page = await browser.newPage();
+  await cardRead(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -138,6 +140,28 @@ export async function checkSound(browser, url, check) {
   check(await state(page) === 'running', `shown again, the context is ${await state(page)}`);
   check(errors.length === 0, `the sound test logged errors: ${errors.join(' | ')}`);
   await page.close();
+
+  // Turned off by the switch, the sound stays off at the next visit (the browser keeps the settings): the switch
+  // shows it from the start, and the first click leaves the context stopped; M turns it on.
+  const next = await openListened(browser, url);
+  await expectTitle(next.page, 'Form1');
+  await next.page.click('#mute');
+  await pause(300);
+  await next.page.reload({waitUntil: 'load'});
+  await expectTitle(next.page, 'Form1');
+  await pause(500);
+  check(await switchPressed(next.page) === 'true', 'at the next visit the switch does not show the sound off');
+  await next.page.mouse.click(485, 396);
+  await expectTitle(next.page, 'Form2');
+  await pause(500);
+  check(await state(next.page) === 'suspended', `muted from before, the first click leaves the context ${await state(next.page)}`);
+  await next.page.keyboard.press('m');
+  await pause(500);
+  check(await state(next.page) === 'running' && await switchPressed(next.page) === 'false',
+        'M does not turn the sound on again at the next visit');
+  check(next.errors.length === 0, `the next visit logged errors: ${next.errors.join(' | ')}`);
+  await next.page.close();
   console.log(`sound: nothing before the first frame and click; the title's, the hub's and the arena's pieces; ` +
-              `the hub at ${hub.toFixed(1)} dBFS, the fight at ${fight.toFixed(1)}; silent when muted or hidden`);
+              `the hub at ${hub.toFixed(1)} dBFS, the fight at ${fight.toFixed(1)}; silent when muted or hidden; ` +
+              'the switch kept for the next visit');
 }
