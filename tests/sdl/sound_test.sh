@@ -2,15 +2,17 @@
 # The desktop's sound as a player hears it, through real X input under a virtual display, the game's
 # output written by SDL's disk driver and read back: the title's music on the splash and the hub's on
 # the hub, found by correlation with their files; silence while paused, while the focus is away and
-# while muted by M, and the music back after each; a close that fades out instead of cutting; --mute
-# silent from the start; no sound device, or a broken one, said in one line while the game plays on.
-#   sound_test.sh GAME CHECK CLOSE_WINDOW
+# while muted by M, and the music back after each; a close that fades out instead of cutting;
+# --mute silent from the start; the mute kept
+# in the settings file for the next start; no sound device, or a broken one, said in one line while
+# the game plays on.
+#   sound_test.sh GAME CHECK CLOSE_WINDOW SIM
 set -euo pipefail
-game=$1 check=$2 closer=$3
+game=$1 check=$2 closer=$3 sim=$4
 source "$(dirname "$0")/../../tools/xvfb-game.sh"
 work=$(mktemp -d)
 trap 'xvfb_stop; rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export XDG_DATA_HOME="$work/data"
 rate=48000
 
 # Frames the game has played so far: the disk driver writes each buffer as it is played.
@@ -94,6 +96,27 @@ sleep 2
 game_stop "$closer"
 expect_quiet -200 0 "$(played)" "--mute"
 echo "--mute: $(seconds "$(played)") of silence"
+
+# M is remembered: the next start is silent from its first frame, and M there brings the sound back.
+settings="$XDG_CONFIG_HOME/orbovarn/settings"
+export SDL_DISKAUDIOFILE="$work/remembered.raw"
+game_start "$game"
+expect_title Form1
+sleep 1
+xdotool key m
+sleep 0.5
+game_stop "$closer"
+grep -qx 'muted=yes' "$settings" || fail "M is not kept in the settings: $(cat "$settings")"
+game_start "$game"
+expect_title Form1
+sleep 1.5
+expect_quiet -200 0 "$(played)" "the start after M"
+xdotool key m
+sleep 1.5
+expect_sound $(($(played) - rate)) "$(played)" "M at the next start"
+game_stop "$closer"
+grep -qx 'muted=no' "$settings" || fail "M again is not kept in the settings: $(cat "$settings")"
+echo "M kept: the next start silent, M there brings the sound back"
 
 # No device, or one that will not open: one line, and the game plays on (and closes with status 0).
 for broken in "SDL_AUDIODRIVER=no-such-driver" "SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device"; do
