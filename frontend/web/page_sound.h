@@ -1,4 +1,4 @@
-// The page's sound output: the shared frontend's decisions handed to the page's Web Audio script (sound_library.js).
+// The page's sound output: the shared frontend's decisions handed to the page's Web Audio script (script/sound.js).
 #pragma once
 
 #include "frontend/sound_output.h"

@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
     decoded: {},          // an effect's samples by URL, decoded once: effects are short
     closing: 0,           // the timer that suspends the context once the last fade is over
 
-    url: function(file) { return Module['site'].sounds[file] || null; },
+    url: function(file) { return Module['site']['sounds'][file] || null; },
     fetched: function(url) {
       if (!Sound.bytes[url]) {
         Sound.bytes[url] = fetch(url).then(function(r) {
@@ -97,11 +97,11 @@ mergeInto(LibraryManager.library, {
   // After the first frame: the effects are fetched at once (they are small), the context waits for the player.
   web_sound_open__deps: ['$Sound'],
   web_sound_open: function() {
-    if (!(window.AudioContext || window.webkitAudioContext) || !Module['site'] || !Module['site'].sounds) {
+    if (!(window.AudioContext || window.webkitAudioContext) || !Module['site'] || !Module['site']['sounds']) {
       console.warn('orbovarn: this browser plays no sound; the game plays on silently');
       return 0;
     }
-    Object.keys(Module['site'].sounds).forEach(function(file) {
+    Object.keys(Module['site']['sounds']).forEach(function(file) {
       if (/^effects\//.test(file)) Sound.fetched(Sound.url(file));
     });
     ['pointerdown', 'keydown', 'touchend'].forEach(function(type) {
