@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         window = std::make_unique<desktop::Desktop>(sdl->window(), sdl->pictures(), sdl->fonts(), &sdl->speakers());
       }
       return window.get();
-    });
+    }, desktop::end_signals::ended_fd());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "orbovarn: %s\n", e.what());
   } catch (...) {
