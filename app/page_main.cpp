@@ -22,6 +22,7 @@ void web_replay_failed(const char* text, int length);
 void web_replay_ended();
 void web_ended();
 void web_sound_muted(int muted);  // the page's sound switch shows it
+void web_language_chosen(const char* language);
 }
 
 namespace {
@@ -61,24 +62,17 @@ int main() {
   page.let_browser_run();
   session::Preferences preferences;
   preferences.language = web::page_language();
-  settings::Settings settings = web::load_settings();
-  // The sound as it was left on this browser.
-  preferences.music_volume = settings.music_volume();
-  preferences.effects_volume = settings.effects_volume();
-  preferences.muted = settings.muted();
   session::Session game(preferences, web::site_catalogues());
-  game.teach(!settings.guide_read(), [&settings] {
-    if (settings.guide_read()) return;
-    settings.set_guide_read(true);
-    web::save_settings(settings);
-  });
-  web_sound_muted(preferences.muted ? 1 : 0);
-  game.keep_preferences_with([&settings](const session::Preferences& changed) {
-    settings.set_music_volume(changed.music_volume);
-    settings.set_effects_volume(changed.effects_volume);
-    settings.set_muted(changed.muted);
-    web::save_settings(settings);
-    web_sound_muted(changed.muted ? 1 : 0);
+  // The page's own texts and its sound switch follow the settings menu and M.
+  const settings::Settings kept = web::load_settings();
+  web_sound_muted(kept.muted() ? 1 : 0);
+  game.keep_settings(kept, [shown = preferences.language](const settings::Settings& now) mutable {
+    web::save_settings(now);
+    web_sound_muted(now.muted() ? 1 : 0);
+    if (!now.language().empty() && now.language() != shown) {
+      shown = now.language();
+      web_language_chosen(shown.c_str());
+    }
   });
   page.let_browser_run();
   web::BrowserBackend browser(page);

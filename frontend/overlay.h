@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu.
 #pragma once
 
 #include <string>
@@ -7,6 +7,8 @@
 #include "ui/component.h"
 
 namespace frontend {
+
+class SettingsMenu;
 
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
@@ -17,6 +19,7 @@ struct Overlay {
   bool paused = false;                        // the game is paused: a banner says so
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down
+  const SettingsMenu* menu = nullptr;         // the settings menu, while it is open
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

@@ -21,19 +21,6 @@ Soundtrack::Soundtrack(SoundOutput& output, const SoundCatalog& catalog, SoundVo
   }
 }
 
-void Soundtrack::set_volumes(const SoundVolumes& volumes) {
-  const SoundVolumes v = volumes.bounded();
-  if (v == volumes_) return;
-  volumes_ = v;
-  if (kept_) kept_(volumes_);
-}
-
-void Soundtrack::toggle_mute() {
-  SoundVolumes v = volumes_;
-  v.muted = !v.muted;
-  set_volumes(v);
-}
-
 void Soundtrack::cue(SoundCue cue, std::int64_t game_ms) {
   if (cue == SoundCue::Victory) victory_ = true;
   if (pending_.size() < kMostPending) pending_.push_back({cue, game_ms});

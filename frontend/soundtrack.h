@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -40,12 +39,10 @@ class Soundtrack {
 
   Soundtrack(SoundOutput& output, const SoundCatalog& catalog, SoundVolumes volumes);
 
-  // The one way the volumes change (the M key, a settings menu); `kept`
-  // hears of every change, to remember it.
-  void set_volumes(const SoundVolumes& volumes);
-  void toggle_mute();
+  // The volumes as the player's settings have them now (the loop tells it
+  // of M and of the settings menu); heard at the next update, with a short ramp.
+  void set_volumes(const SoundVolumes& volumes) { volumes_ = volumes.bounded(); }
   const SoundVolumes& volumes() const { return volumes_; }
-  void keep_with(std::function<void(const SoundVolumes&)> kept) { kept_ = std::move(kept); }
 
   // Something happened at game time `game_ms`: heard at the next update.
   void cue(SoundCue cue, std::int64_t game_ms);
@@ -68,7 +65,6 @@ class Soundtrack {
   SoundOutput& output_;
   const SoundCatalog& catalog_;
   SoundVolumes volumes_;
-  std::function<void(const SoundVolumes&)> kept_;
 
   bool opened_ = false, available_ = false, closed_ = false;
   bool running_ = false;

@@ -80,26 +80,15 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
                                      catalogues.languages());
   }
 
-  // The sound as it was left, unless the command line turned it off.
-  preferences.music_volume = settings.settings().music_volume();
-  preferences.effects_volume = settings.settings().effects_volume();
-  preferences.muted = preferences.muted || settings.settings().muted();
   std::unique_ptr<RecordFile> record_file;
   Session session(preferences, std::move(catalogues));
-  session.keep_preferences_with([&settings](const Preferences& changed) {
-    settings::Settings kept = settings.settings();
-    kept.set_music_volume(changed.music_volume);
-    kept.set_effects_volume(changed.effects_volume);
-    kept.set_muted(changed.muted);
+  // Said once: a file that cannot be kept is not said again at every change.
+  session.keep_settings(settings.settings(), [&settings, said = false](const settings::Settings& now) mutable {
     std::string error;
-    if (!settings.change(kept, error)) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
-  });
-  session.teach(!settings.settings().guide_read(), [&settings] {
-    if (settings.settings().guide_read()) return;
-    settings::Settings read = settings.settings();
-    read.set_guide_read(true);
-    std::string error;
-    if (!settings.change(read, error)) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+    if (!settings.change(now, error) && !said) {
+      std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+      said = true;
+    }
   });
   if (!options.replay.empty()) {
     if (const std::optional<int> status = open_replay(options.replay, session, stop_fd)) return *status;
@@ -127,6 +116,8 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
     std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     return 1;
   }
+  // The window fills the screen again where the player left it so.
+  if (settings.settings().fullscreen() && backend->fullscreen() == false) backend->toggle_fullscreen();
   session.play(*backend);
 
   int status = 0;

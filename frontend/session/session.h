@@ -11,12 +11,14 @@
 
 #include "commands/replay.h"
 #include "frontend/backend.h"
+#include "frontend/player_settings.h"
 #include "frontend/session/options.h"
 #include "frontend/session/record_file.h"
 #include "frontend/session/recorder.h"
 #include "frontend/session/replay_input.h"
 #include "i18n/catalog.h"
 #include "screens/game.h"
+#include "settings/settings.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 
@@ -55,14 +57,12 @@ class Session {
   // record written elsewhere than to a file has nothing to do.
   bool keep_record();
 
-  // A new player's first start: play begins with the card that teaches the
-  // game (unless a replay plays). `read` is told whenever the player closes
-  // the card, to remember it.
-  void teach(bool first_start, std::function<void()> read);
-
-  // Hears of every preference the player changes while playing (the
-  // sound's volumes, M), to keep it for the next game.
-  void keep_preferences_with(std::function<void(const Preferences&)> keep) { keep_ = std::move(keep); }
+  // The player's settings as the store keeps them (the desktop's file, the
+  // page's localStorage), and `keep`, told of them whenever they change: the
+  // card read, anything changed in the settings menu, the sound muted by M. Settings that have not
+  // seen the card read make this a first start: play begins with the card
+  // (unless a replay plays).
+  void keep_settings(settings::Settings kept, std::function<void(const settings::Settings&)> keep);
 
   // Plays in `backend` until the game ends, with its sound if it has any,
   // then ends the record.
@@ -78,11 +78,14 @@ class Session {
   Game& game() { return game_; }
 
  private:
+  // Every language there is a catalogue of, by its own name, for the settings menu.
+  std::vector<frontend::LanguageName> language_names();
+
   Preferences preferences_;
   i18n::Catalogues catalogues_;
+  settings::Settings settings_;
+  std::function<void(const settings::Settings&)> keep_;
   bool first_start_ = false;
-  std::function<void()> guide_read_;
-  std::function<void(const Preferences&)> keep_;
   ui::VirtualClock clock_;  // the game's time, which the loop moves
   ui::Platform platform_;
   Game game_{platform_};

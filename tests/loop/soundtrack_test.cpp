@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/game_loop.h"
 #include "frontend/session/session.h"
 #include "frontend/soundtrack.h"
+#include "settings/settings.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
@@ -85,6 +87,7 @@ struct Stage {
   ui::Screen* hub = nullptr;
   ui::Screen* side = nullptr;
   std::vector<int> keys_on_screens;
+  std::vector<frontend::SoundVolumes> kept;  // each change of the settings, as the session would keep it
 
   explicit Stage(frontend::SoundVolumes volumes = {}) : sound(output, sounds, volumes) {
     output.clock = &backend.now;
@@ -103,6 +106,7 @@ struct Stage {
     };
     platform.show(*title);
     platform.set_modal_host(&loop);
+    loop.use_settings({.language = "ru", .sound = volumes}, [this](const frontend::PlayerSettings& now) { kept.push_back(now.sound); });
     loop.set_sound(&sound);
   }
 };
@@ -169,43 +173,92 @@ TEST(Soundtrack, PauseFocusAndMuteFadeOutThenStopTheMixerAndComeBack) {
 
 TEST(Soundtrack, VolumesAreKeptOnEveryChangeAndTheMuteStartsTheGameSilent) {
   Stage s({.music = 40, .effects = 100, .muted = true});
-  std::vector<frontend::SoundVolumes> kept;
-  s.sound.keep_with([&](const frontend::SoundVolumes& v) { kept.push_back(v); });
   s.backend.key_at(1000, frontend::GameLoop::kVkM);
   s.backend.close_at(2000);
   s.loop.run();
   // Muted from the start, nothing ran; unmuted, the music is at 40 %'s gain.
   EXPECT_EQ(s.output.log, (std::vector<std::string>{"open@0", "music title 0@0", "levels 0 0 0@0", "run@1000",
                                                     "levels 16 100 120@1000"}));
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0], (frontend::SoundVolumes{.music = 40, .effects = 100, .muted = false}));
+  ASSERT_EQ(s.kept.size(), 1u);
+  EXPECT_EQ(s.kept[0], (frontend::SoundVolumes{.music = 40, .effects = 100, .muted = false}));
   // Out of range is brought within it, and the same volumes again are no change.
-  s.sound.set_volumes({.music = 250, .effects = -3});
-  s.sound.set_volumes({.music = 100, .effects = 0});
-  ASSERT_EQ(kept.size(), 2u);
-  EXPECT_EQ(kept[1], (frontend::SoundVolumes{.music = 100, .effects = 0, .muted = false}));
+  s.loop.change_settings({.language = "ru", .sound = {.music = 250, .effects = -3}});
+  s.loop.change_settings({.language = "ru", .sound = {.music = 100, .effects = 0}});
+  ASSERT_EQ(s.kept.size(), 2u);
+  EXPECT_EQ(s.kept[1], (frontend::SoundVolumes{.music = 100, .effects = 0, .muted = false}));
+  EXPECT_EQ(s.sound.volumes(), s.kept[1]);
 }
 
-TEST(Soundtrack, TheGameHearsWithThePreferencesVolumesAndKeepsWhatThePlayerChanges) {
+// The settings menu's rows for the sound, by keys: the mixer follows each
+// step at once, and the music goes on under the menu so the player hears it.
+TEST(Soundtrack, TheMenusVolumesAndMuteReachTheMixerAtOnce) {
+  Stage s;
+  const int down = ui::keys::kDown, left = ui::keys::kLeft, right = ui::keys::kRight;
+  s.backend.key_at(1000, ui::keys::kEscape);  // the menu: Continue, Music, Effects, Sound, ...
+  s.backend.key_at(1100, down);
+  s.backend.key_at(1200, left);  // music 90 %
+  s.backend.key_at(1300, left);  // 80 %
+  s.backend.key_at(1400, down);
+  for (int i = 0; i < 11; ++i) s.backend.key_at(1500 + 10 * i, left);  // effects down to 0 %, and no further
+  s.backend.key_at(1700, right);                                       // 10 %
+  s.backend.key_at(1800, down);
+  s.backend.key_at(1900, ui::keys::kEnter);  // the sound off
+  s.backend.key_at(2000, frontend::GameLoop::kVkM);  // M, in the menu too: on again
+  s.backend.close_at(3000);
+  s.loop.run();
+  EXPECT_EQ(s.output.starting("levels"),
+            (std::vector<std::string>{"levels 100 100 0@0", "levels 81 100 120@1200", "levels 64 100 120@1300",
+                                      "levels 64 81 120@1500", "levels 64 64 120@1510", "levels 64 49 120@1520",
+                                      "levels 64 36 120@1530", "levels 64 25 120@1540", "levels 64 16 120@1550",
+                                      "levels 64 9 120@1560", "levels 64 4 120@1570", "levels 64 1 120@1580",
+                                      "levels 64 0 120@1590", "levels 64 1 120@1700", "levels 0 0 120@1900",
+                                      "levels 64 1 120@2000"}));
+  EXPECT_EQ(s.output.starting("music"), (std::vector<std::string>{"music title 0@0"}));
+  ASSERT_EQ(s.kept.size(), 15u) << "every step kept (2 + 10 + 1), the sound off and on, the one past 0 % none";
+  EXPECT_EQ(s.kept.back(), (frontend::SoundVolumes{.music = 80, .effects = 10, .muted = false}));
+  EXPECT_TRUE(s.loop.menu_open());
+  EXPECT_TRUE(s.keys_on_screens.empty());
+}
+
+// The session starts the sound at the store's volumes, muted for the run by
+// --mute, and keeps in the store only what the player changes.
+TEST(Soundtrack, TheGameHearsWithTheKeptVolumesAndKeepsWhatThePlayerChanges) {
   FakeBackend backend;
   FakeOutput output;
   output.clock = &backend.now;
   output.since = backend.now;
   backend.speakers = &output;
   session::Preferences asked;
-  asked.muted = true, asked.music_volume = 50, asked.effects_volume = 70;
+  asked.muted = true;
   session::Session game(asked);
-  std::vector<session::Preferences> kept;
-  game.keep_preferences_with([&](const session::Preferences& p) { kept.push_back(p); });
+  std::string error;
+  const std::optional<settings::Settings> store =
+      settings::Settings::parse("guide-read=yes\nmusic-volume=50\neffects-volume=70\n", error);
+  ASSERT_TRUE(store) << error;
+  std::vector<settings::Settings> kept;
+  game.keep_settings(*store, [&](const settings::Settings& now) { kept.push_back(now); });
   backend.key_at(1000, frontend::GameLoop::kVkM);
   backend.close_at(2000);
   game.play(backend);
   EXPECT_EQ(output.starting("levels"), (std::vector<std::string>{"levels 0 0 0@0", "levels 25 49 120@1000"}));
   EXPECT_EQ(output.starting("close"), (std::vector<std::string>{"close 80@2000"}));
   ASSERT_EQ(kept.size(), 1u);
-  EXPECT_FALSE(kept[0].muted);
-  EXPECT_EQ(kept[0].music_volume, 50);
-  EXPECT_EQ(kept[0].effects_volume, 70);
+  EXPECT_EQ(kept[0].get("muted"), "no");
+  EXPECT_EQ(kept[0].music_volume(), 50);
+  EXPECT_EQ(kept[0].effects_volume(), 70);
+
+  // Muted by --mute and left so: nothing is written.
+  FakeBackend quiet;
+  FakeOutput quiet_output;
+  quiet_output.clock = &quiet.now;
+  quiet_output.since = quiet.now;
+  quiet.speakers = &quiet_output;
+  session::Session again(asked);
+  std::vector<settings::Settings> kept_again;
+  again.keep_settings(*store, [&](const settings::Settings& now) { kept_again.push_back(now); });
+  quiet.close_at(1000);
+  again.play(quiet);
+  EXPECT_TRUE(kept_again.empty());
 }
 
 TEST(Soundtrack, ClosingFadesOutOnce) {

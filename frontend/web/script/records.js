@@ -45,7 +45,7 @@ mergeInto(LibraryManager.library, {
         document.body.appendChild(link);
       }
       link.textContent = ended ? Texts.tr('Игра окончена: скачать запись') : Texts.tr('Скачать запись игры');
-      link.style.cssText = 'position:fixed;top:4px;right:8px;z-index:2;color:#ffa;font:' +
+      link.style.cssText = 'position:fixed;top:var(--free-top, 4px);right:8px;z-index:2;color:#ffa;font:' +
                            (ended ? '20px' : '12px') + ' sans-serif';
     },
 

@@ -1,13 +1,15 @@
 // The page around the canvas: on a touch device an arrow pad beside the picture (a finger on a button holds
 // that arrow key down, and the game repeats it as it repeats a key held) and, in portrait, a hint to turn the
-// phone; the sound's switch, in a corner; and a question before leaving a game under way.
+// phone; the page's own buttons (the settings menu's, the sound's switch) outside the picture where a bar
+// leaves room; and a question before leaving a game under way.
 (function() {
   'use strict';
   var canvas = document.getElementById('canvas');
   var pad = document.getElementById('pad');
   var turn = document.getElementById('turn');
+  var menu = document.getElementById('menu');
   var mute = document.getElementById('mute');
-  var kMuteSize = 36;
+  var kButtonSize = 36;  // the page's own buttons' side, in CSS pixels
   var kAspect = 1024 / 744;  // the game's picture
   var kMargin = 8;
   var kSmallestPad = 132;  // three buttons of 44 CSS pixels, the least a thumb hits surely
@@ -51,12 +53,27 @@
     }
     pad.hidden = !shown;
     turn.hidden = !shown || landscape;
-    // The switch: at the top of the bar right of the picture, or at the foot of the one below it in portrait,
-    // where the pad leaves the corner free; a window of the picture's own shape has no bar, and there it sits
-    // over the picture's corner.
-    mute.hidden = !started;
-    mute.style.left = (w - kMuteSize - kMargin) + 'px';
-    mute.style.top = (landscape ? kMargin : h - kMuteSize - kMargin) + 'px';
+    // The page's own buttons, one under another at the top of the bar right of the picture, or along the foot
+    // of the bar below it in portrait from its two corners inwards, where the pad leaves them free; a window of
+    // the picture's own shape has no bar, and there they sit over the picture's corner.
+    menu.hidden = mute.hidden = !started;
+    var step = kButtonSize + kMargin;
+    var placed = 0;
+    [menu, mute].forEach(function(button) {
+      if (button.hidden) return;
+      if (landscape) {
+        button.style.left = (w - kButtonSize - kMargin) + 'px';
+        button.style.top = (kMargin + placed * step) + 'px';
+      } else {
+        var inwards = Math.floor(placed / 2) * step;
+        button.style.left = (placed % 2 ? kMargin + inwards : w - kButtonSize - kMargin - inwards) + 'px';
+        button.style.top = (h - kButtonSize - kMargin) + 'px';
+      }
+      ++placed;
+    });
+    // The record's link (script/records.js) goes under the buttons in landscape, clear of them; in portrait
+    // the top bar is free.
+    document.documentElement.style.setProperty('--free-top', (landscape ? kMargin / 2 + placed * step : kMargin / 2) + 'px');
     var width = area.width + 'px', height = area.height + 'px';
     if (canvas.style.width !== width || canvas.style.height !== height) {
       canvas.style.width = width;
@@ -96,8 +113,11 @@
   ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) { pad.addEventListener(type, lifted); });
   pad.addEventListener('contextmenu', function(e) { e.preventDefault(); });
 
-  // The switch is M, as the keyboard's: the game turns the sound off or on and says which (Controls.muted). It
-  // keeps no focus, so the keys go on reaching the game.
+  // The button opens the settings menu and closes it again, as Esc does; the switch is M, as the keyboard's:
+  // the game turns the sound off or on and says which (Controls.muted). Neither keeps the focus, so the keys
+  // go on reaching the game.
+  menu.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+  menu.addEventListener('click', function() { Module.menu(0); });
   mute.addEventListener('pointerdown', function(e) { e.preventDefault(); });
   mute.addEventListener('click', function() { Module.pressKey(77); });
 
