@@ -7,6 +7,7 @@
 #include <string>
 
 #include "assets/catalog.h"
+#include "frontend/end_card.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/command_entry.h"
@@ -62,6 +63,8 @@ int main() {
   page.let_browser_run();
   session::Preferences preferences;
   preferences.language = web::page_language();
+  // The browser's own setting: a player who asks for less motion gets every cue without it.
+  preferences.reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
   session::Session game(preferences, web::site_catalogues());
   // The page's own texts and its sound switch follow the settings menu and M.
   const settings::Settings kept = web::load_settings();
@@ -95,5 +98,8 @@ int main() {
   game.play(browser);
   playing = nullptr;  // the game is gone with main; the record it left is whole
   web_ended();
+  // Won, the game has no screen left: the page says so, with a way to play
+  // again, rather than staying black.
+  if (game.won() && frontend::show_end_card(browser, game.game().ui.texts())) EM_ASM({ location.reload(); });
   return 0;
 }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "frontend/cues.h"
 #include "frontend/damage.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/frontend_keys.h"
 #include "ui/advance.h"
@@ -273,6 +275,11 @@ void GameLoop::present_if_changed() {
   Overlay overlay = router_.overlay();
   overlay.paused = (pause_ & (kPausedByPlayer | kPlayerAway)) != 0;
   overlay.guide = guide_showing();
+  if (cues_) cues_->observe();
+  if (feedback_) {
+    feedback_->update(clock_.now_ms());
+    overlay.feedback = feedback_;
+  }
   if (menu_.is_open()) {
     // What the pointer rests on under the menu shows no hint.
     overlay.menu = &menu_;
@@ -329,6 +336,7 @@ std::int64_t GameLoop::wake_at() const {
   std::int64_t change = earlier(router_.next_change_ms(), repeat_.next_at());
   if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
   if (script_) change = earlier(change, script_->next_at());
+  if (feedback_) change = earlier(change, feedback_->next_change_ms());
   if (change >= 0) {
     change = game_to_real(change);
     // Changes are shown once a refresh; the ticks in between are delivered

@@ -21,6 +21,9 @@
 
 namespace frontend {
 
+class CueSource;
+class Feedback;
+
 // Everything that reached the game, in order, for a recording.
 class InputLog {
  public:
@@ -65,6 +68,9 @@ class GameLoop final : public ui::ModalHost {
   // Told at every pass what shows and whether the player may hear it, and
   // of the volumes whenever the settings change them (M, the menu).
   void set_sound(Soundtrack* sound);
+  // Before each frame `cues` looks at what the timers did, and `feedback` is
+  // drawn over the screen and woken for as long as it has something to show.
+  void set_feedback(CueSource* cues, Feedback* feedback) { cues_ = cues, feedback_ = feedback; }
 
   // By the player (P, Pause), while the settings menu is open or the card
   // that teaches the game shows, or while the player is away (the focus
@@ -144,6 +150,8 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  CueSource* cues_ = nullptr;
+  Feedback* feedback_ = nullptr;
   Soundtrack* sound_ = nullptr;
   unsigned pause_ = 0;
   KeyRepeat repeat_;

@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu, the feedback.
 #pragma once
 
 #include <string>
@@ -9,6 +9,7 @@
 namespace frontend {
 
 class SettingsMenu;
+class Feedback;
 
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
@@ -17,6 +18,7 @@ struct Overlay {
   std::string hint;                           // the hint shown, or empty
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
+  const Feedback* feedback = nullptr;         // what the game does, drawn over the screen, if any
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down
   const SettingsMenu* menu = nullptr;         // the settings menu, while it is open

@@ -19,7 +19,7 @@ constexpr std::array<SoundCueRule, kSoundCueCount> kRules{{
     // Rewards of foes that fall together are one sound.
     {GoldGained, "gold_gained", 150, 0},
     {ItemChosen, "item_chosen", 0, 0},
-    {PurchaseRefused, "purchase_refused", 90, 0},
+    {PurchaseRefused, "purchase_refused", 90, bit(Click)},
     {ItemPlaced, "item_placed", 0, 0},
     {SlotsCleared, "slots_cleared", 0, bit(Click)},
     {PotionDrunk, "potion_drunk", 0, 0},
@@ -43,5 +43,32 @@ static_assert(in_order(), "the cues' rules are listed in the order of SoundCue")
 }  // namespace
 
 const SoundCueRule& rule_of(SoundCue cue) { return kRules[static_cast<std::size_t>(cue)]; }
+
+std::optional<SoundCue> sound_of(const Cue& cue) {
+  switch (cue.kind) {
+    case CueKind::HeroHits: return HeroHits;
+    case CueKind::HeroHurt: return HeroHurt;
+    case CueKind::EnemyFalls: return EnemyFalls;
+    case CueKind::BossFalls: return BossFalls;
+    case CueKind::GoldChanged:
+      if (cue.amount > 0) return GoldGained;
+      return std::nullopt;
+    case CueKind::ItemChosen: return ItemChosen;
+    case CueKind::NotEnoughGold: return PurchaseRefused;
+    case CueKind::ItemPlaced: return ItemPlaced;
+    case CueKind::SlotsCleared: return SlotsCleared;
+    case CueKind::PotionDrunk: return PotionDrunk;
+    case CueKind::SpellArmed: return SpellArmed;
+    // The first spell is the skull, the second the orb.
+    case CueKind::SpellCast: return cue.spell == 1 ? SkullCast : OrbCast;
+    case CueKind::GateTaken: return GateTaken;
+    case CueKind::HeroBeaten: return HeroBeaten;
+    case CueKind::Victory: return Victory;
+    case CueKind::Click: return Click;
+    case CueKind::HeroHealed:
+    case CueKind::Moved: return std::nullopt;
+  }
+  return std::nullopt;
+}
 
 }  // namespace frontend

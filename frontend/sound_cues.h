@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "frontend/cues.h"
 
 namespace frontend {
 
@@ -40,6 +43,11 @@ struct SoundCueRule {
 
 // One rule for each cue, in the order of SoundCue.
 const SoundCueRule& rule_of(SoundCue cue);
+
+// What the player hears of a cue of what happened; none for what has no
+// sound of its own (a step, gold spent, hit points healed: the purchase, the
+// potion or the reward that caused it sounds instead).
+std::optional<SoundCue> sound_of(const Cue& cue);
 
 constexpr std::uint32_t bit(SoundCue cue) { return std::uint32_t{1} << static_cast<int>(cue); }
 

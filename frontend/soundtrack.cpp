@@ -21,7 +21,11 @@ Soundtrack::Soundtrack(SoundOutput& output, const SoundCatalog& catalog, SoundVo
   }
 }
 
-void Soundtrack::cue(SoundCue cue, std::int64_t game_ms) {
+void Soundtrack::cue(const Cue& cue) {
+  if (const std::optional<SoundCue> sound = sound_of(cue)) hear(*sound, cue.at_ms);
+}
+
+void Soundtrack::hear(SoundCue cue, std::int64_t game_ms) {
   if (cue == SoundCue::Victory) victory_ = true;
   if (pending_.size() < kMostPending) pending_.push_back({cue, game_ms});
 }

@@ -17,7 +17,7 @@ namespace frontend {
 // Every frontend's one decision of what sounds; its output only plays. The
 // loop tells it, each pass, what shows and whether the player may hear it,
 // and the cues tell it what happened.
-class Soundtrack {
+class Soundtrack final : public CueListener {
  public:
   // How the game stands at one pass of the loop.
   struct Moment {
@@ -44,8 +44,10 @@ class Soundtrack {
   void set_volumes(const SoundVolumes& volumes) { volumes_ = volumes.bounded(); }
   const SoundVolumes& volumes() const { return volumes_; }
 
-  // Something happened at game time `game_ms`: heard at the next update.
-  void cue(SoundCue cue, std::int64_t game_ms);
+  // What the cue source saw happen: heard at the next update, if it has a sound.
+  void cue(const Cue& cue) override;
+  // A sound's cue at game time `game_ms`: heard at the next update.
+  void hear(SoundCue cue, std::int64_t game_ms);
   void update(const Moment& now);
   // The real time by which update() must come again (to stop the mixer once
   // all has faded), or -1 for none.

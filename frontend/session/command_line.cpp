@@ -28,10 +28,12 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view code) { o.preferences.language = code; }},
     {"--mute", "", "", "start with the sound off (M turns it on and off)", 0,
      [](Options& o, std::string_view) { o.preferences.muted = true; }},
+    {"--reduced-motion", "", "", "show what happens without motion: no rising numbers, no flashing", 0,
+     [](Options& o, std::string_view) { o.preferences.reduced_motion = true; }},
 };
 
 // Where each option's line of the usage says what it does.
-constexpr std::size_t kHelpColumn = 18;
+constexpr std::size_t kHelpColumn = 20;
 
 // "usage: orbovarn [--record FILE | --replay FILE]", then a line for each option.
 std::string usage() {

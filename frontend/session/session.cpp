@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/catalog.h"
+#include "facts/game_facts.h"
 #include "frontend/game_loop.h"
 #include "frontend/language_name.h"
 #include "frontend/session/kept_settings.h"
@@ -14,7 +15,13 @@
 namespace session {
 
 Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
-    : preferences_(preferences), catalogues_(std::move(catalogues)), platform_(clock_, assets::find) {
+    : preferences_(preferences),
+      catalogues_(std::move(catalogues)),
+      platform_(clock_, assets::find),
+      facts_(facts::of(game_)),
+      feedback_(facts_, {.reduced_motion = preferences.reduced_motion}) {
+  cues_.add_listener(&feedback_);
+  cues_.add_listener(&sound_relay_);
   platform_.set_catalogues(&catalogues_);
   std::string error;
   if (!preferences_.language.empty() && !platform_.set_language(preferences_.language, error)) {
@@ -93,6 +100,7 @@ void Session::play(frontend::Backend& backend) {
   platform_.set_modal_host(&loop);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
+  loop.set_feedback(&cues_, &feedback_);
   // A replay is watched, not played: the card waits for a start of the player's own.
   if (first_start_ && !replay_input_) loop.show_guide();
   loop.set_on_guide_read([this] {
@@ -113,9 +121,11 @@ void Session::play(frontend::Backend& backend) {
   if (frontend::SoundOutput* output = backend.sound()) {
     sound = std::make_unique<frontend::Soundtrack>(*output, output->catalog(), start.sound);
     loop.set_sound(sound.get());
+    sound_relay_.to = sound.get();
   }
   loop.offer_languages([this] { return language_names(); });
   loop.run();
+  sound_relay_.to = nullptr;
   if (sound) sound->close();
   platform_.set_modal_host(nullptr);
   if (recorder_) recorder_->writer().finish();

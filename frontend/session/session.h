@@ -11,6 +11,9 @@
 
 #include "commands/replay.h"
 #include "frontend/backend.h"
+#include "frontend/cues.h"
+#include "frontend/feedback.h"
+#include "frontend/game_facts.h"
 #include "frontend/player_settings.h"
 #include "frontend/session/options.h"
 #include "frontend/session/record_file.h"
@@ -76,8 +79,22 @@ class Session {
 
   const Preferences& preferences() const { return preferences_; }
   Game& game() { return game_; }
+  // What happens in the game, for whatever shows or sounds it: the feedback
+  // drawn over the screens listens from the start, the sound while it plays.
+  frontend::CueSource& cues() { return cues_; }
+  // The game has been won: no screen is left.
+  bool won() const { return platform_.active() == nullptr; }
 
  private:
+  // The cues on to the sound of the game playing now, if any: the source
+  // outlives each play, and hears of its listeners once.
+  struct SoundRelay final : frontend::CueListener {
+    frontend::CueListener* to = nullptr;
+    void cue(const frontend::Cue& cue) override {
+      if (to) to->cue(cue);
+    }
+  };
+
   // Every language there is a catalogue of, by its own name, for the settings menu.
   std::vector<frontend::LanguageName> language_names();
 
@@ -89,6 +106,10 @@ class Session {
   ui::VirtualClock clock_;  // the game's time, which the loop moves
   ui::Platform platform_;
   Game game_{platform_};
+  const frontend::GameFacts facts_;
+  frontend::CueSource cues_{platform_, facts_};
+  frontend::Feedback feedback_;
+  SoundRelay sound_relay_;
   std::string replay_text_;                     // a record given whole
   std::unique_ptr<std::streambuf> replay_bytes_;  // what the reader reads
   std::unique_ptr<commands::RecordReader> replay_reader_;

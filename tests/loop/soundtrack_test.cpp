@@ -11,6 +11,7 @@
 #include "frontend/soundtrack.h"
 #include "settings/settings.h"
 #include "tests/loop/fake_backend.h"
+#include "ui/advance.h"
 #include "ui/keys.h"
 #include "ui/layout.h"
 
@@ -261,6 +262,92 @@ TEST(Soundtrack, TheGameHearsWithTheKeptVolumesAndKeepsWhatThePlayerChanges) {
   EXPECT_TRUE(kept_again.empty());
 }
 
+// The game's own cues, from the one source the feedback reads, played by
+// real input in the loop: a refused purchase, the gate, a spell armed and
+// cast, then the warriors' fight, thinned.
+TEST(Soundtrack, TheGamesCuesSoundAsTheyHappen) {
+  std::string error;
+  const auto catalog = frontend::SoundCatalog::parse(
+      "hub     hub              music  m/hub.ogg m/hub.webm 480000 100 470000\n"
+      "arena   path             music  m/a.ogg   m/a.webm   480000 100 470000\n"
+      "refused purchase_refused effect e/r.flac  e/r.flac   4800 - -\n"
+      "gate    gate_taken       effect e/g.flac  e/g.flac   4800 - -\n"
+      "armed   spell_armed      effect e/s.flac  e/s.flac   4800 - -\n"
+      "skull   skull_cast       effect e/k.flac  e/k.flac   4800 - -\n"
+      "orb     orb_cast         effect e/o.flac  e/o.flac   4800 - -\n"
+      "hit     hero_hits        effect e/h.flac  e/h.flac   4800 - -\n"
+      "hurt    hero_hurt        effect e/u.flac  e/u.flac   4800 - -\n",
+      error);
+  ASSERT_TRUE(catalog) << error;
+  FakeBackend backend;
+  FakeOutput output;
+  output.sounds = *catalog;
+  output.clock = &backend.now;
+  output.since = backend.now;
+  backend.speakers = &output;
+  session::Session game;
+  const std::optional<settings::Settings> store = settings::Settings::parse("guide-read=yes\n", error);
+  ASSERT_TRUE(store) << error;
+  game.keep_settings(*store, [](const settings::Settings&) {});
+  const auto choose_human = [](ui::Platform& ui) {
+    ui.click(ui.active()->at("Button1"));
+    ui.click(ui.active()->at("RadioButton1"));  // the human, whose spell is the skull
+    ui.click(ui.active()->at("Button1"));
+  };
+  const auto middle = [](const ui::Component& c) {
+    const int top = c.screen->has_menu() ? ui::kMenuBarHeight : 0;
+    return frontend::Point{c.left + c.width / 2, c.top + c.height / 2 + top};
+  };
+  // The warriors chase from the start, unseen: where one stands when the
+  // hero comes in is found by the same input at the same moments in a game
+  // of its own.
+  session::Session probe;
+  ui::Platform& seen = probe.game().ui;
+  const auto play_to = [&](std::int64_t ms) { ui::advance(seen.clock(), seen.timers(), ms, [] { return false; }); };
+  choose_human(seen);
+  play_to(100);
+  seen.click(seen.active()->at("Image7"));
+  play_to(150);
+  seen.click(seen.active()->at("Image23"));
+  for (int i = 0; i < 34; ++i) {
+    play_to(200 + i);
+    seen.key_down(ui::keys::kRight);
+  }
+  ASSERT_EQ(seen.active()->name(), "Form5");
+  const frontend::Point warrior = middle(seen.active()->at("Image4"));
+  const frontend::Point skull = middle(seen.active()->at("Image42"));
+
+  ui::Platform& ui = game.game().ui;
+  choose_human(ui);
+  const ui::Screen& hub = *ui.active();
+  backend.click_at(100, middle(hub.at("Image7")));   // the first merchant's wares
+  backend.click_at(150, middle(hub.at("Image23")));  // 15000 gold: the hero has 1000
+  for (int i = 0; i < 34; ++i) backend.key_at(200 + i, ui::keys::kRight);  // through the right portal
+  // The spell armed, and cast on that warrior where it stands.
+  backend.click_at(233, skull);
+  backend.click_at(233, warrior);
+  backend.close_at(4000);
+  game.play(backend);
+
+  std::vector<std::string> effects = output.starting("effect");
+  ASSERT_GE(effects.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(effects.begin(), effects.begin() + 4),
+            (std::vector<std::string>{"effect refused@150", "effect gate@233", "effect armed@233", "effect skull@233"}));
+  // Two warriors strike every 100 ms from a second in, two blows each way a
+  // tick: a blow of each side is heard at most every 200 ms.
+  std::vector<int> hits, hurts;
+  for (const std::string& e : effects) {
+    const int at = std::stoi(e.substr(e.find('@') + 1));
+    if (e.starts_with("effect hit@")) hits.push_back(at);
+    if (e.starts_with("effect hurt@")) hurts.push_back(at);
+  }
+  ASSERT_GE(hits.size(), 10u);
+  ASSERT_GE(hurts.size(), 8u);
+  EXPECT_EQ(hits.front(), hurts.front()) << "the fight's first tick is heard both ways";
+  for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_GE(hits[i] - hits[i - 1], 190) << i;
+  for (std::size_t i = 1; i < hurts.size(); ++i) EXPECT_GE(hurts[i] - hurts[i - 1], 290) << i;
+}
+
 TEST(Soundtrack, ClosingFadesOutOnce) {
   Stage s;
   s.backend.close_at(500);
@@ -301,9 +388,9 @@ TEST(Soundtrack, AFightIsThinnedToEveryOtherBlowTheTakesInTurnTheHurtOutOfStep) 
   // Ten ticks 100 ms apart, each a blow both ways, two enemies striking on each.
   for (int tick = 1; tick <= 10; ++tick) {
     d.now = tick * 100;
-    d.sound.cue(SoundCue::HeroHits, d.now);
-    d.sound.cue(SoundCue::HeroHits, d.now);
-    d.sound.cue(SoundCue::HeroHurt, d.now);
+    d.sound.hear(SoundCue::HeroHits, d.now);
+    d.sound.hear(SoundCue::HeroHits, d.now);
+    d.sound.hear(SoundCue::HeroHurt, d.now);
     d.pass();
   }
   EXPECT_EQ(d.effects(), (std::vector<std::string>{"hit_1@100", "hurt@100", "hit_2@300", "hurt@400", "hit_1@500",
@@ -314,11 +401,11 @@ TEST(Soundtrack, AFallDrownsTheBlowsThatCameWithItAndEveryCueWithoutATakeIsSkipp
   Director d;
   d.pass();
   d.now = 100;
-  d.sound.cue(SoundCue::HeroHits, 100);
-  d.sound.cue(SoundCue::EnemyFalls, 100);
-  d.sound.cue(SoundCue::GoldGained, 100);  // no take of it in this catalogue
-  d.sound.cue(SoundCue::Click, 100);
-  d.sound.cue(SoundCue::Click, 100);  // two buttons, one pass: both heard
+  d.sound.hear(SoundCue::HeroHits, 100);
+  d.sound.hear(SoundCue::EnemyFalls, 100);
+  d.sound.hear(SoundCue::GoldGained, 100);  // no take of it in this catalogue
+  d.sound.hear(SoundCue::Click, 100);
+  d.sound.hear(SoundCue::Click, 100);  // two buttons, one pass: both heard
   d.pass();
   EXPECT_EQ(d.effects(), (std::vector<std::string>{"falls@100", "ping@100", "ping@100"}));
 }
@@ -329,7 +416,7 @@ TEST(Soundtrack, WithTheMusicOffTheMixerRunsOnlyWhileAnEffectSounds) {
   EXPECT_EQ(d.output.log, (std::vector<std::string>{"open@0", "music title 0@0", "levels 0 100 0@0"}));
   d.output.log.clear();
   d.now = 1000;
-  d.sound.cue(SoundCue::Click, 1000);  // a second long
+  d.sound.hear(SoundCue::Click, 1000);  // a second long
   d.pass();
   EXPECT_EQ(d.output.log, (std::vector<std::string>{"run@1000", "effect ping@1000"}));
   d.output.log.clear();
@@ -347,7 +434,7 @@ TEST(Soundtrack, WithTheMusicOffTheMixerRunsOnlyWhileAnEffectSounds) {
 TEST(Soundtrack, MutedOrPausedCuesAreNotHeardLater) {
   Director d({.muted = true});
   d.pass();
-  d.sound.cue(SoundCue::Click, 0);
+  d.sound.hear(SoundCue::Click, 0);
   d.pass();
   d.sound.set_volumes({});
   d.pass();
@@ -359,12 +446,12 @@ TEST(Soundtrack, TheVictoryPlaysItsPieceWhileToldAndAfterUnlessTheHeroIsBackOnTh
   hub.music = "hub";
   Director d;
   d.pass();
-  d.sound.cue(SoundCue::Victory, 0);
+  d.sound.hear(SoundCue::Victory, 0);
   d.pass(/*message_open=*/true);
   d.pass(false, &hub);  // beaten on the same blow: the hub after the message
   Director won;
   won.pass();
-  won.sound.cue(SoundCue::Victory, 0);
+  won.sound.hear(SoundCue::Victory, 0);
   won.pass(true);
   won.sound.update({.real_ms = 0, .showing = nullptr, .frame_shown = true});
   EXPECT_EQ(d.output.starting("music"),

@@ -54,11 +54,12 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
     const Read r = read({"--record", "a.rec", help, "--bogus"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--mute]\n"
-              "  --record FILE   write the game as it is played to FILE, as simulator commands that replay it\n"
-              "  --replay FILE   play a record in the window, then leave the game to the player\n"
-              "  --lang CODE     show the texts in that language (ru, en), whatever the locale says\n"
-              "  --mute          start with the sound off (M turns it on and off)\n");
+              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--mute] [--reduced-motion]\n"
+              "  --record FILE     write the game as it is played to FILE, as simulator commands that replay it\n"
+              "  --replay FILE     play a record in the window, then leave the game to the player\n"
+              "  --lang CODE       show the texts in that language (ru, en), whatever the locale says\n"
+              "  --mute            start with the sound off (M turns it on and off)\n"
+              "  --reduced-motion  show what happens without motion: no rising numbers, no flashing\n");
     EXPECT_EQ(r.err, "");
   }
 }
@@ -80,6 +81,10 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.replay, "--record");
   EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(r.options.preferences.reduced_motion);
+  r = read({"--reduced-motion", "--record", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_TRUE(r.options.preferences.reduced_motion);
   r = read({"--lang", "en", "--record", "a.rec"});
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.preferences.language, "en");

@@ -9,11 +9,13 @@
 #include <iterator>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "frontend/feedback_texts.h"
 #include "commands/check.h"
 #include "commands/line_reader.h"
 #include "frontend/session/kept_settings.h"
@@ -367,3 +369,55 @@ TEST(KeptSettings, KeysTheFrontendKeepsAreNeverReadAsWalking) {
 }  // namespace kept
 
 }  // namespace
+
+// The session draws the feedback over the screens and tells its cues to
+// whoever listens; the player's wish for less motion reaches it.
+TEST(Session, ASessionShowsAndTellsWhatHappensWithTheMotionThePlayerAskedFor) {
+  struct Heard final : frontend::CueListener {
+    std::vector<frontend::CueKind> kinds;
+    void cue(const frontend::Cue& c) override { kinds.push_back(c.kind); }
+  };
+  for (const bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced motion" : "motion");
+    session::Preferences wish;
+    wish.reduced_motion = reduced;
+    session::Session game(wish);
+    Heard heard;
+    game.cues().add_listener(&heard);
+    FakeBackend b;
+    const auto click = [&](std::int64_t ms, std::string_view name) {
+      const ui::Component& c = game.game().Form3.screen->at(name);
+      b.click_at(ms, {c.left + c.width / 2, c.top + c.height / 2 + ui::kMenuBarHeight});
+    };
+    const ui::Component& human = game.game().Form2.screen->at("RadioButton1");
+    b.key_at(300, ui::keys::kEnter);
+    b.click_at(700, {human.left + 5, human.top + 5});
+    b.key_at(900, ui::keys::kEnter);
+    // A potion for 300 gold, then the first merchant's item 4 for 15000: refused.
+    click(1000, "Image38");
+    click(1100, "Image42");
+    b.at(1100, {.type = frontend::InputEvent::Type::PointerLeave});
+    click(1600, "Image7");
+    click(1700, "Image23");
+    b.close_at(1800);
+    game.play(b);
+    EXPECT_NE(std::find(heard.kinds.begin(), heard.kinds.end(), frontend::CueKind::PotionDrunk), heard.kinds.end());
+    EXPECT_NE(std::find(heard.kinds.begin(), heard.kinds.end(), frontend::CueKind::NotEnoughGold), heard.kinds.end());
+    const auto text_at = [](const frontend::DrawList& frame, std::string_view text) -> std::optional<frontend::Rect> {
+      for (const frontend::DrawCommand& c : frame.commands) {
+        if (c.op == frontend::Op::Text && c.text == text) return c.rect;
+      }
+      return std::nullopt;
+    };
+    EXPECT_TRUE(text_at(b.presents.back().frame, frontend::texts::kNotEnoughGold));
+    // The healing's number rises, or with less motion stands where it came.
+    std::vector<frontend::Rect> healing;
+    for (const auto& p : b.presents) {
+      if (const auto at = text_at(p.frame, std::string(frontend::texts::kPlus) + "300"); at && p.at < 11'500) {
+        healing.push_back(*at);
+      }
+    }
+    ASSERT_FALSE(healing.empty());
+    EXPECT_EQ(healing.front() == healing.back(), reduced);
+  }
+}
