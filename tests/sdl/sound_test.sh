@@ -5,7 +5,7 @@
 # while muted by M, and the music back after each; a close that fades out instead of cutting;
 # --mute silent from the start; the mute kept
 # in the settings file for the next start; no sound device, or a broken one, said in one line while
-# the game plays on.
+# the game plays on; a fight by real input, its blows heard where they fell.
 #   sound_test.sh GAME CHECK CLOSE_WINDOW SIM
 set -euo pipefail
 game=$1 check=$2 closer=$3 sim=$4
@@ -85,6 +85,37 @@ end=$(played)
 expect_quiet -200 $((end - rate / 25)) "$end" "the end"
 expect_sound $((end - rate * 2)) $((end - rate / 2)) "before the close"
 echo "closed: the output fades to silence"
+
+# A fight by real input, the music turned down to nothing in the settings: the hero's blow is heard
+# where the record says the first one fell, and the next blow heard is the next take, a tick after
+# the thinning's gap (two ticks: every other blow of the fight).
+printf 'guide-read=yes\nmusic-volume=0\n' >"$XDG_CONFIG_HOME/orbovarn/settings"
+export SDL_DISKAUDIOFILE="$work/fight.raw"
+game_start "$game --record $work/fight.rec"
+game_to_hub true
+press Right 34
+expect_title Form5
+sleep 4
+game_stop "$closer"
+[ "$game_status" = 0 ] || fail "the fight's game ended with status $game_status"
+# The record up to the arena, then the simulator looks every 10 ms for the hero's first loss.
+{
+  awk '/^key 39/ { n++ } { print } n == 34 { exit }' "$work/fight.rec"
+  for ((i = 0; i < 400; i++)); do printf 'wait 10\nget HeroHp\n'; done
+} >"$work/fight.sim"
+first_blow=$(awk '/^wait / { t += $2 } /^key 39/ && ++n == 34 { print t; exit }' "$work/fight.rec")
+losses=$("$sim" <"$work/fight.sim" | tail -n 400 | awk 'NR == 1 { hp = $1 } $1 < hp { print NR; exit }')
+[ -n "$losses" ] || fail "the hero was never struck in the record"
+first_blow=$((first_blow + 10 * losses))
+due=$((first_blow * rate / 1000))
+expect_effect() {
+  local at score
+  read -r at score < <("$check" find "$SDL_DISKAUDIOFILE" "$1" $(($2 - 14400)) $(($2 + 14400)))
+  awk -v s="$score" -v least="$3" 'BEGIN { exit !(s >= least) }' || fail "$4: $1 correlates at $score only (frame $at, due at $2)"
+  echo "$4: $1 found at $(seconds "$at"), $(seconds $((at - $2))) from where it was due, correlation $score"
+}
+expect_effect hit_1 "$due" 0.6 "the first blow (under the hero's hurt)"
+expect_effect hit_2 $((due + rate / 5)) 0.8 "the next blow heard"
 
 # --mute: nothing sounds, clicks and music alike.
 export SDL_DISKAUDIOFILE="$work/muted.raw"
