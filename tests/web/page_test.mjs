@@ -14,6 +14,7 @@ import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
 import {checkSound} from './playing_sound.mjs';
 import {checkSettingsMenu} from './settings_menu.mjs';
+import {checkPageButtons} from './page_buttons.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {checkEndCard} from './end_card.mjs';
@@ -120,6 +121,7 @@ try {
   await checkHeldKeys(browser, server.url, check);
   await checkSound(browser, server.url, check);
   await checkSettingsMenu(server.url, check, shotsDir);
+  await checkPageButtons(server.url, check, shotsDir);
 
   await checkLanguages(server.url, check, shotsDir);
 

@@ -1,5 +1,6 @@
 // The page's sound as a player meets it: no file fetched before the first frame and no context before the
-// first click; then each place's piece, the effects of a short game, the output heard in a fight, and silence
+// first click; then each place's piece, the effects of a short game (clicks, a refused purchase, the gate, a
+// fight's blows thinned), the output heard in a fight, and silence
 // when muted (by M or the page's switch) or hidden; the mute kept for the next visit.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -105,6 +106,14 @@ export async function checkSound(browser, url, check) {
   await pause(800);
   played = await startedNames(page);
   check(played.some((s) => s.name === 'hub' && s.loop), 'the hub\'s piece does not play on the hub');
+  check(played.filter((s) => s.name === 'click').length >= 2, 'the buttons clicked on the way are not heard');
+  // A purchase refused: the first merchant's wares, and one of 15000 gold the hero has not got.
+  const beforeShop = (await page.evaluate(() => window.heard.started)).length;
+  await page.mouse.click(89, 73);
+  await page.mouse.click(216, 200);
+  await pause(300);
+  const shop = (await startedNames(page, beforeShop)).map((s) => s.name);
+  check(shop.includes('refused'), `a refused purchase sounds as ${JSON.stringify(shop)}`);
   const hub = await loudest(page, 500);
   check(hub > -40, `the hub's music comes out at ${hub.toFixed(1)} dBFS`);
 
@@ -128,6 +137,13 @@ export async function checkSound(browser, url, check) {
   check(fight > -40, `the fight comes out at ${fight.toFixed(1)} dBFS`);
   played = await startedNames(page, beforeFight);
   check(played.some((s) => s.name === 'arena' && s.loop), 'the arena\'s piece does not play in the arena');
+  const effects = played.filter((s) => !s.loop).map((s) => s.name);
+  check(effects[0] === 'gate', `the gate is not the first effect in the arena: ${JSON.stringify(effects)}`);
+  // The fight's blows both ways, thinned: two warriors strike twice a tick each, every 100 ms.
+  const blows = effects.filter((n) => n.startsWith('hit_')), hurts = effects.filter((n) => n.startsWith('hurt_'));
+  check(blows.length >= 3 && blows.length <= 14, `${blows.length} of the hero's blows heard in the fight`);
+  check(hurts.length >= 2 && hurts.length <= 10, `${hurts.length} of the warriors' blows heard in the fight`);
+  check(new Set(blows).size > 1, 'the blows are heard in one take only');
 
   // Hidden behind another tab: silent, the context stopped; shown again: heard.
   const other = await browser.newPage();
@@ -162,6 +178,7 @@ export async function checkSound(browser, url, check) {
   check(next.errors.length === 0, `the next visit logged errors: ${next.errors.join(' | ')}`);
   await next.page.close();
   console.log(`sound: nothing before the first frame and click; the title's, the hub's and the arena's pieces; ` +
+              `clicks, a refused purchase, the gate and the fight (${blows.length} blows, ${hurts.length} hurts); ` +
               `the hub at ${hub.toFixed(1)} dBFS, the fight at ${fight.toFixed(1)}; silent when muted or hidden; ` +
               'the switch kept for the next visit');
 }
