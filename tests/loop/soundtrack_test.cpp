@@ -195,8 +195,8 @@ TEST(Soundtrack, VolumesAreKeptOnEveryChangeAndTheMuteStartsTheGameSilent) {
 TEST(Soundtrack, TheMenusVolumesAndMuteReachTheMixerAtOnce) {
   Stage s;
   const int down = ui::keys::kDown, left = ui::keys::kLeft, right = ui::keys::kRight;
-  s.backend.key_at(1000, ui::keys::kEscape);  // the menu: Continue, Music, Effects, Sound, ...
-  s.backend.key_at(1100, down);
+  s.backend.key_at(1000, ui::keys::kEscape);  // the menu: Continue, Guide, Keys, Music, Effects, Sound, Quit
+  for (int i = 0; i < 3; ++i) s.backend.key_at(1100 + i, down);
   s.backend.key_at(1200, left);  // music 90 %
   s.backend.key_at(1300, left);  // 80 %
   s.backend.key_at(1400, down);

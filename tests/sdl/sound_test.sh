@@ -98,6 +98,7 @@ expect_title Form5
 sleep 4
 game_stop "$closer"
 [ "$game_status" = 0 ] || fail "the fight's game ended with status $game_status"
+printf 'guide-read=yes\n' >"$XDG_CONFIG_HOME/orbovarn/settings"
 # The record up to the arena, then the simulator looks every 10 ms for the hero's first loss.
 {
   awk '/^key 39/ { n++ } { print } n == 34 { exit }' "$work/fight.rec"
