@@ -63,8 +63,9 @@ int main() {
   page.let_browser_run();
   session::Preferences preferences;
   preferences.language = web::page_language();
-  // The browser's own setting: a player who asks for less motion gets every cue without it.
-  preferences.reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
+  // The browser's own setting: a player who asks for less motion gets every
+  // cue without it, until the settings menu says otherwise.
+  preferences.system_reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
   session::Session game(preferences, web::site_catalogues());
   // The page's own texts and its sound switch follow the settings menu and M.
   const settings::Settings kept = web::load_settings();

@@ -32,7 +32,9 @@ class Feedback final : public CueListener {
   void cue(const Cue& cue) override;
   // The motion that gives sprites their frames; it is told every cue too.
   void set_motion(Motion* motion) { motion_ = motion; }
+  // The player's setting, followed from the next frame on; the motion reads it here too.
   bool reduced_motion() const { return options_.reduced_motion; }
+  void set_reduced_motion(bool on) { options_.reduced_motion = on; }
 
   // Moves to game time `now_ms`: what has run its course is let go.
   void update(std::int64_t now_ms);

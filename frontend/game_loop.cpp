@@ -168,6 +168,7 @@ void GameLoop::use_settings(PlayerSettings settings, std::function<void(const Pl
   settings_ = std::move(settings);
   on_settings_ = std::move(changed);
   if (sound_) sound_->set_volumes(settings_.sound);
+  if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
 }
 
 void GameLoop::set_sound(Soundtrack* sound) {
@@ -180,6 +181,7 @@ void GameLoop::change_settings(PlayerSettings changed) {
   if (changed == settings_) return;
   settings_ = std::move(changed);
   if (sound_) sound_->set_volumes(settings_.sound);
+  if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
   if (menu_.is_open()) menu_.show_sound(settings_.sound);
   if (on_settings_) on_settings_(settings_);
 }

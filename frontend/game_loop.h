@@ -92,7 +92,7 @@ class GameLoop final : public ui::ModalHost {
   void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
   // The player's settings that the menu shows and changes (the walking keys
-  // and the volumes apply at once), and who hears of each change, to keep it.
+  // the volumes and reduced motion apply at once), and who hears of each change, to keep it.
   void use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed);
   const PlayerSettings& settings() const { return settings_; }
   // The one way the settings change while the game runs: the menu, M, and

@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu, the feedback.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the feedback, the settings menu.
 #pragma once
 
 #include <string>
@@ -8,8 +8,8 @@
 
 namespace frontend {
 
-class SettingsMenu;
 class Feedback;
+class SettingsMenu;
 
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it

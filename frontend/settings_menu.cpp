@@ -45,6 +45,7 @@ void SettingsMenu::show_page(Page page, int mark) {
     if (offer_.fullscreen) rows_.push_back({Item::FullScreen});
     rows_.push_back({Item::Guide});
     rows_.push_back({Item::Keys});
+    rows_.push_back({Item::ReducedMotion});
     if (offer_.sound) {
       rows_.push_back({Item::Music});
       rows_.push_back({Item::Effects});
@@ -281,6 +282,7 @@ SettingsMenu::Outcome SettingsMenu::change(int by) {
     }
     case Item::FullScreen:
       return Outcome::FullScreen;
+    case Item::ReducedMotion: return toggle_motion();
     case Item::Music:
     case Item::Effects: {
       int& volume = rows_[marked_].item == Item::Music ? settings_.sound.music : settings_.sound.effects;
@@ -313,6 +315,7 @@ SettingsMenu::Outcome SettingsMenu::choose() {
     case Item::Effects: return Outcome::None;
     case Item::Sound: return change(1);
     case Item::Guide: return Outcome::Guide;
+    case Item::ReducedMotion: return toggle_motion();
     case Item::Keys:
       show_page(Page::Keys, 0);
       return Outcome::None;
@@ -328,6 +331,13 @@ SettingsMenu::Outcome SettingsMenu::choose() {
     case Item::Back: return back();
   }
   return Outcome::None;
+}
+
+SettingsMenu::Outcome SettingsMenu::toggle_motion() {
+  // Forced on for this run, the row only shows it.
+  if (settings_.reduced_motion_forced) return Outcome::None;
+  settings_.reduced_motion = !settings_.reduced_motion;
+  return Outcome::Changed;
 }
 
 SettingsMenu::Outcome SettingsMenu::back() {

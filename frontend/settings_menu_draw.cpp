@@ -57,6 +57,7 @@ std::string_view row_label(const i18n::Catalog& texts, const SettingsMenu::Row& 
     case Item::Sound: return texts.tr("Звук");
     case Item::Guide: return texts.tr("Как играть");
     case Item::Keys: return texts.tr("Клавиши");
+    case Item::ReducedMotion: return texts.tr("Меньше движения");
     case Item::Quit: return texts.tr("Выйти из игры");
     case Item::Walk: return direction_name(texts, row.direction);
     case Item::Reset: return texts.tr("Сбросить: стрелки и W, A, S, D");
@@ -100,8 +101,8 @@ void draw_key_cell(Painter& painter, const Rect& cell, std::string_view name, bo
 // The rows with a value at their right, where the label stops.
 bool shows_value(SettingsMenu::Item item) {
   using Item = SettingsMenu::Item;
-  return item == Item::Language || item == Item::FullScreen || item == Item::Music || item == Item::Effects ||
-         item == Item::Sound;
+  return item == Item::Language || item == Item::FullScreen || item == Item::ReducedMotion || item == Item::Music ||
+         item == Item::Effects || item == Item::Sound;
 }
 
 // A volume between its arrows: a bar filled to the level, and the percent beside it; dimmed while the sound is off.
@@ -155,6 +156,14 @@ void draw_row(Painter& painter, const SettingsMenu& menu, int i, const Rect& row
     case Item::Effects: {
       const SoundVolumes& sound = menu.settings().sound;
       draw_level(painter, row, r.item == Item::Music ? sound.music : sound.effects, sound.muted, ink);
+      break;
+    }
+    case Item::ReducedMotion: {
+      // Fixed by the command line, it is greyed.
+      const bool fixed = menu.settings().reduced_motion_forced;
+      const Rect value = SettingsMenu::less_arrow(row);
+      text_in(painter, menu.settings().reduced_motion ? texts.tr("вкл.") : texts.tr("выкл."), kRowSize,
+              fixed && !lit ? kFrameDark : ink, {value.x, row.y, row.x + row.w - value.x, row.h}, Align::Centre);
       break;
     }
     case Item::Walk:

@@ -11,9 +11,11 @@ using enum SoundCue;
 constexpr std::uint32_t kBlows = bit(HeroHits) | bit(HeroHurt);
 
 constexpr std::array<SoundCueRule, kSoundCueCount> kRules{{
-    // Every other blow of a fight's ticks, the hero's and the enemies' out of step.
-    {HeroHits, "hero_hits", 190, 0},
-    {HeroHurt, "hero_hurt", 290, 0},
+    // Every other blow of a fight's ticks, the hero's and the enemies' out of step (every third). A cue
+    // has the time it was seen, which may be a frame after its tick: each gap lies half a tick from both
+    // spacings it parts.
+    {HeroHits, "hero_hits", 150, 0},
+    {HeroHurt, "hero_hurt", 250, 0},
     {EnemyFalls, "enemy_falls", 90, kBlows},
     {BossFalls, "boss_falls", 90, kBlows | bit(EnemyFalls)},
     // Rewards of foes that fall together are one sound.

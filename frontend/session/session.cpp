@@ -19,7 +19,7 @@ Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
       catalogues_(std::move(catalogues)),
       platform_(clock_, assets::find),
       facts_(facts::of(game_)),
-      feedback_(facts_, {.reduced_motion = preferences.reduced_motion}) {
+      feedback_(facts_, {.reduced_motion = preferences.reduced_motion || preferences.system_reduced_motion}) {
   cues_.add_listener(&feedback_);
   cues_.add_listener(&sound_relay_);
   platform_.set_catalogues(&catalogues_);
@@ -77,6 +77,7 @@ void Session::keep_settings(settings::Settings kept, std::function<void(const se
   settings_ = std::move(kept);
   keep_ = std::move(keep);
   first_start_ = !settings_.guide_read();
+  feedback_.set_reduced_motion(player_settings(settings_, platform_.texts().language(), preferences_).reduced_motion);
 }
 
 std::vector<frontend::LanguageName> Session::language_names() {
@@ -108,7 +109,7 @@ void Session::play(frontend::Backend& backend) {
     settings_.set_guide_read(true);
     if (keep_) keep_(settings_);
   });
-  frontend::PlayerSettings start = player_settings(settings_, platform_.texts().language());
+  frontend::PlayerSettings start = player_settings(settings_, platform_.texts().language(), preferences_);
   // Muted for this run (--mute): kept only if the player turns the sound on or off again.
   if (preferences_.muted) start.sound.muted = true;
   loop.use_settings(start, [this, was = start](const frontend::PlayerSettings& now) mutable {

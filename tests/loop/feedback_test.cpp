@@ -244,6 +244,37 @@ TEST(Feedback, NothingIsDrawnAtRestAndReducedMotionDrawsANumberOnlyWhenItComesAn
   expect_rest_after_the_potion(true);
 }
 
+// The menu's row for less motion takes hold at once: the potion's number
+// bought right after stands where it comes.
+TEST(Feedback, LessMotionChosenInTheMenuHoldsTheNextNumberStill) {
+  FedGame g;
+  std::vector<frontend::PlayerSettings> told;
+  g.loop.use_settings({}, [&](const frontend::PlayerSettings& s) { told.push_back(s); });
+  g.click(*g.game.Form3.screen, "Image38");
+  using frontend::MenuAction;
+  const auto menu_at = [&](std::int64_t ms, MenuAction a) {
+    g.backend.at(ms, {.type = frontend::InputEvent::Type::Menu, .menu = a});
+  };
+  // Round from the first row to the last, Quit, and one up.
+  menu_at(40, MenuAction::Toggle), menu_at(50, MenuAction::Up), menu_at(60, MenuAction::Up);
+  menu_at(70, MenuAction::Choose), menu_at(80, MenuAction::Toggle);
+  g.click_at(100, g.game.Form3.screen->at("Image42"));
+  g.backend.at(100, {.type = frontend::InputEvent::Type::PointerLeave});
+  g.backend.close_at(2000);
+  g.loop.run();
+  EXPECT_TRUE(g.feedback.reduced_motion());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told.back().reduced_motion);
+  std::vector<Rect> healing;
+  for (const auto& p : g.backend.presents) {
+    for (const DrawCommand& c : p.frame.commands) {
+      if (c.op == Op::Text && c.text == std::string(frontend::texts::kPlus) + "300") healing.push_back(c.rect);
+    }
+  }
+  ASSERT_FALSE(healing.empty());
+  EXPECT_EQ(healing.front(), healing.back()) << "the number rose";
+}
+
 TEST(EndCard, ItsButtonByPointerOrKeyPlaysAgainAndClosingDoesNot) {
   const Rect b = frontend::end_card_button();
   const i18n::Catalog russian;

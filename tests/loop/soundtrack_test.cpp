@@ -195,8 +195,9 @@ TEST(Soundtrack, VolumesAreKeptOnEveryChangeAndTheMuteStartsTheGameSilent) {
 TEST(Soundtrack, TheMenusVolumesAndMuteReachTheMixerAtOnce) {
   Stage s;
   const int down = ui::keys::kDown, left = ui::keys::kLeft, right = ui::keys::kRight;
-  s.backend.key_at(1000, ui::keys::kEscape);  // the menu: Continue, Guide, Keys, Music, Effects, Sound, Quit
-  for (int i = 0; i < 3; ++i) s.backend.key_at(1100 + i, down);
+  // The menu: Continue, Guide, Keys, Reduced motion, Music, Effects, Sound, Quit.
+  s.backend.key_at(1000, ui::keys::kEscape);
+  for (int i = 0; i < 4; ++i) s.backend.key_at(1100 + i, down);
   s.backend.key_at(1200, left);  // music 90 %
   s.backend.key_at(1300, left);  // 80 %
   s.backend.key_at(1400, down);
@@ -344,8 +345,8 @@ TEST(Soundtrack, TheGamesCuesSoundAsTheyHappen) {
   ASSERT_GE(hits.size(), 10u);
   ASSERT_GE(hurts.size(), 8u);
   EXPECT_EQ(hits.front(), hurts.front()) << "the fight's first tick is heard both ways";
-  for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_GE(hits[i] - hits[i - 1], 190) << i;
-  for (std::size_t i = 1; i < hurts.size(); ++i) EXPECT_GE(hurts[i] - hurts[i - 1], 290) << i;
+  for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_GE(hits[i] - hits[i - 1], 150) << i;
+  for (std::size_t i = 1; i < hurts.size(); ++i) EXPECT_GE(hurts[i] - hurts[i - 1], 250) << i;
 }
 
 TEST(Soundtrack, ClosingFadesOutOnce) {
@@ -395,6 +396,19 @@ TEST(Soundtrack, AFightIsThinnedToEveryOtherBlowTheTakesInTurnTheHurtOutOfStep) 
   }
   EXPECT_EQ(d.effects(), (std::vector<std::string>{"hit_1@100", "hurt@100", "hit_2@300", "hurt@400", "hit_1@500",
                                                   "hit_2@700", "hurt@700", "hit_1@900", "hurt@1000"}));
+
+  // Cues are seen at the pass that shows their tick, up to a frame late: the
+  // same every other blow, and the hurt every third.
+  Director late;
+  late.pass();
+  for (int tick = 1; tick <= 7; ++tick) {
+    late.now = tick * 100 + (tick % 2 ? 17 : 0);
+    late.sound.hear(SoundCue::HeroHits, late.now);
+    late.sound.hear(SoundCue::HeroHurt, late.now);
+    late.pass();
+  }
+  EXPECT_EQ(late.effects(), (std::vector<std::string>{"hit_1@117", "hurt@117", "hit_2@317", "hurt@400", "hit_1@517",
+                                                     "hit_2@717", "hurt@717"}));
 }
 
 TEST(Soundtrack, AFallDrownsTheBlowsThatCameWithItAndEveryCueWithoutATakeIsSkipped) {

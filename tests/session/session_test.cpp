@@ -297,10 +297,11 @@ TEST(KeptSettings, KeysBoundInTheMenuAreKeptAndTheNextGameWalksByThemRecordedAsA
     session::Session first;
     first.keep_settings(kept, [&kept](const Settings& now) { kept = now; });
     FakeBackend b;
-    // Continue, How to play, Keys, Quit: Keys is two rows up; on its page Right is the fourth row.
-    const int keys[] = {ui::keys::kEscape, ui::keys::kUp,    ui::keys::kUp,    ui::keys::kEnter, ui::keys::kDown,
-                        ui::keys::kDown,   ui::keys::kDown,  ui::keys::kRight, ui::keys::kEnter, kL,
-                        ui::keys::kEscape, ui::keys::kEscape};
+    // Continue, How to play, Keys, Less motion, Quit: Keys is three rows up; on its page Right is the fourth row.
+    const int keys[] = {ui::keys::kEscape, ui::keys::kUp,     ui::keys::kUp,    ui::keys::kUp,
+                        ui::keys::kEnter,  ui::keys::kDown,   ui::keys::kDown,  ui::keys::kDown,
+                        ui::keys::kRight,  ui::keys::kEnter,  kL,               ui::keys::kEscape,
+                        ui::keys::kEscape};
     std::int64_t t = 100;
     for (const int vk : keys) b.key_at(t += 50, vk);
     b.close_at(t + 100);
@@ -353,6 +354,34 @@ TEST(KeptSettings, ALanguageChosenInTheMenuIsSpokenAtOnceKeptAndRecorded) {
   session::keep_changes(was, now, fresh);
   EXPECT_EQ(fresh.language(), "");
   EXPECT_EQ(fresh.walk_keys("up"), (Settings::WalkKeys{ui::keys::kUp, 0}));
+}
+
+TEST(KeptSettings, LessMotionIsForcedByTheCommandLineElseAsKeptElseAsTheSystemWishes) {
+  const struct {
+    bool forced, system;
+    std::optional<bool> kept;
+    bool reduced;
+  } cases[] = {
+      {false, false, std::nullopt, false}, {false, true, std::nullopt, true}, {false, true, false, false},
+      {false, false, true, true},          {true, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.forced << c.system << c.kept.value_or(2));
+    Settings kept;
+    if (c.kept) kept.set_reduced_motion(*c.kept);
+    session::Preferences motion;
+    motion.reduced_motion = c.forced;
+    motion.system_reduced_motion = c.system;
+    const frontend::PlayerSettings read = session::player_settings(kept, "ru", motion);
+    EXPECT_EQ(read.reduced_motion, c.reduced);
+    EXPECT_EQ(read.reduced_motion_forced, c.forced);
+    // Turned in the menu it is kept, unless the command line holds it this run.
+    frontend::PlayerSettings turned = read;
+    turned.reduced_motion = !read.reduced_motion;
+    Settings after = kept;
+    session::keep_changes(read, turned, after);
+    EXPECT_EQ(after.reduced_motion(), c.forced ? kept.reduced_motion() : std::optional<bool>(turned.reduced_motion));
+  }
 }
 
 TEST(KeptSettings, KeysTheFrontendKeepsAreNeverReadAsWalking) {
