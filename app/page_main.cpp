@@ -7,6 +7,8 @@
 #include <string>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
+#include "frontend/motion.h"
 #include "frontend/end_card.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
@@ -17,6 +19,7 @@
 // What the page's script reads from the address and tells of the game.
 extern "C" {
 int web_command_entry();
+int web_reduced_motion();    // the browser asks for less motion (prefers-reduced-motion)
 int web_record_requested();  // 0: no record (?record absent), 1: a record, 2: one checked at every input
 char* web_replay_text();     // the record at ?replay=URL or one dropped on the page, freed here; or 0
 void web_replay_failed(const char* text, int length);
@@ -51,21 +54,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_record_text() {
 int main() {
   web::Page page;
   page.let_browser_run();  // the runtime's own start took this task
-  if (!page.load(assets::all())) {
+  if (!page.load(assets::all(), assets::motion_frames())) {
     std::fprintf(stderr, "orbovarn: the pictures and fonts could not all be loaded\n");
     return 1;
   }
+  session::Preferences preferences;
+  // The browser's own setting: a player who asks for less motion gets every
+  // cue without it, until the settings menu says otherwise.
+  preferences.system_reduced_motion = web_reduced_motion() != 0;
   if (web_command_entry()) {
-    const int status = web::run_commands(page);
+    frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), preferences.system_reduced_motion);
+    const int status = web::run_commands(page, motion);
     web_ended();
     return status;
   }
   page.let_browser_run();
-  session::Preferences preferences;
   preferences.language = web::page_language();
-  // The browser's own setting: a player who asks for less motion gets every
-  // cue without it, until the settings menu says otherwise.
-  preferences.system_reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
   session::Session game(preferences, web::site_catalogues());
   // The page's own texts and its sound switch follow the settings menu and M.
   const settings::Settings kept = web::load_settings();

@@ -168,7 +168,12 @@ void GameLoop::use_settings(PlayerSettings settings, std::function<void(const Pl
   settings_ = std::move(settings);
   on_settings_ = std::move(changed);
   if (sound_) sound_->set_volumes(settings_.sound);
+  hand_on_reduced_motion();
+}
+
+void GameLoop::hand_on_reduced_motion() {
   if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
+  if (motion_ && motion_->reduced() != settings_.reduced_motion) motion_->set_reduced(settings_.reduced_motion);
 }
 
 void GameLoop::set_sound(Soundtrack* sound) {
@@ -181,7 +186,7 @@ void GameLoop::change_settings(PlayerSettings changed) {
   if (changed == settings_) return;
   settings_ = std::move(changed);
   if (sound_) sound_->set_volumes(settings_.sound);
-  if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
+  hand_on_reduced_motion();
   if (menu_.is_open()) menu_.show_sound(settings_.sound);
   if (on_settings_) on_settings_(settings_);
 }
@@ -277,15 +282,19 @@ void GameLoop::present_if_changed() {
   Overlay overlay = router_.overlay();
   overlay.paused = (pause_ & (kPausedByPlayer | kPlayerAway)) != 0;
   overlay.guide = guide_showing();
-  if (cues_) cues_->observe();
-  if (feedback_) {
-    feedback_->update(clock_.now_ms());
-    overlay.feedback = feedback_;
+  if (motion_) {
+    motion_->observe(platform_.active(), clock_.now_ms());
+    overlay.sprites = motion_;
   }
   if (menu_.is_open()) {
     // What the pointer rests on under the menu shows no hint.
     overlay.menu = &menu_;
     overlay.hint.clear();
+  }
+  if (cues_) cues_->observe();
+  if (feedback_) {
+    feedback_->update(clock_.now_ms());
+    overlay.feedback = feedback_;
   }
   if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
   hint_logged_ = !overlay.hint.empty();
@@ -334,8 +343,10 @@ std::int64_t GameLoop::wake_at() const {
   if (sound_) next = earlier(next, sound_->next_change_ms());
   if (paused()) return next;
   // What shown may change by itself: the showing screen's next tick, the
-  // hint, a held direction's next step, the next scripted input.
+  // hint, a held direction's next step, a sprite's walk or fall, the next
+  // scripted input.
   std::int64_t change = earlier(router_.next_change_ms(), repeat_.next_at());
+  if (motion_) change = earlier(change, motion_->next_change_ms());
   if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
   if (script_) change = earlier(change, script_->next_at());
   if (feedback_) change = earlier(change, feedback_->next_change_ms());

@@ -11,6 +11,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
+#include "frontend/motion.h"
 #include "frontend/player_settings.h"
 #include "frontend/settings_menu.h"
 #include "frontend/soundtrack.h"
@@ -64,6 +65,8 @@ class GameLoop final : public ui::ModalHost {
   void run_message_loop() override;
 
   void set_input_log(InputLog* log) { log_ = log; }
+  // Walking and falling sprites; without it every sprite is drawn as its picture is.
+  void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
   // Told at every pass what shows and whether the player may hear it, and
   // of the volumes whenever the settings change them (M, the menu).
@@ -129,6 +132,8 @@ class GameLoop final : public ui::ModalHost {
   void close_guide();
   // A key press, once the card and the system's repeats are out of the way.
   void key_down(const InputEvent& event);
+  // The one reduced-motion setting, to the feedback and the motion alike.
+  void hand_on_reduced_motion();
   // What the menu left the loop to do.
   void after_menu(SettingsMenu::Outcome outcome);
   // Full screen came or went (the menu, F11, the window manager): kept with the settings.
@@ -150,6 +155,7 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  Motion* motion_ = nullptr;
   CueSource* cues_ = nullptr;
   Feedback* feedback_ = nullptr;
   Soundtrack* sound_ = nullptr;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "assets/motion_frames.h"
 #include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/sound_files.h"
 #include "frontend/sdl/window_destroyed.h"
@@ -74,6 +75,7 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // Only what the first frame draws is decoded before it; every other
   // picture when a frame first shows it.
   s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
+  s->pictures_->know(assets::motion_frames());
   s->speakers_ = std::make_unique<SoundDevice>(sound_catalog_text(), sound_file, [](const std::string& line) {
     std::fprintf(stderr, "orbovarn: %s\n", line.c_str());
   });

@@ -28,7 +28,7 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view code) { o.preferences.language = code; }},
     {"--mute", "", "", "start with the sound off (M turns it on and off)", 0,
      [](Options& o, std::string_view) { o.preferences.muted = true; }},
-    {"--reduced-motion", "", "", "show what happens without motion: no rising numbers, no flashing", 0,
+    {"--reduced-motion", "", "", "show what happens without motion: no walking, rising numbers or flashing", 0,
      [](Options& o, std::string_view) { o.preferences.reduced_motion = true; }},
 };
 

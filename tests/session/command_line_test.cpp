@@ -59,7 +59,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
               "  --replay FILE     play a record in the window, then leave the game to the player\n"
               "  --lang CODE       show the texts in that language (ru, en), whatever the locale says\n"
               "  --mute            start with the sound off (M turns it on and off)\n"
-              "  --reduced-motion  show what happens without motion: no rising numbers, no flashing\n");
+              "  --reduced-motion  show what happens without motion: no walking, rising numbers or flashing\n");
     EXPECT_EQ(r.err, "");
   }
 }
@@ -88,6 +88,11 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   r = read({"--lang", "en", "--record", "a.rec"});
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.preferences.language, "en");
+  EXPECT_EQ(r.options.record, "a.rec");
+  EXPECT_FALSE(r.options.preferences.reduced_motion);
+  r = read({"--reduced-motion", "--record", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_TRUE(r.options.preferences.reduced_motion);
   EXPECT_EQ(r.options.record, "a.rec");
 }
 
