@@ -284,7 +284,7 @@ def main():
     site.put("index.html", page.replace("{{VERSION}}", version).encode())
     # Every screen plays offline with the page, the module, the fonts, the pictures' own files and the sounds.
     core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
-        + [motion] + sorted(frames.values()) + sorted(set(icons.values())) + sorted(catalogues.values())
+        + [motion] + sorted(frames.values()) + sorted(set(icons.values())) + sorted(catalogues.values()) \
         + sorted(sounds.values())
     worker = fill(without_comments(own / "service_worker.js"), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
     site.put("sw.js", worker.encode())
