@@ -21,6 +21,17 @@ std::int64_t earlier(std::int64_t a, std::int64_t b) {
   return std::min(a, b);
 }
 
+// The menu's move for an arrow, if it is one.
+std::optional<MenuAction> menu_direction(int vk) {
+  switch (vk) {
+    case ui::keys::kUp: return MenuAction::Up;
+    case ui::keys::kDown: return MenuAction::Down;
+    case ui::keys::kLeft: return MenuAction::Left;
+    case ui::keys::kRight: return MenuAction::Right;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 GameLoop::GameLoop(Backend& backend, ui::Platform& platform, ui::VirtualClock& clock)
@@ -80,6 +91,54 @@ void GameLoop::advance(const std::function<bool()>& done) {
 }
 
 void GameLoop::handle(const InputEvent& event) {
+  using Type = InputEvent::Type;
+  switch (event.type) {
+    case Type::PadDown:
+    case Type::PadUp:
+    case Type::PadAxis:
+    case Type::PadGone: {
+      std::vector<InputEvent> made;
+      pad_.handle(event, backend_.now_ms(), view_, made);
+      if (!menu_.is_open()) {
+        for (const InputEvent& e : made) take(e);
+        return;
+      }
+      // In the menu the pad's directions move the mark, never as keys (a pad
+      // would bind an arrow by accident), and A takes the marked row; the
+      // cursor, moved by a stick, marks the row it rests on.
+      const bool a = event.type != Type::PadAxis && event.type != Type::PadGone && event.button == PadButton::A;
+      if (a && event.type == Type::PadDown) take({.type = Type::Menu, .menu = MenuAction::Choose});
+      for (const InputEvent& e : made) {
+        if (e.type == Type::KeyDown) {
+          if (const std::optional<MenuAction> ask = menu_direction(e.key)) take({.type = Type::Menu, .menu = *ask});
+          continue;
+        }
+        if (a && e.type != Type::KeyUp) continue;
+        take(e);
+      }
+      return;
+    }
+    case Type::PointerMove:
+    case Type::PointerDown:
+    case Type::PointerUp:
+      // The mouse or a finger points elsewhere: the pad's cursor goes on from there.
+      pad_.pointer_moved(view_.to_logical(event.pixel.x, event.pixel.y));
+      break;
+    default:
+      break;
+  }
+  take(event);
+}
+
+void GameLoop::move_pad_cursor() {
+  const std::int64_t due = pad_.next_move_at();
+  if (due < 0 || backend_.now_ms() < due) return;
+  std::vector<InputEvent> made;
+  pad_.move(backend_.now_ms(), view_, made);
+  for (const InputEvent& e : made) take(e);
+}
+
+void GameLoop::take(const InputEvent& event) {
   using Type = InputEvent::Type;
   switch (event.type) {
     case Type::Exposed:
@@ -305,7 +364,12 @@ void GameLoop::present_if_changed() {
     title_ = title;
     backend_.set_title(title_);
   }
-  const bool hand = menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !paused();
+  overlay.pad_cursor = pad_.cursor_shown() ? std::optional<Point>(pad_.cursor()) : std::nullopt;
+  overlay.pad_hand = menu_.is_open() ? menu_.over_clickable() : router_.over_clickable();
+  overlay.touch = backend_.touch_screen();
+  // The pad's cursor shows for itself where it would click.
+  const bool hand =
+      !pad_.cursor_shown() && (menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !paused());
   if (hand != hand_) {
     hand_ = hand;
     backend_.set_hand_cursor(hand);
@@ -341,6 +405,8 @@ std::int64_t GameLoop::wake_at() const {
   if (held_) next = presented_at_ + backend_.refresh_ms();
   // The sound fades out while paused too, and its mixer stops after.
   if (sound_) next = earlier(next, sound_->next_change_ms());
+  // The pad's cursor moves paused or not, to reach a menu.
+  next = earlier(next, pad_.next_move_at());
   if (paused()) return next;
   // What shown may change by itself: the showing screen's next tick, the
   // hint, a held direction's next step, a sprite's walk or fall, the next
@@ -367,6 +433,7 @@ void GameLoop::run_until(const std::function<bool()>& done) {
   while (!done()) {
     // Every tick that fell due while asleep goes before the input that woke us.
     advance(done);
+    move_pad_cursor();
     while (!done()) {
       const std::optional<InputEvent> event = backend_.next_event();
       if (!event) break;

@@ -9,6 +9,7 @@
 
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
+#include "frontend/gamepad.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
 #include "frontend/motion.h"
@@ -94,6 +95,10 @@ class GameLoop final : public ui::ModalHost {
   // Told each time the player closes the card (the settings remember it).
   void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
+  // The gamepad's cursor, in logical points of the whole picture, and whether it shows.
+  Point pad_cursor() const { return pad_.cursor(); }
+  bool pad_cursor_shown() const { return pad_.cursor_shown(); }
+
   // The player's settings that the menu shows and changes (the walking keys
   // the volumes and reduced motion apply at once), and who hears of each change, to keep it.
   void use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed);
@@ -109,6 +114,7 @@ class GameLoop final : public ui::ModalHost {
   // or click reaches it or its record.
   void open_menu();
   bool menu_open() const { return menu_.is_open(); }
+  const SettingsMenu& settings_menu() const { return menu_; }
 
   // The frontend's own keys, which never reach the screens (frontend_keys.h); P and Pause pause, M mutes.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
@@ -128,8 +134,12 @@ class GameLoop final : public ui::ModalHost {
   // Moves the game's clock up to real time (less pauses and stalls),
   // delivering the ticks and scripted input due on the way.
   void advance(const std::function<bool()>& done);
+  // An event of the backend: a pad's becomes the loop's own events first.
   void handle(const InputEvent& event);
+  void take(const InputEvent& event);
   void close_guide();
+  // The cursor's steps that fell due by real time now.
+  void move_pad_cursor();
   // A key press, once the card and the system's repeats are out of the way.
   void key_down(const InputEvent& event);
   // The one reduced-motion setting, to the feedback and the motion alike.
@@ -161,6 +171,7 @@ class GameLoop final : public ui::ModalHost {
   Soundtrack* sound_ = nullptr;
   unsigned pause_ = 0;
   KeyRepeat repeat_;
+  Gamepad pad_;
 
   bool started_ = false;
   std::int64_t offset_ = 0;  // real time less game time

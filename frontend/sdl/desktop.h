@@ -27,6 +27,9 @@ class Desktop final : public frontend::Backend {
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
+  // How often an open game controller's state is read while the game sleeps.
+  static constexpr std::int64_t kPadEveryMs = 8;
+
   std::int64_t now_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
   std::optional<frontend::InputEvent> next_event() override;
   void sleep_until(std::int64_t until_ms) override;

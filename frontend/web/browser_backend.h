@@ -32,6 +32,7 @@ class BrowserBackend final : public frontend::Backend {
   // The whole page, as the browser grants it (frontend/web/script/fullscreen.js).
   void toggle_fullscreen() override;
   std::optional<bool> fullscreen() override;
+  bool touch_screen() const override;
   frontend::SoundOutput* sound() override { return &sound_; }
 
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {

@@ -13,10 +13,13 @@ import {checkLanguages} from './languages.mjs';
 import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
 import {checkSound} from './playing_sound.mjs';
+import {checkGamepad} from './gamepad.mjs';
 import {checkSettingsMenu} from './settings_menu.mjs';
-import {checkPageButtons} from './page_buttons.mjs';
+import {checkSoundSwitch} from './sound_switch.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSharpPictures} from './sharp.mjs';
+import {checkFullScreenKey, checkTouch} from './touch.mjs';
+import {checkPageButtons} from './page_buttons.mjs';
 import {checkEndCard} from './end_card.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
@@ -181,13 +184,17 @@ try {
   await checkHeldKeys(browser, server.url, check);
   await checkSound(browser, server.url, check);
   await checkSettingsMenu(server.url, check, shotsDir);
-  await checkPageButtons(server.url, check, shotsDir);
+  await checkSoundSwitch(server.url, check, shotsDir);
 
   await checkLanguages(server.url, check, shotsDir);
 
   await checkRecord(browser, server, sim, check, shotsDir);
 
   await checkSharpPictures(browser, server.url, check, shotsDir);
+  await checkGamepad(browser, server.url, check, shotsDir);
+  await checkTouch(browser, server.url, check, shotsDir);
+  await checkFullScreenKey(browser, server.url, check);
+  await checkPageButtons(browser, server.url, check, shotsDir);
 
   // The frames, against the desktop's.
   {

@@ -56,7 +56,10 @@ class FitCheck {
       ui.show(*screen);
       frontend::Overlay over;
       over.paused = over.guide = true;
-      for (const frontend::Overlay& overlay : {frontend::Overlay{}, over}) {
+      // A player by touch sees other lines on the help screen and the banner.
+      frontend::Overlay by_touch = over;
+      by_touch.touch = true;
+      for (const frontend::Overlay& overlay : {frontend::Overlay{}, over, by_touch}) {
         own_texts(*screen, frontend::build_frame(ui, overlay, view, measure_));
       }
     }
