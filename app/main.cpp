@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<desktop::Desktop> window;
     return session::run_with_files(options, i18n::builtin_catalogues(), [&](std::string& error) -> frontend::Backend* {
       sdl = desktop::Session::open(assets::all(), error);
-      if (sdl) window = std::make_unique<desktop::Desktop>(sdl->window(), sdl->pictures(), sdl->fonts());
+      if (sdl) {
+        window = std::make_unique<desktop::Desktop>(sdl->window(), sdl->pictures(), sdl->fonts(), &sdl->speakers());
+      }
       return window.get();
     }, desktop::end_signals::ended_fd());
   } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/geometry.h"
 #include "frontend/input.h"
+#include "frontend/sound_output.h"
 #include "frontend/text_measure.h"
 
 namespace frontend {
@@ -49,6 +50,9 @@ class Backend : public TextMeasure {
   // Whether the output fills the screen now; none where the backend cannot
   // switch (the settings menu then offers no switch).
   virtual std::optional<bool> fullscreen() { return std::nullopt; }
+
+  // Where the game's sounds play; none for a backend that plays none.
+  virtual SoundOutput* sound() { return nullptr; }
 };
 
 }  // namespace frontend

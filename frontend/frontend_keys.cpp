@@ -19,12 +19,14 @@ struct Kept {
 };
 
 constexpr int kP = ui::keys::kA + ('P' - 'A');
+constexpr int kM = ui::keys::kA + ('M' - 'A');
 
 constexpr Kept kKept[] = {
     {FrontendKey::Pause, {{{kP, Alt::Without}, {ui::keys::kPause, Alt::Without}}},
      i18n::N_("P или Pause — пауза и продолжение игры")},
     {FrontendKey::FullScreen, {{{ui::keys::kF11, Alt::Either}, {ui::keys::kEnter, Alt::With}}},
      i18n::N_("F11 или Alt+Enter — во весь экран и обратно")},
+    {FrontendKey::Mute, {{{kM, Alt::Without}, {0, Alt::Either}}}, i18n::N_("M — выключить и включить звук")},
     {FrontendKey::Menu, {{{ui::keys::kEscape, Alt::Either}, {0, Alt::Either}}},
      i18n::N_("Esc — меню: настройки, клавиши, выход")},
 };

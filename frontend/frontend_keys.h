@@ -16,6 +16,7 @@ enum class FrontendKey : std::uint8_t {
   Menu,        // Esc: the settings menu
   Pause,       // P, Pause: pause and go on
   FullScreen,  // F11, Alt+Enter: full screen and back
+  Mute,        // M: the sound off and on
 };
 
 // The frontend's use of a key pressed with Alt held or not.

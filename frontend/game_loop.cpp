@@ -196,14 +196,18 @@ void GameLoop::take(const InputEvent& event) {
 
 void GameLoop::key_down(const InputEvent& event) {
   const FrontendKey own = frontend_key(event.key, event.alt);
-  if (menu_.is_open()) {
-    // Full screen switches from the menu too, unless a key to bind is asked for.
-    if (own == FrontendKey::FullScreen && menu_.asking() != SettingsMenu::Asking::Key) {
-      backend_.toggle_fullscreen();
-      return;
-    }
-    return after_menu(menu_.key(event.key));
+  const bool binding = menu_.is_open() && menu_.asking() == SettingsMenu::Asking::Key;
+  // Full screen and the sound switch from the menu too, unless a key to bind is asked for.
+  if (own == FrontendKey::FullScreen && menu_.is_open() && !binding) {
+    backend_.toggle_fullscreen();
+    return;
   }
+  if (own == FrontendKey::Mute && !binding) {
+    PlayerSettings changed = settings_;
+    changed.sound.muted = !changed.sound.muted;
+    return change_settings(std::move(changed));
+  }
+  if (menu_.is_open()) return after_menu(menu_.key(event.key));
   if (own == FrontendKey::Pause) {
     pause_ ^= kPausedByPlayer;
     return;
@@ -222,12 +226,28 @@ void GameLoop::key_down(const InputEvent& event) {
 void GameLoop::use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed) {
   settings_ = std::move(settings);
   on_settings_ = std::move(changed);
+  if (sound_) sound_->set_volumes(settings_.sound);
   hand_on_reduced_motion();
 }
 
 void GameLoop::hand_on_reduced_motion() {
   if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
   if (motion_ && motion_->reduced() != settings_.reduced_motion) motion_->set_reduced(settings_.reduced_motion);
+}
+
+void GameLoop::set_sound(Soundtrack* sound) {
+  sound_ = sound;
+  if (sound_) sound_->set_volumes(settings_.sound);
+}
+
+void GameLoop::change_settings(PlayerSettings changed) {
+  changed.sound = changed.sound.bounded();
+  if (changed == settings_) return;
+  settings_ = std::move(changed);
+  if (sound_) sound_->set_volumes(settings_.sound);
+  hand_on_reduced_motion();
+  if (menu_.is_open()) menu_.show_sound(settings_.sound);
+  if (on_settings_) on_settings_(settings_);
 }
 
 void GameLoop::open_menu() {
@@ -241,7 +261,7 @@ void GameLoop::open_menu() {
   // Held keys come up unheard while the menu is open: none walks on once it closes.
   repeat_.clear();
   pause_ |= kInMenu;
-  menu_.open(settings_, languages_, {.fullscreen = full.has_value()});
+  menu_.open(settings_, languages_, {.fullscreen = full.has_value(), .sound = sound_ != nullptr});
 }
 
 void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
@@ -260,11 +280,7 @@ void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
         changed.language = settings_.language;
         menu_.show_language(changed.language);
       }
-      if (changed == settings_) return;
-      settings_ = std::move(changed);
-      hand_on_reduced_motion();
-      if (on_settings_) on_settings_(settings_);
-      return;
+      return change_settings(std::move(changed));
     }
     case Outcome::FullScreen:
       backend_.toggle_fullscreen();
@@ -387,6 +403,8 @@ void GameLoop::present_if_changed() {
 std::int64_t GameLoop::wake_at() const {
   std::int64_t next = -1;
   if (held_) next = presented_at_ + backend_.refresh_ms();
+  // The sound fades out while paused too, and its mixer stops after.
+  if (sound_) next = earlier(next, sound_->next_change_ms());
   // The pad's cursor moves paused or not, to reach a menu.
   next = earlier(next, pad_.next_move_at());
   if (paused()) return next;
@@ -423,6 +441,14 @@ void GameLoop::run_until(const std::function<bool()>& done) {
     }
     if (done()) break;
     present_if_changed();
+    if (sound_) {
+      sound_->update({.real_ms = backend_.now_ms(),
+                      .showing = platform_.active(),
+                      .message_open = platform_.message_open(),
+                      // The music goes on under the menu, where its volume is set.
+                      .hushed = (pause_ & ~kInMenu) != 0,
+                      .frame_shown = presented_at_ >= 0});
+    }
     const std::int64_t wake = wake_at();
     resume_by_ = wake < 0 ? INT64_MAX : std::max(wake, backend_.now_ms());
     backend_.sleep_until(wake);

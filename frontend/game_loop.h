@@ -15,6 +15,7 @@
 #include "frontend/motion.h"
 #include "frontend/player_settings.h"
 #include "frontend/settings_menu.h"
+#include "frontend/soundtrack.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
 #include "ui/keys.h"
@@ -68,6 +69,9 @@ class GameLoop final : public ui::ModalHost {
   // Walking and falling sprites; without it every sprite is drawn as its picture is.
   void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
+  // Told at every pass what shows and whether the player may hear it, and
+  // of the volumes whenever the settings change them (M, the menu).
+  void set_sound(Soundtrack* sound);
   // Before each frame `cues` looks at what the timers did, and `feedback` is
   // drawn over the screen and woken for as long as it has something to show.
   void set_feedback(CueSource* cues, Feedback* feedback) { cues_ = cues, feedback_ = feedback; }
@@ -96,9 +100,12 @@ class GameLoop final : public ui::ModalHost {
   bool pad_cursor_shown() const { return pad_.cursor_shown(); }
 
   // The player's settings that the menu shows and changes (the walking keys
-  // and reduced motion apply at once), and who hears of each change, to keep it.
+  // the volumes and reduced motion apply at once), and who hears of each change, to keep it.
   void use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed);
   const PlayerSettings& settings() const { return settings_; }
+  // The one way the settings change while the game runs: the menu, M, and
+  // any device of a frontend's own (the page's sound switch goes through M).
+  void change_settings(PlayerSettings changed);
   // The languages the menu offers, by their names; asked for when it first opens.
   void offer_languages(std::function<std::vector<LanguageName>()> languages) { languages_from_ = std::move(languages); }
 
@@ -109,8 +116,9 @@ class GameLoop final : public ui::ModalHost {
   bool menu_open() const { return menu_.is_open(); }
   const SettingsMenu& settings_menu() const { return menu_; }
 
-  // The frontend's own keys, which never reach the screens (frontend_keys.h); P and Pause pause.
+  // The frontend's own keys, which never reach the screens (frontend_keys.h); P and Pause pause, M mutes.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
+  static constexpr int kVkM = ui::keys::kA + ('M' - 'A');
   // A loop that comes back more than this much later than it meant to was
   // stalled (a suspended process, a machine too busy): the time is not played.
   static constexpr std::int64_t kStallMs = 1000;
@@ -160,6 +168,7 @@ class GameLoop final : public ui::ModalHost {
   Motion* motion_ = nullptr;
   CueSource* cues_ = nullptr;
   Feedback* feedback_ = nullptr;
+  Soundtrack* sound_ = nullptr;
   unsigned pause_ = 0;
   KeyRepeat repeat_;
   Gamepad pad_;

@@ -30,10 +30,11 @@ void wake_on_sharp_picture() {
 
 }  // namespace
 
-Desktop::Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts)
+Desktop::Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts, frontend::SoundOutput* speakers)
     : window_(window),
       pictures_(pictures),
       fonts_(fonts),
+      speakers_(speakers),
       texts_(window.renderer(), fonts),
       sharp_(window.renderer(), wake_on_sharp_picture) {
   SDL_DisplayMode mode;

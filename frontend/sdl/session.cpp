@@ -15,6 +15,7 @@
 
 #include "assets/motion_frames.h"
 #include "frontend/sdl/end_signals.h"
+#include "frontend/sdl/sound_files.h"
 #include "frontend/sdl/window_destroyed.h"
 
 namespace desktop {
@@ -75,6 +76,9 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // picture when a frame first shows it.
   s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
   s->pictures_->know(assets::motion_frames());
+  s->speakers_ = std::make_unique<SoundDevice>(sound_catalog_text(), sound_file, [](const std::string& line) {
+    std::fprintf(stderr, "orbovarn: %s\n", line.c_str());
+  });
   return s;
 }
 
@@ -92,6 +96,7 @@ void look_for_controllers() {
 Session::~Session() {
   // Textures and fonts go before the renderer and the libraries that made them.
   fonts_.clear();
+  speakers_.reset();
   pictures_.reset();
   window_.reset();
   if (ttf_started_) TTF_Quit();

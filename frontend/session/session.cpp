@@ -11,6 +11,7 @@
 #include "frontend/game_loop.h"
 #include "frontend/language_name.h"
 #include "frontend/session/kept_settings.h"
+#include "frontend/soundtrack.h"
 
 namespace session {
 
@@ -22,6 +23,7 @@ Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
       feedback_(facts_, {.reduced_motion = preferences.reduced_motion || preferences.system_reduced_motion}),
       motion_(frontend::MotionFrames(assets::motion_frames()), feedback_.reduced_motion()) {
   cues_.add_listener(&feedback_);
+  cues_.add_listener(&sound_relay_);
   feedback_.set_motion(&motion_);
   platform_.set_catalogues(&catalogues_);
   std::string error;
@@ -113,16 +115,25 @@ void Session::play(frontend::Backend& backend) {
     settings_.set_guide_read(true);
     if (keep_) keep_(settings_);
   });
-  loop.use_settings(player_settings(settings_, platform_.texts().language(), preferences_),
-                    [this, was = player_settings(settings_, platform_.texts().language(), preferences_)](
-                        const frontend::PlayerSettings& now) mutable {
-                      keep_changes(was, now, settings_);
-                      was = now;
-                      preferences_.language = now.language;
-                      if (keep_) keep_(settings_);
-                    });
+  frontend::PlayerSettings start = player_settings(settings_, platform_.texts().language(), preferences_);
+  // Muted for this run (--mute): kept only if the player turns the sound on or off again.
+  if (preferences_.muted) start.sound.muted = true;
+  loop.use_settings(start, [this, was = start](const frontend::PlayerSettings& now) mutable {
+    keep_changes(was, now, settings_);
+    was = now;
+    preferences_.language = now.language;
+    if (keep_) keep_(settings_);
+  });
+  std::unique_ptr<frontend::Soundtrack> sound;
+  if (frontend::SoundOutput* output = backend.sound()) {
+    sound = std::make_unique<frontend::Soundtrack>(*output, output->catalog(), start.sound);
+    loop.set_sound(sound.get());
+    sound_relay_.to = sound.get();
+  }
   loop.offer_languages([this] { return language_names(); });
   loop.run();
+  sound_relay_.to = nullptr;
+  if (sound) sound->close();
   platform_.set_modal_host(nullptr);
   if (recorder_) recorder_->writer().finish();
 }

@@ -5,6 +5,7 @@
 
 #include "frontend/backend.h"
 #include "frontend/web/page.h"
+#include "frontend/web/page_sound.h"
 
 namespace web {
 
@@ -32,6 +33,7 @@ class BrowserBackend final : public frontend::Backend {
   void toggle_fullscreen() override;
   std::optional<bool> fullscreen() override;
   bool touch_screen() const override;
+  frontend::SoundOutput* sound() override { return &sound_; }
 
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
     return page_.measure(text, face, size);
@@ -43,6 +45,7 @@ class BrowserBackend final : public frontend::Backend {
  private:
   Page& page_;
   std::deque<frontend::InputEvent> events_;
+  PageSound sound_;
 };
 
 }  // namespace web

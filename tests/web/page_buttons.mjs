@@ -1,4 +1,4 @@
-// The page's own buttons beside the picture (the menu's, full screen), the record's link and the arrow pad, on a
+// The page's own buttons beside the picture (the menu's, full screen, the sound's switch), the record's link and the arrow pad, on a
 // phone held either way and on a desktop window: none covers another or the picture, and each is a finger's size.
 import {expectTitle, open} from './harness.mjs';
 import {openPhone} from './phone.mjs';
@@ -9,7 +9,7 @@ const kFinger = 36;  // CSS pixels: the least the page's buttons offer a fingert
 const parts = (page) => page.evaluate(() => {
   const box = (r) => ({left: r.left, top: r.top, right: r.right, bottom: r.bottom});
   const shown = {};
-  for (const id of ['menu', 'fullscreen', 'orbovarn-record', 'pad']) {
+  for (const id of ['menu', 'fullscreen', 'mute', 'orbovarn-record', 'pad']) {
     const e = document.getElementById(id);
     if (e && !e.hidden) shown[id] = box(e.getBoundingClientRect());
   }
@@ -48,15 +48,15 @@ export async function checkPageButtons(browser, url, check, shotsDir) {
   ];
   for (const [name, size] of phones) {
     const {page, errors} = await openPhone(browser, `${url}?record`, size);
-    await checkLayout(page, name, ['menu', 'fullscreen', 'orbovarn-record', 'pad'], check, shotsDir);
+    await checkLayout(page, name, ['menu', 'fullscreen', 'mute', 'orbovarn-record', 'pad'], check, shotsDir);
     check(errors.length === 0, `${name}: the page logged errors: ${errors.join(' | ')}`);
     await page.close();
   }
-  // A desktop window wider than the picture: the menu's button and the link in the bar, no pad, no full-screen
+  // A desktop window wider than the picture: the menu's button, the sound's switch and the link in the bar, no pad, no full-screen
   // button (F11 and the menu do that there).
   const {page, errors} = await open(browser, `${url}?record`, 1280, 800);
   await expectTitle(page, 'Form1');
-  await checkLayout(page, 'desktop', ['menu', 'orbovarn-record'], check, shotsDir);
+  await checkLayout(page, 'desktop', ['menu', 'mute', 'orbovarn-record'], check, shotsDir);
   const extra = await page.evaluate(() => ['fullscreen', 'pad'].filter((id) => !document.getElementById(id).hidden));
   check(extra.length === 0, `desktop: ${extra} shown without touch`);
   check(errors.length === 0, `desktop: the page logged errors: ${errors.join(' | ')}`);

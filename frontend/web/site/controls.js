@@ -1,7 +1,7 @@
 // The page around the canvas: on a touch device an arrow pad beside the picture (a finger on a button holds
 // that arrow key down, and the game repeats it as it repeats a key held) and, in portrait, a hint to turn the
-// phone; the page's own buttons (the settings menu's, full screen) in a column of their own outside the
-// picture, and the record's link clear of them; and a question before leaving a game under way.
+// phone; the page's own buttons (the settings menu's, full screen, the sound's switch) in a column of their own
+// outside the picture, and the record's link clear of them; and a question before leaving a game under way.
 (function() {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -9,6 +9,7 @@
   var turn = document.getElementById('turn');
   var menu = document.getElementById('menu');
   var full = document.getElementById('fullscreen');
+  var mute = document.getElementById('mute');
   var kButtonSize = 36;  // the page's own buttons' side, in CSS pixels
   var kAspect = 1024 / 744;  // the game's picture
   var kMargin = 8;
@@ -53,22 +54,23 @@
     }
     pad.hidden = !shown;
     turn.hidden = !shown || landscape;
-    // The page's own buttons, one under another at the top of the bar right of the picture, or from the right
-    // along the foot of the bar below it in portrait, where the pad leaves the corners free; a window of the
-    // picture's own shape has no bar, and there they sit over the picture's corner. The menu's button shows
-    // on every device, full screen by touch where the browser offers it (F11 and the menu do it elsewhere).
-    menu.hidden = !started;
+    // The page's own buttons, one under another at the top of the bar right of the picture, or along the foot
+    // of the bar below it in portrait from its two corners inwards, where the pad leaves the middle free; a
+    // window of the picture's own shape has no bar, and there they sit over the picture's corner. The menu's
+    // button and the sound's switch show on every device, full screen by touch where the browser offers it
+    // (F11 and the menu do it elsewhere).
+    menu.hidden = mute.hidden = !started;
     full.hidden = !shown || !document.fullscreenEnabled;
     var step = kButtonSize + kMargin;
     var placed = 0;
-    [menu, full].forEach(function(button) {
+    [menu, full, mute].forEach(function(button) {
       if (button.hidden) return;
       if (landscape) {
         button.style.left = (w - kButtonSize - kMargin) + 'px';
         button.style.top = (kMargin + placed * step) + 'px';
       } else {
-        // The second goes to the other corner: the pad takes the middle.
-        button.style.left = (placed ? kMargin : w - kButtonSize - kMargin) + 'px';
+        var inwards = Math.floor(placed / 2) * step;
+        button.style.left = (placed % 2 ? kMargin + inwards : w - kButtonSize - kMargin - inwards) + 'px';
         button.style.top = (h - kButtonSize - kMargin) + 'px';
       }
       ++placed;
@@ -128,6 +130,10 @@
   // tap itself, as the browser requires.
   full.addEventListener('pointerdown', function(e) { e.preventDefault(); });
   full.addEventListener('click', function() { Module.fullscreen(); });
+  // The sound's switch is M, as the keyboard's: the game turns the sound off or on and says which
+  // (Controls.muted).
+  mute.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+  mute.addEventListener('click', function() { Module.pressKey(77); });
   // The help and the pause speak of taps once the game knows it is played by touch.
   var toldTouch = false;
   var tellTouch = function() {
@@ -154,6 +160,10 @@
       started = true;
       relayout();
       tellTouch();
+    },
+    // The sound was turned off or on, by the switch, M or the settings kept from before.
+    muted: function(off) {
+      mute.setAttribute('aria-pressed', off ? 'true' : 'false');
     },
     titled: function(title) {
       if (firstTitle === null) firstTitle = title;
