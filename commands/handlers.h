@@ -22,5 +22,9 @@ std::string set(Call& call);
 std::string screen(Call& call);
 std::string order(Call& call);
 std::string message(Call& call);
+// Saved games (commands/save_commands.cpp).
+std::string save(Call& call);
+std::string load(Call& call);
+std::string resume(Call& call);
 
 }  // namespace commands::handlers

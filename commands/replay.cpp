@@ -3,18 +3,47 @@
 
 #include <utility>
 
+#include "commands/words.h"
+#include "saves/game_state.h"
+
 namespace commands {
+namespace {
+
+// The record's saved game goes into the game as it stands, fresh.
+std::string restore_in_place(Game& game, const saves::Contents& saved) {
+  if (std::string why = saves::check(saved); !why.empty()) return why;
+  return saves::restore(saved, game);
+}
+
+}  // namespace
 
 Replay::Replay(Game& game, std::vector<RecordLine> lines)
-    : game_(game), lines_(std::move(lines)), runner_(game, answers_, errors_, [](std::int64_t) {}) {}
+    : game_(game),
+      lines_(std::move(lines)),
+      runner_(game, answers_, errors_, [](std::int64_t) {},
+              [](const saves::Contents&) { return std::string("a saved game is resumed only at a record's start"); }) {}
 
 std::unique_ptr<Replay> Replay::read(std::string_view text, Game& game, std::string& error) {
   std::optional<std::vector<RecordLine>> lines = read_record(text, error);
   if (!lines) return nullptr;
-  return std::unique_ptr<Replay>(new Replay(game, std::move(*lines)));
+  if (!lines->empty() && split_words(lines->front().text).front() == "resume" && lines->front().at == 0) {
+    // Before the game is played: its clock then goes on from the saved moment.
+    std::ostringstream answers, errors;
+    Runner start(game, answers, errors, [](std::int64_t) {},
+                 [&game](const saves::Contents& saved) { return restore_in_place(game, saved); });
+    start.execute(lines->front().text);
+    if (start.failed()) {
+      error = "line " + std::to_string(lines->front().number) + ": " + start.last_error();
+      return nullptr;
+    }
+    lines->erase(lines->begin());
+  }
+  std::unique_ptr<Replay> replay(new Replay(game, std::move(*lines)));
+  replay->start_ms_ = game.ui.clock().now_ms();
+  return replay;
 }
 
-std::int64_t Replay::next_at() const { return next_ < lines_.size() ? lines_[next_].at : -1; }
+std::int64_t Replay::next_at() const { return next_ < lines_.size() ? start_ms_ + lines_[next_].at : -1; }
 
 void Replay::run_next() {
   if (next_ >= lines_.size()) return;

@@ -21,6 +21,9 @@ namespace commands {
 class Replay {
  public:
   // Reads a record (read_record): nullptr, and `error`, when it is refused.
+  // A record made in a continued game begins with a `resume` line: `game`,
+  // which is fresh then, is read from it at once, and the record's times
+  // count from the moment it was saved at.
   static std::unique_ptr<Replay> read(std::string_view text, Game& game, std::string& error);
 
   // The game time of the next line, or -1 when none is left.
@@ -40,6 +43,7 @@ class Replay {
   Game& game_;
   std::vector<RecordLine> lines_;
   std::size_t next_ = 0;
+  std::int64_t start_ms_ = 0;  // the game time the record begins at
   std::ostringstream answers_, errors_;
   Runner runner_;
   std::vector<std::string> faults_;
