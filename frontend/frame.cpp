@@ -7,6 +7,7 @@
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
 #include "frontend/painter.h"
+#include "frontend/start_choice.h"
 
 namespace frontend {
 
@@ -24,6 +25,7 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
   }
   if (!overlay.hint.empty()) draw_hint(painter, overlay.hint, overlay.hint_anchor);
   if (platform.message_open()) draw_message_box(painter, platform.message_text(), overlay.ok_pushed);
+  if (overlay.choice) draw_start_choice(painter, *overlay.choice);
   if (overlay.paused) draw_pause_banner(painter);
   return list;
 }

@@ -45,8 +45,9 @@ void GameLoop::advance(const std::function<bool()>& done) {
     if (log_ && !paused()) log_->stalled(clock_.now_ms(), lost);
   }
   resume_by_ = real;
-  // Paused, the game's clock stands: resuming goes on from the same moment.
-  if (paused()) {
+  // Paused, or before the start's choice is made, the game's clock stands:
+  // it goes on from the same moment.
+  if (paused() || choosing()) {
     offset_ = real - clock_.now_ms();
     return;
   }
@@ -75,8 +76,37 @@ void GameLoop::advance(const std::function<bool()>& done) {
   ui::advance(clock_, timers, target, done);
 }
 
+void GameLoop::offer_start_choice(std::function<void(StartChoice::Pick)> chosen) {
+  choice_ = StartChoice{};
+  chosen_ = std::move(chosen);
+}
+
 void GameLoop::handle(const InputEvent& event) {
   using Type = InputEvent::Type;
+  if (choosing()) {
+    switch (event.type) {
+      case Type::KeyDown:
+        if (event.repeat) return;
+        [[fallthrough]];
+      case Type::PointerMove:
+      case Type::PointerDown:
+      case Type::PointerUp:
+      case Type::PointerLeave:
+        if (const std::optional<StartChoice::Pick> pick = choice_.handle(event, view_)) {
+          const auto chosen = std::move(chosen_);
+          chosen_ = nullptr;
+          chosen(*pick);
+          // The game's time goes on from its clock, which a saved game may have moved.
+          offset_ = backend_.now_ms() - clock_.now_ms();
+        }
+        return;
+      case Type::KeysLost:
+        choice_.handle(event, view_);
+        break;
+      default:
+        break;  // the close control, the window's own events
+    }
+  }
   switch (event.type) {
     case Type::Exposed:
       redraw_whole_ = true;
@@ -140,6 +170,7 @@ void GameLoop::present_if_changed() {
   router_.refresh(clock_.now_ms(), view_);
   Overlay overlay = router_.overlay();
   overlay.paused = paused();
+  overlay.choice = choosing() ? &choice_ : nullptr;
   if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
   hint_logged_ = !overlay.hint.empty();
 
@@ -149,7 +180,7 @@ void GameLoop::present_if_changed() {
     title_ = title;
     backend_.set_title(title_);
   }
-  const bool hand = router_.over_clickable() && !paused();
+  const bool hand = router_.over_clickable() && !paused() && !choosing();
   if (hand != hand_) {
     hand_ = hand;
     backend_.set_hand_cursor(hand);
@@ -183,7 +214,7 @@ void GameLoop::present_if_changed() {
 std::int64_t GameLoop::wake_at() const {
   std::int64_t next = -1;
   if (held_) next = presented_at_ + backend_.refresh_ms();
-  if (paused()) return next;
+  if (paused() || choosing()) return next;
   // What shown may change by itself: the showing screen's next tick, the
   // hint, a held direction's next step, the next scripted input.
   std::int64_t change = earlier(router_.next_change_ms(), repeat_.next_at());
@@ -212,6 +243,7 @@ void GameLoop::run_until(const std::function<bool()>& done) {
       handle(*event);
     }
     if (done()) break;
+    if (checkpoint_ && !platform_.message_open() && !choosing()) checkpoint_->reached(clock_.now_ms(), paused());
     present_if_changed();
     const std::int64_t wake = wake_at();
     resume_by_ = wake < 0 ? INT64_MAX : std::max(wake, backend_.now_ms());

@@ -10,6 +10,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
+#include "frontend/start_choice.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
 #include "ui/keys.h"
@@ -41,6 +42,16 @@ class ScriptedInput {
   virtual void run_next() = 0;
 };
 
+// Told at each wake once its ticks and input are done, while no handler is
+// half way (no message box is open) and no start choice waits: the moments
+// the game may be kept (a saved game). It costs the loop no wake of its own.
+class Checkpoint {
+ public:
+  virtual ~Checkpoint() = default;
+  // The game stands between two handlers at game time `game_ms`.
+  virtual void reached(std::int64_t game_ms, bool paused) = 0;
+};
+
 class GameLoop final : public ui::ModalHost {
  public:
   // `clock` is the game's: the one `platform` was made with. It stands still
@@ -55,6 +66,14 @@ class GameLoop final : public ui::ModalHost {
 
   void set_input_log(InputLog* log) { log_ = log; }
   void set_script(ScriptedInput* script) { script_ = script; }
+  void set_checkpoint(Checkpoint* checkpoint) { checkpoint_ = checkpoint; }
+
+  // Offers the start's choice over the showing screen (a saved game is
+  // there): the game stands, and only the choice takes input, until it is
+  // made; then `chosen` hears it, and the game's time goes on from wherever
+  // its clock stands then (a saved game read back moves it on).
+  void offer_start_choice(std::function<void(StartChoice::Pick)> chosen);
+  bool choosing() const { return chosen_ != nullptr; }
 
   // By the player (P, Pause), or while the player is away (the focus
   // elsewhere, the window minimised, the tab hidden) unless a replay is
@@ -99,6 +118,9 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  Checkpoint* checkpoint_ = nullptr;
+  StartChoice choice_;
+  std::function<void(StartChoice::Pick)> chosen_;  // while the choice is offered
   unsigned pause_ = 0;
   KeyRepeat repeat_;
 

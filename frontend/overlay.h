@@ -8,6 +8,8 @@
 
 namespace frontend {
 
+class StartChoice;
+
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
   const ui::Component* menu_hover = nullptr;  // the menu item under the pointer
@@ -15,6 +17,7 @@ struct Overlay {
   std::string hint;                           // the hint shown, or empty
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
+  const StartChoice* choice = nullptr;        // the start's choice, while it is offered
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

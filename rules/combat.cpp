@@ -1,6 +1,8 @@
 // Fight ticks and their endings, shared by every arena and the final boss.
 #include "rules/combat.h"
 
+#include <string>
+
 #include "rules/world.h"
 #include "state/saturating.h"
 
@@ -10,7 +12,6 @@ namespace {
 constexpr std::int32_t kDefeatPenalty = 1000;
 constexpr std::int32_t kDefeatHeal = 500;
 constexpr std::int32_t kHubReturnLeft = 360, kHubReturnTop = 240;
-constexpr const char* kVictory = "you are win";
 
 }  // namespace
 
@@ -65,7 +66,7 @@ void EnemyDefeat(Arena& arena, const Enemy& enemy) {
   enemy.pursuit_timer->set_enabled(false);
   enemy.fight_timer->set_enabled(false);
   if (reward.wins_game) {
-    g.ui.message(kVictory);
+    g.ui.message(std::string(kVictory));
     // If the same blow beat the hero, the hub is showing already and stays.
     g.ui.close_screen(*arena.screen);
     return;

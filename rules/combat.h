@@ -1,10 +1,15 @@
 // Contact fights: the contact test, the fight tick, the hero's defeat and an enemy's defeat.
 #pragma once
 
+#include <string_view>
+
 #include "rules/arena.h"
 #include "ui/component.h"
 
 namespace rules {
+
+// The message the final boss's defeat shows, the game's only one.
+inline constexpr std::string_view kVictory = "you are win";
 
 // The enemy's whole box lies inside the hero's box grown by the margins
 // (edges on the grown box count).

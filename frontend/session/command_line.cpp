@@ -24,12 +24,16 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view file) { o.record = file; }},
     {"--replay", "FILE", "a file", "play a record in the window, then leave the game to the player", 1,
      [](Options& o, std::string_view file) { o.replay = file; }},
+    {"--continue", "", "", "go on with the saved game without asking", 2,
+     [](Options& o, std::string_view) { o.preferences.start = Preferences::Start::Continue; }},
+    {"--new", "", "", "start a new game; the saved one is kept until this one is first saved", 2,
+     [](Options& o, std::string_view) { o.preferences.start = Preferences::Start::New; }},
 };
 
 // Where each option's line of the usage says what it does.
 constexpr std::size_t kHelpColumn = 18;
 
-// "usage: orbovarn [--record FILE | --replay FILE]", then a line for each option.
+// "usage: orbovarn [--record FILE | --replay FILE] [--continue | --new]", then a line for each option.
 std::string usage() {
   std::string head = "usage: orbovarn", lines;
   const Option* last = nullptr;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "frontend/session/session.h"
+#include "saves/file_store.h"
 
 namespace session {
 namespace {
@@ -45,13 +46,26 @@ int run_with_files(const Options& options, const OpenBackend& open) {
     session.record(record_file);
   }
 
+  // The saved game, in the XDG data folder; without one the game plays on unsaved.
+  const auto tell = [](SaveNews, const std::string& line) { std::fprintf(stderr, "orbovarn: %s\n", line.c_str()); };
   std::string error;
+  std::optional<saves::FileStore> store;
+  if (options.replay.empty()) {
+    store = saves::FileStore::in_data_folder(error);
+    if (store) {
+      session.keep_saves({.store = &*store, .write_behind = true, .tell = tell, .saved = nullptr});
+    } else {
+      tell(SaveNews::CannotWrite, "the game cannot be saved: " + error);
+    }
+  }
+
   frontend::Backend* backend = open(error);
   if (!backend) {
     std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     return 1;
   }
-  session.play(*backend);
+  // Its last line said why: what was played since the save before is lost.
+  const bool saved = session.play(*backend);
 
   if (record_file.is_open()) {
     record_file.close();
@@ -60,6 +74,7 @@ int run_with_files(const Options& options, const OpenBackend& open) {
       return 1;
     }
   }
+  if (!saved) return 1;
   const std::vector<std::string> faults = session.replay_faults();
   if (!faults.empty()) {
     // The first difference says where the game went another way.

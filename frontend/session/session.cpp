@@ -3,8 +3,41 @@
 
 #include "assets/catalog.h"
 #include "frontend/game_loop.h"
+#include "rules/combat.h"
+#include "saves/game_state.h"
+#include "saves/look_for_save.h"
+#include "saves/one_line.h"
+#ifndef __EMSCRIPTEN__
+#include "frontend/session/background_writer.h"
+#endif
 
 namespace session {
+namespace {
+
+// The loop's message boxes, watched for the victory's: once it has opened the game is won.
+class VictoryWatch final : public ui::ModalHost {
+ public:
+  VictoryWatch(ui::Platform& platform, ui::ModalHost& loop, Autosave* autosave)
+      : platform_(platform), loop_(loop), autosave_(autosave) {}
+  void run_message_loop() override {
+    if (autosave_ && platform_.message_text() == rules::kVictory) autosave_->won();
+    loop_.run_message_loop();
+  }
+
+ private:
+  ui::Platform& platform_;
+  ui::ModalHost& loop_;
+  Autosave* autosave_;
+};
+
+std::unique_ptr<SaveWriter> writer_for(const Saving& saving) {
+#ifndef __EMSCRIPTEN__
+  if (saving.write_behind) return std::make_unique<BackgroundWriter>(*saving.store, saving.tell);
+#endif
+  return std::make_unique<SaveWriter>(*saving.store, saving.tell);
+}
+
+}  // namespace
 
 Session::Session(const Preferences& preferences) : preferences_(preferences), platform_(clock_, assets::find) {}
 
@@ -25,14 +58,62 @@ void Session::record(std::ostream& out, bool check_every_input) {
   recorder_ = std::make_unique<Recorder>(out, game_, check_every_input);
 }
 
-void Session::play(frontend::Backend& backend) {
+void Session::keep_saves(Saving saving) { saving_ = std::move(saving); }
+
+void Session::continue_from(const saves::Contents& saved) {
+  // Checked when it was found: a fresh game takes it whole.
+  saves::restore(saved, game_);
+  continued_ = true;
+  if (recorder_) recorder_->writer().resumed("resume " + saves::to_line(saves::encode(saved)), clock_.now_ms());
+}
+
+bool Session::play(frontend::Backend& backend) {
   frontend::GameLoop loop(backend, platform_, clock_);
-  platform_.set_modal_host(&loop);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
+
+  std::unique_ptr<SaveWriter> writer;
+  std::unique_ptr<Autosave> autosave;
+  if (saving_.store && !replay_) {
+    std::vector<std::string> lines;
+    saves::Looked looked = saves::look_for_save(*saving_.store, [&lines](const std::string& line) { lines.push_back(line); });
+    const SaveNews news = looked.setback == saves::Setback::SetAside     ? SaveNews::SetAsideBackupOffered
+                          : looked.setback == saves::Setback::Stuck      ? SaveNews::Stuck
+                                                                         : SaveNews::SetAsideNewGame;
+    for (const std::string& line : lines) {
+      if (saving_.tell) saving_.tell(news, line);
+    }
+    if (looked.may_write) {
+      writer = writer_for(saving_);
+      autosave = std::make_unique<Autosave>(game_, *writer);
+      autosave->on_saved(saving_.saved);
+      loop.set_checkpoint(autosave.get());
+    }
+    if (!looked.game && preferences_.start == Preferences::Start::Continue && lines.empty() && saving_.tell) {
+      saving_.tell(SaveNews::SetAsideNewGame, "there is no saved game to continue: a new game starts");
+    }
+    if (looked.game) {
+      const Preferences::Start start = preferences_.start;
+      if (start == Preferences::Start::Continue) {
+        continue_from(*looked.game);
+        if (autosave) autosave->continued();
+      } else if (start == Preferences::Start::Ask) {
+        // The save is kept until the new game's first save replaces it.
+        loop.offer_start_choice([this, &autosave, saved = std::move(*looked.game)](frontend::StartChoice::Pick pick) {
+          if (pick != frontend::StartChoice::Pick::Continue) return;
+          continue_from(saved);
+          if (autosave) autosave->continued();
+        });
+      }
+    }
+  }
+
+  VictoryWatch watch(platform_, loop, autosave.get());
+  platform_.set_modal_host(&watch);
   loop.run();
   platform_.set_modal_host(nullptr);
   if (recorder_) recorder_->writer().finish();
+  return autosave ? autosave->finish() : true;
 }
 
 std::vector<std::string> Session::replay_faults() const { return replay_ ? replay_->faults() : std::vector<std::string>{}; }

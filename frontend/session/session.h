@@ -9,14 +9,28 @@
 
 #include "commands/replay.h"
 #include "frontend/backend.h"
+#include "frontend/session/autosave.h"
 #include "frontend/session/options.h"
 #include "frontend/session/recorder.h"
 #include "frontend/session/replay_input.h"
+#include "frontend/session/save_writer.h"
+#include "saves/store.h"
 #include "screens/game.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 
 namespace session {
+
+// Where and how the game is kept as it is played.
+struct Saving {
+  saves::Store* store = nullptr;
+  // The desktop writes on a thread of its own; the page's storage is written at once.
+  bool write_behind = false;
+  // A line for the player, with what it is about.
+  Tell tell;
+  // Each save made (the page asks the browser to keep its storage).
+  std::function<void()> saved;
+};
 
 class Session {
  public:
@@ -36,8 +50,16 @@ class Session {
   // `check_every_input`, the whole state before every input too.
   void record(std::ostream& out, bool check_every_input = false);
 
-  // Plays in `backend` until the game ends, then ends the record.
-  void play(frontend::Backend& backend);
+  // Keeps the game in `saving.store`: at start a saved game there is
+  // offered over the title screen (or taken up, or set aside, as the
+  // preferences ask), and the game is saved as it is played until it ends
+  // (cleared after the victory). Not while replaying: a watched record is
+  // not the player's game.
+  void keep_saves(Saving saving);
+
+  // Plays in `backend` until the game ends, then ends the record and saves
+  // the game a last time. False when that last save could not be written.
+  bool play(frontend::Backend& backend);
 
   // Where the replay failed or answered otherwise, one line each.
   std::vector<std::string> replay_faults() const;
@@ -47,8 +69,12 @@ class Session {
 
   const Preferences& preferences() const { return preferences_; }
   Game& game() { return game_; }
+  // The game was read back from a save at its start.
+  bool continued() const { return continued_; }
 
  private:
+  // Reads `saved` into the fresh game, and begins the record with it.
+  void continue_from(const saves::Contents& saved);
   Preferences preferences_;
   ui::VirtualClock clock_;  // the game's time, which the loop moves
   ui::Platform platform_;
@@ -56,6 +82,8 @@ class Session {
   std::unique_ptr<commands::Replay> replay_;
   std::unique_ptr<ReplayInput> replay_input_;
   std::unique_ptr<Recorder> recorder_;
+  Saving saving_;
+  bool continued_ = false;
 };
 
 }  // namespace session
