@@ -87,10 +87,12 @@ void draw_start_choice(Painter& painter, const StartChoice& choice) {
   for (const Pick pick : {Pick::Continue, Pick::New}) {
     const Rect b = StartChoice::button(pick);
     const std::string_view caption = pick == Pick::Continue ? save_texts::kContinue : save_texts::kNewGame;
+    painter.unclip();  // a button's face clips to its inside
     draw_button_face(painter, painter.window_px(b.x, b.y, b.w, b.h), caption, face, kButtonTextSize,
                      ui::colors::clBlack, choice.pushed() == pick, true);
     if (choice.marked() == pick) {
       // The one Enter takes: framed in the banner's colour.
+      painter.unclip();
       const int frame = painter.view.length_px(3);
       const Rect f = painter.window_px(b.x - 4, b.y - 4, b.w + 8, b.h + 8);
       painter.bevel(f, kText, kText, frame);

@@ -28,6 +28,27 @@ class FileStore final : public Store {
   std::string folder_, save_;
 };
 
+// No folder to keep the save in (neither XDG_DATA_HOME nor HOME is set):
+// nothing to read, and every write fails with the reason.
+class NoFolder final : public Store {
+ public:
+  explicit NoFolder(std::string why) : why_(std::move(why)) {}
+  std::string where(Which) const override { return "nowhere"; }
+  Found read(Which, std::string&, std::string&) override { return Found::Nothing; }
+  bool write(std::string_view, std::string& error) override {
+    error = why_;
+    return false;
+  }
+  std::optional<std::string> set_aside(Which, std::string& error) override {
+    error = why_;
+    return std::nullopt;
+  }
+  bool clear(std::string&) override { return true; }
+
+ private:
+  std::string why_;
+};
+
 // Reads a save file whole, with the bound a save has: Unreadable, with
 // `error`, for anything but a regular file of at most kLargestSave bytes.
 Store::Found read_save_file(const std::string& path, std::string& bytes, std::string& error);

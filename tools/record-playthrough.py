@@ -252,6 +252,7 @@ class Window:
         self.game = None
         self.xvfb = None
         self.window = None
+        self.saves = None
         self.started = time.monotonic()
 
     def start(self, game):
@@ -269,7 +270,10 @@ class Window:
         os.environ["DISPLAY"] = f":{number}"
         self.wait_for(20, lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0,
                       "Xvfb did not answer")
-        self.game = subprocess.Popen([game, "--record", self.record])
+        # A save folder of its own: the player's saved game is neither offered nor written over.
+        self.saves = tempfile.TemporaryDirectory()
+        self.game = subprocess.Popen([game, "--new", "--record", self.record],
+                                     env=dict(os.environ, XDG_DATA_HOME=self.saves.name))
 
         def splash():
             if self.game.poll() is not None:

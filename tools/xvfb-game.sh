@@ -1,7 +1,10 @@
 # Playing the real game on a virtual X display; sourced by the smoke test and tools/screenshots.sh.
 #
 #   xvfb_start WIDTH HEIGHT    starts Xvfb on a display it finds free and exports DISPLAY
-#   game_start GAME            starts the game and waits for its splash window
+#   game_start GAME            starts the game and waits for its window to show a screen (the splash,
+#                              or a game continued); each start has a save
+#                              folder of its own (XDG_DATA_HOME), empty, unless keep_saves=1 is set, when
+#                              the game keeps the XDG_DATA_HOME it is given, as a player's does
 #   game_to_hub ON_SCREEN      clicks from the splash through the hero selection to the
 #                              hub, running "ON_SCREEN splash|selection|hub" on each
 #   game_tour ON_SCREEN        from the hub (a human hero just chosen): the menu's three
@@ -23,6 +26,8 @@ game_pid=""
 xvfb_pid=""
 game_window=""
 game_status=""
+keep_saves=""
+harness_saves=""
 
 fail() {
   echo "FAILED: $* (display ${DISPLAY:-none})" >&2
@@ -55,15 +60,21 @@ xvfb_start() {
 }
 
 game_start() {
+  # A game saved by one start would be offered at the next: none is, unless asked for.
+  if [ -z "$keep_saves" ]; then
+    [ -n "$harness_saves" ] || harness_saves=$(mktemp -d)
+    export XDG_DATA_HOME
+    XDG_DATA_HOME=$(mktemp -d "$harness_saves/start-XXXXXX")
+  fi
   $1 &
   game_pid=$!
   local deadline=$((SECONDS + 60))
-  until xdotool search --name '^Form1$' >/dev/null 2>&1; do
+  until xdotool search --name '^Form[0-9]+$' >/dev/null 2>&1; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
     [ $SECONDS -lt $deadline ] || fail "no splash window appeared"
     sleep 0.2
   done
-  game_window=$(xdotool search --name '^Form1$' | head -n 1)
+  game_window=$(xdotool search --name '^Form[0-9]+$' | head -n 1)
 }
 
 # Sets px, py to the middle pixel (on the display) of logical point $1, $2.
@@ -187,4 +198,6 @@ xvfb_stop() {
     wait "$xvfb_pid" 2>/dev/null || true
   fi
   game_pid="" xvfb_pid=""
+  if [ -n "$harness_saves" ]; then rm -rf "$harness_saves"; fi
+  harness_saves=""
 }

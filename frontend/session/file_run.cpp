@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "frontend/session/session.h"
 #include "saves/file_store.h"
@@ -46,18 +47,17 @@ int run_with_files(const Options& options, const OpenBackend& open) {
     session.record(record_file);
   }
 
-  // The saved game, in the XDG data folder; without one the game plays on unsaved.
+  // The saved game, in the XDG data folder; with none the game plays on unsaved, and says so once
+  // it has something to save.
   const auto tell = [](SaveNews, const std::string& line) { std::fprintf(stderr, "orbovarn: %s\n", line.c_str()); };
   std::string error;
-  std::optional<saves::FileStore> store;
-  if (options.replay.empty()) {
-    store = saves::FileStore::in_data_folder(error);
-    if (store) {
-      session.keep_saves({.store = &*store, .write_behind = true, .tell = tell, .saved = nullptr});
-    } else {
-      tell(SaveNews::CannotWrite, "the game cannot be saved: " + error);
-    }
+  std::unique_ptr<saves::Store> store;
+  if (std::optional<saves::FileStore> in_folder = saves::FileStore::in_data_folder(error)) {
+    store = std::make_unique<saves::FileStore>(std::move(*in_folder));
+  } else {
+    store = std::make_unique<saves::NoFolder>(error);
   }
+  session.keep_saves({.store = store.get(), .write_behind = true, .tell = tell, .saved = nullptr});
 
   frontend::Backend* backend = open(error);
   if (!backend) {
