@@ -3,14 +3,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "assets/catalog.h"
+#include "frontend/save_texts.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
+#include "frontend/web/browser_store.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
+#include "saves/game_state.h"
+#include "saves/save_format.h"
 
 // What the page's script reads from the address and tells of the game.
 extern "C" {
@@ -20,6 +26,11 @@ char* web_replay_text();     // the record at ?replay=URL or one dropped on the 
 void web_replay_failed(const char* text, int length);
 void web_replay_ended();
 void web_ended();
+// The saved game's side of the page (frontend/web/saves_library.js).
+void web_saves_start();
+int web_start_wanted();  // 0: ask when a save is there, 1: ?continue, 2: ?new
+void web_saves_played();
+void web_saves_tell(const char* line, int length, const char* sentence, int sentence_length);
 }
 
 namespace {
@@ -28,7 +39,26 @@ namespace {
 // game is played, whole once the game has ended.
 std::ostringstream record;
 session::Session* playing = nullptr;  // the game being recorded, until it ends
+session::Session* kept = nullptr;     // the game being played and saved, until it ends
 std::string handed;                   // the last text handed to the page
+web::BrowserStore browser_store;
+
+// What the player reads on the page about its saves; the console has the whole line.
+std::string_view sentence_for(session::SaveNews news) {
+  namespace texts = frontend::save_texts;
+  switch (news) {
+    case session::SaveNews::SetAsideBackupOffered: return texts::kBadSaveSetAside;
+    case session::SaveNews::SetAsideNewGame: return texts::kBadSaveNewGame;
+    case session::SaveNews::Stuck: return texts::kBadSaveKept;
+    case session::SaveNews::CannotWrite: return texts::kCannotSave;
+    default: return {};
+  }
+}
+
+void tell(session::SaveNews news, const std::string& line) {
+  const std::string_view sentence = sentence_for(news);
+  web_saves_tell(line.data(), static_cast<int>(line.size()), sentence.data(), static_cast<int>(sentence.size()));
+}
 
 void fail_replay(const std::string& why) {
   std::fprintf(stderr, "orbovarn: the record cannot be replayed: %s\n", why.c_str());
@@ -44,6 +74,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* web_record_text() {
   return handed.c_str();
 }
 
+// The tab is being hidden or closed, or the save taken to a file: the game saved as it stands.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_save_now() {
+  if (kept) kept->save_now();
+}
+
+// A save the player chose to load: 0 when it is put in place of the page's own (which becomes the backup,
+// and this game saves nothing more), else why it cannot be, as a new C string the page frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* web_load_save(const char* bytes, int length) {
+  const std::string_view text(bytes, static_cast<std::size_t>(length));
+  const saves::Decoded decoded = saves::decode(text);
+  std::string why = decoded.flaw != saves::Flaw::None ? std::string(saves::describe(decoded.flaw))
+                                                      : saves::check(decoded.contents);
+  if (why.empty()) {
+    if (kept) kept->stop_saving();
+    if (browser_store.write(text, why)) return nullptr;
+  }
+  return strdup(why.c_str());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_file_not_a_save() {
+  return frontend::save_texts::kFileNotASave.data();
+}
+
 int main() {
   web::Page page;
   page.let_browser_run();  // the runtime's own start took this task
@@ -57,7 +110,13 @@ int main() {
     return status;
   }
   page.let_browser_run();
-  session::Session game;
+  session::Preferences preferences;
+  if (const int wanted = web_start_wanted(); wanted == 1) {
+    preferences.start = session::Preferences::Start::Continue;
+  } else if (wanted == 2) {
+    preferences.start = session::Preferences::Start::New;
+  }
+  session::Session game(preferences);
   page.let_browser_run();
   web::BrowserBackend browser(page);
   if (char* text = web_replay_text()) {
@@ -75,8 +134,13 @@ int main() {
     game.record(record, requested == 2);
     playing = &game;
   }
+  // Saved in the browser's storage as it is played (not while a record replays: that is not the player's game).
+  game.keep_saves({.store = &browser_store, .write_behind = false, .tell = tell, .saved = web_saves_played});
+  web_saves_start();
+  kept = &game;
   page.wait_for_first_pictures();
   game.play(browser);
+  kept = nullptr;
   playing = nullptr;  // the game is gone with main; the record it left is whole
   web_ended();
   return 0;

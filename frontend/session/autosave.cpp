@@ -18,8 +18,13 @@ void Autosave::continued() {
 void Autosave::reached(std::int64_t game_ms, bool paused) {
   const bool pausing = paused && !was_paused_;
   was_paused_ = paused;
-  if (won_ || on_title_screen()) return;
+  if (won_ || stopped_ || on_title_screen()) return;
   if (game_.ui.active() != saved_on_ || pausing || game_ms - saved_at_ >= kEveryMs) save(game_ms);
+}
+
+void Autosave::save_now() {
+  if (won_ || stopped_ || on_title_screen() || game_.ui.message_open()) return;
+  save(game_.ui.clock().now_ms());
 }
 
 void Autosave::save(std::int64_t game_ms) {
@@ -30,10 +35,11 @@ void Autosave::save(std::int64_t game_ms) {
 }
 
 bool Autosave::finish() {
+  if (stopped_) return writer_.finish();
   if (won_) {
     writer_.clear();
-  } else if (!on_title_screen() && !game_.ui.message_open()) {
-    save(game_.ui.clock().now_ms());
+  } else {
+    save_now();
   }
   return writer_.finish();
 }

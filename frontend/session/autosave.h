@@ -26,6 +26,10 @@ class Autosave final : public frontend::Checkpoint {
   // paused, or the last save is 30 seconds of play old. Nothing while the
   // title screen shows: nothing has been played yet.
   void reached(std::int64_t game_ms, bool paused) override;
+  // A save now, unless a handler waits or the title screen shows.
+  void save_now();
+  // Nothing more is saved, nor cleared.
+  void stop() { stopped_ = true; }
   // The victory's box has opened: once it closes the game is over, and
   // nothing more of it is saved.
   void won() { won_ = true; }
@@ -44,6 +48,7 @@ class Autosave final : public frontend::Checkpoint {
   std::int64_t saved_at_ = 0;             // its game time
   bool was_paused_ = false;
   bool won_ = false;
+  bool stopped_ = false;
 };
 
 }  // namespace session

@@ -13,6 +13,7 @@ enum class SaveNews {
   SetAsideBackupOffered,  // a bad save was set aside; the one before it is offered
   SetAsideNewGame,        // a bad save was set aside; a new game starts
   Stuck,                  // a bad save could not be set aside: nothing is saved
+  NothingToContinue,      // a continue was asked for, and there is no save
   CannotWrite,            // the save cannot be written (a full disk, a read-only folder, the storage closed)
   WritesAgain,            // and now it can
 };

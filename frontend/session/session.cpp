@@ -64,6 +64,7 @@ void Session::continue_from(const saves::Contents& saved) {
   // Checked when it was found: a fresh game takes it whole.
   saves::restore(saved, game_);
   continued_ = true;
+  if (autosave_) autosave_->continued();
   if (recorder_) recorder_->writer().resumed("resume " + saves::to_line(saves::encode(saved)), clock_.now_ms());
 }
 
@@ -72,48 +73,54 @@ bool Session::play(frontend::Backend& backend) {
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
 
-  std::unique_ptr<SaveWriter> writer;
-  std::unique_ptr<Autosave> autosave;
   if (saving_.store && !replay_) {
     std::vector<std::string> lines;
     saves::Looked looked = saves::look_for_save(*saving_.store, [&lines](const std::string& line) { lines.push_back(line); });
-    const SaveNews news = looked.setback == saves::Setback::SetAside     ? SaveNews::SetAsideBackupOffered
-                          : looked.setback == saves::Setback::Stuck      ? SaveNews::Stuck
-                                                                         : SaveNews::SetAsideNewGame;
+    const SaveNews news = looked.setback == saves::Setback::SetAside ? SaveNews::SetAsideBackupOffered
+                          : looked.setback == saves::Setback::Stuck  ? SaveNews::Stuck
+                                                                     : SaveNews::SetAsideNewGame;
     for (const std::string& line : lines) {
       if (saving_.tell) saving_.tell(news, line);
     }
-    if (looked.may_write) {
-      writer = writer_for(saving_);
-      autosave = std::make_unique<Autosave>(game_, *writer);
-      autosave->on_saved(saving_.saved);
-      loop.set_checkpoint(autosave.get());
-    }
     if (!looked.game && preferences_.start == Preferences::Start::Continue && lines.empty() && saving_.tell) {
-      saving_.tell(SaveNews::SetAsideNewGame, "there is no saved game to continue: a new game starts");
+      saving_.tell(SaveNews::NothingToContinue, "there is no saved game to continue: a new game starts");
+    }
+    if (looked.may_write) {
+      writer_ = writer_for(saving_);
+      autosave_ = std::make_unique<Autosave>(game_, *writer_);
+      autosave_->on_saved(saving_.saved);
+      loop.set_checkpoint(autosave_.get());
     }
     if (looked.game) {
       const Preferences::Start start = preferences_.start;
       if (start == Preferences::Start::Continue) {
         continue_from(*looked.game);
-        if (autosave) autosave->continued();
       } else if (start == Preferences::Start::Ask) {
         // The save is kept until the new game's first save replaces it.
-        loop.offer_start_choice([this, &autosave, saved = std::move(*looked.game)](frontend::StartChoice::Pick pick) {
-          if (pick != frontend::StartChoice::Pick::Continue) return;
-          continue_from(saved);
-          if (autosave) autosave->continued();
+        loop.offer_start_choice([this, saved = std::move(*looked.game)](frontend::StartChoice::Pick pick) {
+          if (pick == frontend::StartChoice::Pick::Continue) continue_from(saved);
         });
       }
     }
   }
 
-  VictoryWatch watch(platform_, loop, autosave.get());
+  VictoryWatch watch(platform_, loop, autosave_.get());
   platform_.set_modal_host(&watch);
   loop.run();
   platform_.set_modal_host(nullptr);
   if (recorder_) recorder_->writer().finish();
-  return autosave ? autosave->finish() : true;
+  const bool kept = autosave_ ? autosave_->finish() : true;
+  autosave_.reset();
+  writer_.reset();
+  return kept;
+}
+
+void Session::save_now() {
+  if (autosave_) autosave_->save_now();
+}
+
+void Session::stop_saving() {
+  if (autosave_) autosave_->stop();
 }
 
 std::vector<std::string> Session::replay_faults() const { return replay_ ? replay_->faults() : std::vector<std::string>{}; }

@@ -61,6 +61,14 @@ class Session {
   // the game a last time. False when that last save could not be written.
   bool play(frontend::Backend& backend);
 
+  // While playing: the game saved now, as it stands, unless a handler
+  // waits (a message box is open) or it is still at its title screen (the
+  // page's tab being hidden or closed, or its save taken to a file).
+  void save_now();
+  // While playing: nothing more is saved, not even at the end (the page
+  // puts a save from a file in place of its own, then starts again).
+  void stop_saving();
+
   // Where the replay failed or answered otherwise, one line each.
   std::vector<std::string> replay_faults() const;
   // What the record would end with if the game stopped now: with the record
@@ -83,6 +91,8 @@ class Session {
   std::unique_ptr<ReplayInput> replay_input_;
   std::unique_ptr<Recorder> recorder_;
   Saving saving_;
+  std::unique_ptr<SaveWriter> writer_;
+  std::unique_ptr<Autosave> autosave_;
   bool continued_ = false;
 };
 

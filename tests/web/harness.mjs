@@ -45,10 +45,21 @@ export async function launch() {
   return {browser, close};
 }
 
+// Every document the tab loads starts with no saved game, so one left by another tab of the browser is not
+// offered (tests/web/saves.mjs keeps them).
+export async function withoutSaves(page) {
+  await page.evaluateOnNewDocument(() => {
+    try {
+      for (const key of Object.keys(localStorage)) if (key.startsWith('orbovarn.save')) localStorage.removeItem(key);
+    } catch { /* no storage: nothing saved */ }
+  });
+}
+
 // A tab of `width` x `height` CSS pixels; every console error and page error
-// lands in `errors`.
-export async function open(browser, url, width, height, scale = 1) {
+// lands in `errors`. With `keepSaves` it sees the saved games the browser holds.
+export async function open(browser, url, width, height, scale = 1, {keepSaves = false} = {}) {
   const page = await browser.newPage();
+  if (!keepSaves) await withoutSaves(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));

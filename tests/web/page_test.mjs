@@ -11,6 +11,7 @@ import {playBoth} from './frames.mjs';
 import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
 import {checkRecord} from './record.mjs';
+import {checkSaves} from './saves.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
@@ -99,6 +100,7 @@ try {
   await checkHeldKeys(browser, server.url, check);
 
   await checkRecord(browser, server, sim, check, shotsDir);
+  await checkSaves(browser, server, sim, check, shotsDir);
 
   await checkSharpPictures(browser, server.url, check, shotsDir);
 
