@@ -37,7 +37,7 @@ function playedOnInSimulator(sim, dir, text, ms) {
   fs.writeFileSync(path.join(dir, 'given.save'), text);
   const run = spawnSync(sim, {cwd: dir, encoding: 'utf8',
                               input: `load given.save\nwait ${ms}\nsave played-on.save\n`});
-  if (run.status !== 0 || run.stderr) return {error: `status ${run.status}: ${run.stderr.trim()}`};
+  if (run.status !== 0 || run.stderr) return {error: `status ${run.status}: ${(run.stderr || run.error || '').toString().trim()}`};
   return {text: fs.readFileSync(path.join(dir, 'played-on.save'), 'utf8')};
 }
 
@@ -60,7 +60,8 @@ async function loadFromFile(page, file) {
   await chooser.accept([file]);
 }
 
-export async function checkSaves(browser, server, sim, check, shotsDir) {
+export async function checkSaves(browser, server, simulator, check, shotsDir) {
+  const sim = path.resolve(simulator);  // run in a folder of the test's own
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-page-saves-'));
   const {page, errors} = await open(browser, server.url, 1024, 744, 1, {keepSaves: true});
   const logged = [];
