@@ -87,6 +87,11 @@ void GameLoop::handle(const InputEvent& event) {
     switch (event.type) {
       case Type::KeyDown:
         if (event.repeat) return;
+        // F11 and Alt+Enter still switch full screen; nothing else reaches the screen under the choice.
+        if (router_.handle(event, view_).fullscreen) {
+          backend_.toggle_fullscreen();
+          return;
+        }
         [[fallthrough]];
       case Type::PointerMove:
       case Type::PointerDown:

@@ -61,8 +61,10 @@ void Session::record(std::ostream& out, bool check_every_input) {
 void Session::keep_saves(Saving saving) { saving_ = std::move(saving); }
 
 void Session::continue_from(const saves::Contents& saved) {
-  // Checked when it was found: a fresh game takes it whole.
-  saves::restore(saved, game_);
+  // Checked when it was found, in a fresh game of its own: this one, as fresh, takes it whole.
+  if (const std::string why = saves::restore(saved, game_); !why.empty() && saving_.tell) {
+    saving_.tell(SaveNews::Stuck, "the saved game could not be read back: " + why);
+  }
   continued_ = true;
   if (autosave_) autosave_->continued();
   if (recorder_) recorder_->writer().resumed("resume " + saves::to_line(saves::encode(saved)), clock_.now_ms());

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Killed while it saves: the real game under a virtual display, continued, paused and resumed with P as
-# fast as keys come (each pause is a save, written on the game's own writer thread), and killed with
-# SIGKILL at a random instant, round after round. Every time the save that remains is whole: it loads in
-# the simulator and is either the one there before the round or one the game made in it, never a mix or
-# nothing; the backup is whole too; the next round continues from it.
+# Killed while it saves: the real game under a virtual display, continued, then paused by P (a pause is a
+# save, written on the game's own writer thread) and killed with SIGKILL at a random instant around that
+# save, round after round. Every time the save that remains is whole: it loads in the simulator and is
+# either the one there before the round or the one the game made in it, never a mix or nothing; the
+# backup is whole too; the next round continues from it.
 #   crash_test.sh GAME SIM CLOSE_WINDOW RUN_SCRIPT [ROUNDS]
 set -euo pipefail
-game=$1 sim=$2 closer=$3 rounds=${5:-150}
+game=$1 sim=$2 closer=$3 rounds=${5:-200}
 source "$(dirname "$0")/../../tools/xvfb-game.sh"
 work=$(mktemp -d)
 trap 'xvfb_stop; rm -rf "$work"' EXIT
@@ -24,7 +24,7 @@ game_to_hub true
 game_stop "$closer"
 loads "$save" || fail "the first save does not load"
 
-before=0 after=0
+before=0 after=0 mid_write=0
 RANDOM=$$
 for ((round = 1; round <= rounds; round++)); do
   cp "$save" "$work/before.save"
@@ -35,16 +35,15 @@ for ((round = 1; round <= rounds; round++)); do
     [ $SECONDS -lt $deadline ] || fail "round $round: the continued game showed no hub"
     sleep 0.02
   done
-  keys=()
-  for ((k = 0; k < 60; k++)); do keys+=(p); done
-  xdotool key --delay 4 "${keys[@]}" 2>/dev/null &
+  sleep 0.1
+  # From before the game has heard the key to after its save is down: a write takes about a millisecond.
+  delay=$((RANDOM % 16))
+  xdotool key --delay 0 p &
   typing=$!
-  # Anywhere from before the first pause to well into the presses.
-  sleep "0.$(printf '%03d' $((RANDOM % 300)))"
+  [ "$delay" = 0 ] || sleep "0.$(printf '%03d' "$delay")"
   kill -KILL "$game_pid"
   wait "$game_pid" 2>/dev/null || true
   game_pid=""
-  kill "$typing" 2>/dev/null || true
   wait "$typing" 2>/dev/null || true
 
   [ -f "$save" ] || fail "round $round: the kill left no save"
@@ -57,13 +56,18 @@ for ((round = 1; round <= rounds; round++)); do
     grep -q '^Showing Form3$' "$save" || fail "round $round: a save of another game"
     after=$((after + 1))
   fi
+  torn=0
   for f in "$folder"/* "$folder"/.[!.]*; do
-    case ${f##*/} in save | save.bak | .save.*.tmp | .save.bak.*.tmp | save.bak.new | '.[!.]*') ;;
+    case ${f##*/} in
+      save | save.bak | '.[!.]*') ;;
+      .save.*.tmp | save.bak.new) torn=1 ;;  # killed mid-write: cleared by the next write
       *) fail "round $round: $f is left in the save folder" ;;
     esac
   done
+  mid_write=$((mid_write + torn))
 done
 [ ! -s "$work/said" ] || { cat "$work/said" >&2; fail "the game said something while it was killed"; }
 [ "$before" -gt 0 ] && [ "$after" -gt 0 ] ||
-  fail "the kills all came on one side of the saves ($before before, $after after): they prove little"
-echo "$rounds kills while saving: $before left the save before, $after the one after; each loaded"
+  fail "the kills all came on one side of the save ($before before, $after after): they prove little"
+echo "$rounds kills around a save: $before left the save before, $after the one after ($mid_write of them" \
+     "killed mid-write, its temporary file left); each loaded"

@@ -3,9 +3,9 @@ import {withoutSaves} from './harness.mjs';
 import {toPixel} from './tour.mjs';
 
 // A landscape phone of 915 x 412 CSS pixels at 2.625 device pixels each, which takes touches only.
-export async function openPhone(browser, url, {width = 915, height = 412} = {}) {
+export async function openPhone(browser, url, {width = 915, height = 412, keepSaves = false} = {}) {
   const page = await browser.newPage();
-  await withoutSaves(page);
+  if (!keepSaves) await withoutSaves(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {canvasPixels, expectTitle, open} from './harness.mjs';
+import {openPhone, tap} from './phone.mjs';
 import {colourAt, toPixel} from './tour.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -184,6 +185,23 @@ export async function checkSaves(browser, server, simulator, check, shotsDir) {
     check(await note(page) === kCannotSave, `with a full storage the page says "${await note(page)}"`);
     check(logged.filter((l) => l.includes('the game cannot be saved')).length === 1,
           'a full storage was told more than once');
+    await page.evaluate(() => localStorage.clear());
+
+    // On a phone the choice is taken by a tap.
+    await page.goto(`${server.url}?commands`, {waitUntil: 'load'});
+    await page.evaluate((text) => localStorage.setItem('orbovarn.save', text), fromDesktop);
+    const phone = await openPhone(browser, server.url, {keepSaves: true});
+    try {
+      await pause(300);
+      check(await choiceShown(phone.page), 'no choice on the phone');
+      await tap(phone.page, 512, 422);
+      await phone.page.waitForFunction(() => document.title === 'Form4', {timeout: 10000}).catch(() => {});
+      check(await phone.page.title() === 'Form4', `a tap on Continue shows ${await phone.page.title()}, not Form4`);
+    } finally {
+      await phone.page.close();
+    }
+    console.log('saves: a bad save, a file that is no save and a full storage each said in one sentence; ' +
+                'a tap takes the choice on a phone');
     await page.evaluate(() => localStorage.clear());
     check(errors.filter((e) => !e.startsWith('orbovarn:')).length === 0, `the page logged errors: ${errors.join(' | ')}`);
   } finally {
