@@ -10,6 +10,7 @@
 #include "frontend/sdl/session.h"
 #include "frontend/session/command_line.h"
 #include "frontend/session/file_run.h"
+#include "i18n/builtin.h"
 
 int main(int argc, char** argv) {
   // Before anything else: a terminal closed while the game starts ends it
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     // SDL and the window, opened once the game is made, closed after its last words.
     std::unique_ptr<desktop::Session> sdl;
     std::unique_ptr<desktop::Desktop> window;
-    return session::run_with_files(options, [&](std::string& error) -> frontend::Backend* {
+    return session::run_with_files(options, i18n::builtin_catalogues(), [&](std::string& error) -> frontend::Backend* {
       sdl = desktop::Session::open(assets::all(), error);
       if (sdl) window = std::make_unique<desktop::Desktop>(sdl->window(), sdl->pictures(), sdl->fonts());
       return window.get();

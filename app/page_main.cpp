@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "assets/catalog.h"
-#include "frontend/save_texts.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/browser_store.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
+#include "frontend/web/page_texts.h"
 #include "saves/game_state.h"
 #include "saves/save_format.h"
 
@@ -30,7 +30,7 @@ void web_ended();
 void web_saves_start();
 int web_start_wanted();  // 0: ask when a save is there, 1: ?continue, 2: ?new
 void web_saves_played();
-void web_saves_tell(const char* line, int length, const char* sentence, int sentence_length);
+void web_saves_tell(const char* line, int length, int news);  // news: a session::SaveNews
 }
 
 namespace {
@@ -43,21 +43,9 @@ session::Session* kept = nullptr;     // the game being played and saved, until 
 std::string handed;                   // the last text handed to the page
 web::BrowserStore browser_store;
 
-// What the player reads on the page about its saves; the console has the whole line.
-std::string_view sentence_for(session::SaveNews news) {
-  namespace texts = frontend::save_texts;
-  switch (news) {
-    case session::SaveNews::SetAsideBackupOffered: return texts::kBadSaveSetAside;
-    case session::SaveNews::SetAsideNewGame: return texts::kBadSaveNewGame;
-    case session::SaveNews::Stuck: return texts::kBadSaveKept;
-    case session::SaveNews::CannotWrite: return texts::kCannotSave;
-    default: return {};
-  }
-}
-
+// The line goes to the console; the page says in one sentence what it is about (saves_library.js).
 void tell(session::SaveNews news, const std::string& line) {
-  const std::string_view sentence = sentence_for(news);
-  web_saves_tell(line.data(), static_cast<int>(line.size()), sentence.data(), static_cast<int>(sentence.size()));
+  web_saves_tell(line.data(), static_cast<int>(line.size()), static_cast<int>(news));
 }
 
 void fail_replay(const std::string& why) {
@@ -93,10 +81,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* web_load_save(const char* bytes, int lengt
   return strdup(why.c_str());
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* web_file_not_a_save() {
-  return frontend::save_texts::kFileNotASave.data();
-}
-
 int main() {
   web::Page page;
   page.let_browser_run();  // the runtime's own start took this task
@@ -116,7 +100,14 @@ int main() {
   } else if (wanted == 2) {
     preferences.start = session::Preferences::Start::New;
   }
-  session::Session game(preferences);
+  preferences.language = web::page_language();
+  session::Session game(preferences, web::site_catalogues());
+  settings::Settings settings = web::load_settings();
+  game.teach(!settings.guide_read(), [&settings] {
+    if (settings.guide_read()) return;
+    settings.set_guide_read(true);
+    web::save_settings(settings);
+  });
   page.let_browser_run();
   web::BrowserBackend browser(page);
   if (char* text = web_replay_text()) {

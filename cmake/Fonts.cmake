@@ -61,10 +61,10 @@ function(orbovarn_font_python OUT_VAR)
   set(${OUT_VAR} "${ORBOVARN_PYTHON}" PARENT_SCOPE)
 endfunction()
 
-# Cuts FILES down to the characters of the game's texts (tools/web-fonts.py):
-# DIR gets a NAME.woff2 per file, glyphs.txt and font_metrics.inc, built
-# again whenever a source file of a layer that holds texts changes. Sets
-# OUT_VAR to those outputs.
+# Cuts FILES down to the characters of the game's texts and their translations
+# (tools/web-fonts.py): DIR gets a NAME.woff2 per file, glyphs.txt and
+# font_metrics.inc, built again whenever a source file of a layer that holds
+# texts or a catalogue changes. Sets OUT_VAR to those outputs.
 function(orbovarn_subset_fonts)
   cmake_parse_arguments(ARG "" "DIR;OUT_VAR" "FILES" ${ARGN})
   orbovarn_font_python(python)
@@ -78,6 +78,8 @@ function(orbovarn_subset_fonts)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp" "${PROJECT_SOURCE_DIR}/${folder}/*.h")
     list(APPEND texts ${found})
   endforeach()
+  file(GLOB catalogues CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/po/*.po")
+  list(APPEND texts ${catalogues} "${PROJECT_SOURCE_DIR}/tools/po_reader.py")
   set(script "${PROJECT_SOURCE_DIR}/tools/web-fonts.py")
   add_custom_command(
     OUTPUT ${outputs}

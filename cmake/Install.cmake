@@ -45,11 +45,51 @@ endfunction()
 orbovarn_gzip("${packaging}/orbovarn.6" orbovarn.6.gz)
 orbovarn_gzip("${packaging}/changelog" changelog.gz)
 
+# The menu entry, the metadata and the manual page in every catalogue's language
+# (tools/po-files.py), made again whenever a catalogue changes.
+file(GLOB catalogues CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/po/*.po")
+find_program(ORBOVARN_PYTHON3 python3 REQUIRED)
+set(po_files "${PROJECT_SOURCE_DIR}/tools/po-files.py")
+set(po_scripts "${po_files}" "${PROJECT_SOURCE_DIR}/tools/po-man.py" "${PROJECT_SOURCE_DIR}/tools/po_reader.py")
+# The metadata's template named as msgfmt's rules for metadata expect.
+configure_file("${packaging}/${ORBOVARN_APP_ID}.metainfo.xml.in" "${generated}/template/${ORBOVARN_APP_ID}.metainfo.xml" @ONLY)
+add_custom_command(
+  OUTPUT "${generated}/${ORBOVARN_APP_ID}.desktop"
+  COMMAND "${ORBOVARN_PYTHON3}" "${po_files}" desktop "${packaging}/${ORBOVARN_APP_ID}.desktop.in"
+          "${PROJECT_SOURCE_DIR}/po" "${generated}/${ORBOVARN_APP_ID}.desktop"
+  DEPENDS "${packaging}/${ORBOVARN_APP_ID}.desktop.in" ${catalogues} ${po_scripts}
+  COMMENT "Translating the menu entry" VERBATIM)
+add_custom_command(
+  OUTPUT "${generated}/${ORBOVARN_APP_ID}.metainfo.xml"
+  COMMAND "${ORBOVARN_PYTHON3}" "${po_files}" metainfo "${generated}/template/${ORBOVARN_APP_ID}.metainfo.xml"
+          "${PROJECT_SOURCE_DIR}/po" "${generated}/${ORBOVARN_APP_ID}.metainfo.xml"
+  DEPENDS "${generated}/template/${ORBOVARN_APP_ID}.metainfo.xml" ${catalogues} ${po_scripts}
+  COMMENT "Translating the metadata" VERBATIM)
+set(manuals "")
+foreach(catalogue IN LISTS catalogues)
+  get_filename_component(language "${catalogue}" NAME_WE)
+  if(NOT language STREQUAL "en")  # the manual's own language
+    list(APPEND manuals "${generated}/man/${language}/orbovarn.6")
+  endif()
+endforeach()
+add_custom_command(
+  OUTPUT ${manuals}
+  COMMAND "${ORBOVARN_PYTHON3}" "${po_files}" man "${packaging}/orbovarn.6" "${PROJECT_SOURCE_DIR}/po" "${generated}/man"
+  DEPENDS "${packaging}/orbovarn.6" ${catalogues} ${po_scripts}
+  COMMENT "Translating the manual page" VERBATIM)
+set(manuals_gz "")
+foreach(manual IN LISTS manuals)
+  add_custom_command(OUTPUT "${manual}.gz" COMMAND gzip -9 -n -f -k "${manual}" DEPENDS "${manual}" VERBATIM)
+  list(APPEND manuals_gz "${manual}.gz")
+endforeach()
+add_custom_target(orbovarn_translated_files ALL
+                  DEPENDS "${generated}/${ORBOVARN_APP_ID}.desktop" "${generated}/${ORBOVARN_APP_ID}.metainfo.xml"
+                          ${manuals_gz})
+
 if(TARGET orbovarn)
   install(TARGETS orbovarn RUNTIME DESTINATION "${ORBOVARN_INSTALL_GAMESDIR}")
 endif()
-install(FILES "${packaging}/${ORBOVARN_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-configure_file("${packaging}/${ORBOVARN_APP_ID}.metainfo.xml" "${generated}/${ORBOVARN_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${generated}/${ORBOVARN_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${generated}/${ORBOVARN_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 foreach(size IN ITEMS 16 32 48 64 128 256)
   install(FILES "${icons}/orbovarn-${size}.png" RENAME "${ORBOVARN_APP_ID}.png"
@@ -58,6 +98,11 @@ endforeach()
 install(FILES "${icons}/orbovarn.svg" RENAME "${ORBOVARN_APP_ID}.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 install(FILES "${generated}/orbovarn.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+foreach(manual IN LISTS manuals)
+  get_filename_component(folder "${manual}" DIRECTORY)
+  get_filename_component(language "${folder}" NAME)
+  install(FILES "${manual}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/${language}/man6")
+endforeach()
 install(FILES "${packaging}/copyright" "${generated}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # The Debian package: its dependencies are read from the executable by dpkg-shlibdeps;

@@ -22,6 +22,8 @@ std::string set(Call& call);
 std::string screen(Call& call);
 std::string order(Call& call);
 std::string message(Call& call);
+// The language of the game's texts (commands/language_command.cpp).
+std::string lang(Call& call);
 // Saved games (commands/save_commands.cpp).
 std::string save(Call& call);
 std::string load(Call& call);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "headless/peer.h"
+#include "i18n/catalog.h"
 #include "commands/runner.h"
 
 namespace commands {
@@ -18,7 +19,10 @@ class Interpreter final : public ui::ModalHost {
   // the input has ended.
   using MoreInput = std::function<bool(std::string& line)>;
 
-  Interpreter(std::ostream& out, std::ostream& err, MoreInput more_input);
+  // `lang` finds its languages among `catalogues`; without them the game
+  // speaks its own alone.
+  Interpreter(std::ostream& out, std::ostream& err, MoreInput more_input,
+              i18n::Catalogues catalogues = i18n::Catalogues({}, nullptr));
 
   // Runs one line (a trailing carriage return is dropped): answers go to
   // `out`, flushed, and a failed command's reason to `err`.
@@ -40,12 +44,14 @@ class Interpreter final : public ui::ModalHost {
   std::string restart(const saves::Contents& saved);
 
   MoreInput more_input_;
+  i18n::Catalogues catalogues_;
   std::unique_ptr<headless::Peer> peer_;
   Runner runner_;
 };
 
 // Runs the lines of `in` until it ends or the game ends. Returns the exit
 // status: 1 if any command failed.
-int run(std::istream& in, std::ostream& out, std::ostream& err);
+int run(std::istream& in, std::ostream& out, std::ostream& err,
+        i18n::Catalogues catalogues = i18n::Catalogues({}, nullptr));
 
 }  // namespace commands

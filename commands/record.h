@@ -68,6 +68,9 @@ class RecordWriter {
  private:
   void wait_until(std::int64_t game_ms);
   void flush_held();
+  // A `lang` line where the game's texts changed language since the last
+  // one: a record replays in the language it was played in.
+  void write_language();
 
   std::ostream& out_;
   Game& game_;
@@ -76,6 +79,7 @@ class RecordWriter {
   std::string held_line_;
   std::string held_checks_;
   bool finished_ = false;
+  std::string language_;  // the last the record says
 };
 
 }  // namespace commands

@@ -6,6 +6,7 @@
 #include "commands/checks.h"
 #include "commands/limits.h"
 #include "commands/record.h"
+#include "i18n/catalog.h"
 
 namespace commands {
 namespace {
@@ -31,6 +32,8 @@ RecordWriter::RecordWriter(std::ostream& out, Game& game, bool check_every_input
     : out_(out), game_(game), check_every_input_(check_every_input) {
   out_ << "# orbovarn: a game as it was played. Replay it with  orbovarn-sim < FILE  (every \"#> \" line must\n"
           "# come out the same) or watch it with  orbovarn --replay FILE\n";
+  language_ = i18n::kSourceLanguage;
+  write_language();
   out_.flush();
 }
 
@@ -38,6 +41,13 @@ void RecordWriter::resumed(std::string_view resume_line, std::int64_t game_ms) {
   out_ << "# the game was continued from this saved game\n" << resume_line << '\n';
   out_.flush();
   written_ms_ = game_ms;
+}
+
+void RecordWriter::write_language() {
+  const std::string& now = game_.ui.texts().language();
+  if (now == language_) return;
+  language_ = now;
+  out_ << "lang " << now << '\n';
 }
 
 void RecordWriter::wait_until(std::int64_t game_ms) {
@@ -56,6 +66,7 @@ void RecordWriter::input(std::int64_t game_ms, std::string_view line, bool may_e
   if (finished_) return;
   flush_held();
   wait_until(game_ms);
+  write_language();
   if (check_every_input_) write_checks(game_, out_);
   if (may_end_game) {
     std::ostringstream checks;
@@ -72,6 +83,7 @@ void RecordWriter::hint(std::int64_t game_ms, std::int32_t x, std::int32_t y, st
   if (finished_) return;
   flush_held();
   wait_until(game_ms);
+  write_language();
   out_ << "hover " << x << ' ' << y << "\n#> " << text << '\n';
   out_.flush();
 }
@@ -91,6 +103,7 @@ std::string RecordWriter::ending_at(std::int64_t game_ms) const {
     end << held_checks_ << held_line_;
   } else {
     write_waits(end, written_ms_, game_ms);
+    if (game_.ui.texts().language() != language_) end << "lang " << game_.ui.texts().language() << '\n';
     write_checks(game_, end);
   }
   return end.str();

@@ -26,17 +26,22 @@ Replay::Replay(Game& game, std::vector<RecordLine> lines)
 std::unique_ptr<Replay> Replay::read(std::string_view text, Game& game, std::string& error) {
   std::optional<std::vector<RecordLine>> lines = read_record(text, error);
   if (!lines) return nullptr;
-  if (!lines->empty() && split_words(lines->front().text).front() == "resume" && lines->front().at == 0) {
-    // Before the game is played: its clock then goes on from the saved moment.
+  // A record of a continued game begins with its saved game, after its language if it names one: both go
+  // into the game before it is played, and its clock then goes on from the saved moment.
+  std::size_t first = 0;
+  while (first < lines->size() && (*lines)[first].at == 0 && split_words((*lines)[first].text).front() == "lang") ++first;
+  if (first < lines->size() && (*lines)[first].at == 0 && split_words((*lines)[first].text).front() == "resume") {
     std::ostringstream answers, errors;
     Runner start(game, answers, errors, [](std::int64_t) {},
                  [&game](const saves::Contents& saved) { return restore_in_place(game, saved); });
-    start.execute(lines->front().text);
-    if (start.failed()) {
-      error = "line " + std::to_string(lines->front().number) + ": " + start.last_error();
-      return nullptr;
+    for (std::size_t i = 0; i <= first; ++i) {
+      start.execute((*lines)[i].text);
+      if (start.failed()) {
+        error = "line " + std::to_string((*lines)[i].number) + ": " + start.last_error();
+        return nullptr;
+      }
     }
-    lines->erase(lines->begin());
+    lines->erase(lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(first + 1));
   }
   std::unique_ptr<Replay> replay(new Replay(game, std::move(*lines)));
   replay->start_ms_ = game.ui.clock().now_ms();

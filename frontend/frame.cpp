@@ -3,9 +3,11 @@
 
 #include "frontend/draw_screen.h"
 #include "frontend/frontend_keys.h"
+#include "frontend/guide_card.h"
 #include "frontend/hint.h"
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
+#include "frontend/notes.h"
 #include "frontend/painter.h"
 #include "frontend/start_choice.h"
 
@@ -16,16 +18,19 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
   DrawList list{view.output_width(), view.output_height(), {}};
   DrawCommand& clear = list.commands.emplace_back();
   clear.op = Op::Clear, clear.rect = {0, 0, list.width, list.height}, clear.colour = ui::colors::clBlack;
-  Painter painter{list, view, measure};
+  Painter painter{list, view, measure, platform.texts()};
   if (const ui::Screen* screen = platform.active()) {
     painter.client_top = screen->has_menu() ? ui::kMenuBarHeight : 0;
     draw_screen(painter, *screen, overlay);
+    draw_notes(painter, *screen);
     draw_frontend_keys(painter, *screen);
+    draw_guide_button(painter, *screen, overlay.guide_pushed);
     if (screen->has_menu()) draw_menu_bar(painter, *screen, overlay.menu_hover);
   }
   if (!overlay.hint.empty()) draw_hint(painter, overlay.hint, overlay.hint_anchor);
   if (platform.message_open()) draw_message_box(painter, platform.message_text(), overlay.ok_pushed);
   if (overlay.choice) draw_start_choice(painter, *overlay.choice);
+  if (overlay.guide) draw_guide_card(painter, platform.guide());
   if (overlay.paused) draw_pause_banner(painter);
   return list;
 }

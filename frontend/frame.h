@@ -1,4 +1,4 @@
-// One whole frame as a list of drawing commands: black bars, the showing screen, its menu bar, the hint and the message box.
+// One whole frame as a list of drawing commands: black bars, the showing screen, its menu bar, the hint, the message box, the card.
 #pragma once
 
 #include "frontend/draw_list.h"

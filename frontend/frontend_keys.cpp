@@ -25,17 +25,18 @@ void draw_pause_banner(Painter& painter) {
   painter.bevel(box, kBannerText, kBannerText, painter.line());
   const Rect title = painter.window_px((ui::kClientWidth - kBannerWidth) / 2, kBannerTop + 6, kBannerWidth, 32);
   const Rect how = painter.window_px((ui::kClientWidth - kBannerWidth) / 2, kBannerTop + 38, kBannerWidth, 20);
-  painter.text("Пауза", face, 24, kBannerText, title, Align::Centre, Align::Centre);
-  painter.text("P или Pause — продолжить", face, kChromeTextSize, kBannerText, how, Align::Centre, Align::Centre);
+  painter.text(painter.texts.tr("Пауза"), face, 24, kBannerText, title, Align::Centre, Align::Centre);
+  painter.text(painter.texts.tr("P или Pause — продолжить"), face, kChromeTextSize, kBannerText, how, Align::Centre,
+               Align::Centre);
 }
 
 void draw_frontend_keys(Painter& painter, const ui::Screen& screen) {
   if (!screen.lists_frontend_keys) return;
   painter.unclip();
-  const char* const lines[] = {"P или Pause — пауза и продолжение игры",
-                               "F11 или Alt+Enter — во весь экран и обратно"};
+  const std::string_view lines[] = {painter.texts.tr("P или Pause — пауза и продолжение игры"),
+                                     painter.texts.tr("F11 или Alt+Enter — во весь экран и обратно")};
   int top = kKeysTop;
-  for (const char* line : lines) {
+  for (std::string_view line : lines) {
     painter.text(line, kKeysFont, painter.client_px(kKeysLeft, top, kKeysWidth, kKeysLineHeight), Align::Start,
                  Align::Start);
     top += kKeysLineHeight;

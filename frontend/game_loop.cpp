@@ -83,7 +83,8 @@ void GameLoop::offer_start_choice(std::function<void(StartChoice::Pick)> chosen)
 
 void GameLoop::handle(const InputEvent& event) {
   using Type = InputEvent::Type;
-  if (choosing()) {
+  // The card, drawn over the choice, takes its key or click first.
+  if (choosing() && !guide_showing()) {
     switch (event.type) {
       case Type::KeyDown:
         if (event.repeat) return;
@@ -142,6 +143,8 @@ void GameLoop::handle(const InputEvent& event) {
       // A held key repeats by the loop's rule alone: the system's own repeat
       // would walk at the system's pace, and flicker the pause.
       if (event.repeat) return;
+      // Any key closes the card, and does nothing else.
+      if (guide_showing()) return close_guide();
       if (!event.alt && (event.key == kVkP || event.key == kVkPause)) {
         pause_ ^= kPausedByPlayer;
         return;
@@ -151,16 +154,29 @@ void GameLoop::handle(const InputEvent& event) {
       repeat_.down(event.key, clock_.now_ms());
       deliver(event);
       return;
+    case Type::PointerDown:
+      // So does any click or tap.
+      if (guide_showing()) return close_guide();
+      break;
     default:
       break;
   }
   deliver(event);
 }
 
+void GameLoop::close_guide() {
+  pause_ &= ~kReadingGuide;
+  if (on_guide_read_) on_guide_read_();
+}
+
 void GameLoop::deliver(const InputEvent& event) {
   const Action action = router_.handle(event, view_);
   if (action.fullscreen) backend_.toggle_fullscreen();
   if (action.kind == Action::Kind::None) return;
+  if (action.kind == Action::Kind::Guide) {
+    show_guide();
+    return;
+  }
   // Paused, or while a replay plays, nothing the player does reaches the
   // game but closing it.
   if (action.kind != Action::Kind::Close && (paused() || replaying())) return;
@@ -174,7 +190,8 @@ void GameLoop::present_if_changed() {
   if (size->x != view_.output_width() || size->y != view_.output_height()) view_ = Viewport(size->x, size->y);
   router_.refresh(clock_.now_ms(), view_);
   Overlay overlay = router_.overlay();
-  overlay.paused = paused();
+  overlay.paused = (pause_ & (kPausedByPlayer | kPlayerAway)) != 0;
+  overlay.guide = guide_showing();
   overlay.choice = choosing() ? &choice_ : nullptr;
   if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
   hint_logged_ = !overlay.hint.empty();

@@ -75,13 +75,23 @@ class GameLoop final : public ui::ModalHost {
   void offer_start_choice(std::function<void(StartChoice::Pick)> chosen);
   bool choosing() const { return chosen_ != nullptr; }
 
-  // By the player (P, Pause), or while the player is away (the focus
-  // elsewhere, the window minimised, the tab hidden) unless a replay is
-  // playing: a replay plays on unwatched, and pauses once it is over if the
-  // player is still away.
-  bool paused() const { return (pause_ & kPausedByPlayer) != 0 || ((pause_ & kPlayerAway) != 0 && !replaying()); }
+  // By the player (P, Pause), while the card that teaches the game shows, or
+  // while the player is away (the focus elsewhere, the window minimised, the
+  // tab hidden) unless a replay is playing: a replay plays on unwatched, and
+  // pauses once it is over if the player is still away.
+  bool paused() const {
+    return (pause_ & (kPausedByPlayer | kReadingGuide)) != 0 || ((pause_ & kPlayerAway) != 0 && !replaying());
+  }
   // A replay has lines left: the player's own input does not reach the game.
   bool replaying() const { return script_ && script_->next_at() >= 0; }
+
+  // The card that teaches the game, over whatever shows: the game waits
+  // until any key, click or tap closes it. The settings menu calls it, the
+  // help screen's button does, and an entry does at the first start.
+  void show_guide() { pause_ |= kReadingGuide; }
+  bool guide_showing() const { return (pause_ & kReadingGuide) != 0; }
+  // Told each time the player closes the card (the settings remember it).
+  void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
   // The frontend's own keys, which never reach the screens: P and Pause.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
@@ -94,13 +104,14 @@ class GameLoop final : public ui::ModalHost {
   static constexpr std::int64_t kHiddenTicksEveryMs = 1000;
 
  private:
-  enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2 };
+  enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2, kReadingGuide = 4 };
 
   void run_until(const std::function<bool()>& done);
   // Moves the game's clock up to real time (less pauses and stalls),
   // delivering the ticks and scripted input due on the way.
   void advance(const std::function<bool()>& done);
   void handle(const InputEvent& event);
+  void close_guide();
   // Routes an input event and applies what it does, unless paused or
   // replaying (closing the game always goes through).
   void deliver(const InputEvent& event);
@@ -139,6 +150,7 @@ class GameLoop final : public ui::ModalHost {
   std::string title_;
   bool hand_ = false;
   bool hint_logged_ = false;
+  std::function<void()> on_guide_read_;
 };
 
 }  // namespace frontend

@@ -1,6 +1,7 @@
 // Routing input events to the showing screen, the menu bar or the message box.
 #include "frontend/input.h"
 
+#include "frontend/guide_card.h"
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
 #include "ui/keys.h"
@@ -31,6 +32,7 @@ void apply(ui::Platform& platform, const Action& action) {
     case Action::Kind::Close:
       platform.close_window();
       break;
+    case Action::Kind::Guide:
     case Action::Kind::None:
       break;
   }
@@ -60,6 +62,8 @@ InputRouter::Target InputRouter::target_at(Point pixel, const Viewport& view) co
     return {};
   }
   const Point p = client_point(pixel, view);
+  // The frontend's button lies over the screen's own components.
+  if (s->offers_guide && guide_button().contains(p)) return {Target::Kind::GuideButton, nullptr};
   if (const ui::Component* c = s->clickable_at(p.x, p.y)) return {Target::Kind::Component, c};
   return {};
 }
@@ -97,6 +101,8 @@ Action InputRouter::release(Point pixel, const Viewport& view) {
       return {.kind = Action::Kind::Menu, .component = pressed.component};
     case Target::Kind::OkButton:
       return {.kind = Action::Kind::Ok};
+    case Target::Kind::GuideButton:
+      return {.kind = Action::Kind::Guide};
     case Target::Kind::None:
       break;
   }
@@ -144,12 +150,14 @@ void InputRouter::refresh(std::int64_t now_ms, const Viewport& view) {
   const Target under = pointer_inside_ ? target_at(pointer_, view) : Target{};
   // A hand only where a click does something: not over a backdrop.
   over_clickable_ = under.kind == Target::Kind::MenuItem || under.kind == Target::Kind::OkButton ||
+                    under.kind == Target::Kind::GuideButton ||
                     (under.kind == Target::Kind::Component && under.component->on_event);
   const bool held_here = pressed_.kind != Target::Kind::None && under == pressed_;
   overlay_.pushed = held_here && pressed_.kind == Target::Kind::Component && pressed_.component->kind == ui::Kind::Button
                         ? pressed_.component
                         : nullptr;
   overlay_.ok_pushed = held_here && pressed_.kind == Target::Kind::OkButton;
+  overlay_.guide_pushed = held_here && pressed_.kind == Target::Kind::GuideButton;
   overlay_.menu_hover = under.kind == Target::Kind::MenuItem ? under.component : nullptr;
 
   std::string hint;

@@ -42,7 +42,8 @@ struct InputEvent {
 // What an input event does to the game, once routed: the one thing that
 // reaches the model, so the loop can pause it, record it and apply it.
 struct Action {
-  enum class Kind : std::uint8_t { None, Key, Click, Menu, Ok, Close };
+  // Guide: the frontend's own button for the card that teaches the game; it never reaches the model.
+  enum class Kind : std::uint8_t { None, Key, Click, Menu, Ok, Close, Guide };
   Kind kind = Kind::None;
   int key = 0;                                // Key: the virtual-key code
   const ui::Component* component = nullptr;  // Click: the component hit; Menu: the item
@@ -78,7 +79,7 @@ class InputRouter {
  private:
   // What a press or release lands on.
   struct Target {
-    enum class Kind { None, Component, MenuItem, OkButton } kind = Kind::None;
+    enum class Kind { None, Component, MenuItem, OkButton, GuideButton } kind = Kind::None;
     const ui::Component* component = nullptr;
     friend bool operator==(const Target&, const Target&) = default;
   };

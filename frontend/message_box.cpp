@@ -51,7 +51,7 @@ void draw_message_box(Painter& painter, std::string_view text, bool ok_pushed) {
     painter.text(text, face, kChromeTextSize, ui::colors::clBlack, px(l.text), Align::Centre, Align::Centre);
   }
   painter.unclip();
-  draw_button_face(painter, px(l.ok), "OK", face, kChromeTextSize, ui::colors::clBlack, ok_pushed, true);
+  draw_button_face(painter, px(l.ok), painter.texts.tr("OK"), face, kChromeTextSize, ui::colors::clBlack, ok_pushed, true);
   painter.unclip();
 }
 

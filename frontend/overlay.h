@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card.
 #pragma once
 
 #include <string>
@@ -18,6 +18,8 @@ struct Overlay {
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
   const StartChoice* choice = nullptr;        // the start's choice, while it is offered
+  bool guide = false;                         // the card that teaches the game is open
+  bool guide_pushed = false;                  // the help screen's button for it held down
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

@@ -7,6 +7,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/text_measure.h"
 #include "frontend/viewport.h"
+#include "i18n/catalog.h"
 #include "ui/font.h"
 
 namespace frontend {
@@ -18,6 +19,7 @@ struct Painter {
   DrawList& list;
   const Viewport& view;
   TextMeasure& measure_text;
+  const i18n::Catalog& texts;  // the frontend's own texts are shown in the game's language
   int client_top = 0;  // logical height of the menu bar above the client area
   Rect bounds{};       // pixels nothing may be drawn outside of: the area being drawn
 

@@ -2,7 +2,6 @@
 #include "frontend/start_choice.h"
 
 #include "frontend/overlay.h"
-#include "frontend/save_texts.h"
 #include "frontend/widgets.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
@@ -82,11 +81,12 @@ void draw_start_choice(Painter& painter, const StartChoice& choice) {
   const Rect box = painter.window_px(kLeft, kTop, kWidth, kHeight);
   painter.fill(box, kFace);
   painter.bevel(box, kText, kText, painter.line());
-  painter.text(save_texts::kChoiceTitle, face, kTitleSize, kText, painter.window_px(kLeft, kTop + 8, kWidth, 32),
+  painter.text(painter.texts.tr("Сохранённая игра"), face, kTitleSize, kText, painter.window_px(kLeft, kTop + 8, kWidth, 32),
                Align::Centre, Align::Centre);
   for (const Pick pick : {Pick::Continue, Pick::New}) {
     const Rect b = StartChoice::button(pick);
-    const std::string_view caption = pick == Pick::Continue ? save_texts::kContinue : save_texts::kNewGame;
+    const std::string_view caption =
+        pick == Pick::Continue ? painter.texts.tr("Продолжить игру") : painter.texts.tr("Новая игра");
     painter.unclip();  // a button's face clips to its inside
     draw_button_face(painter, painter.window_px(b.x, b.y, b.w, b.h), caption, face, kButtonTextSize,
                      ui::colors::clBlack, choice.pushed() == pick, true);

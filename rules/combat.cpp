@@ -2,15 +2,15 @@
 #include "rules/combat.h"
 
 #include <string>
+#include <string_view>
 
+#include "i18n/catalog.h"
 #include "rules/world.h"
 #include "state/saturating.h"
 
 namespace rules {
 namespace {
 
-constexpr std::int32_t kDefeatPenalty = 1000;
-constexpr std::int32_t kDefeatHeal = 500;
 constexpr std::int32_t kHubReturnLeft = 360, kHubReturnTop = 240;
 
 }  // namespace

@@ -1,15 +1,20 @@
 // Contact fights: the contact test, the fight tick, the hero's defeat and an enemy's defeat.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "i18n/catalog.h"
 #include "rules/arena.h"
 #include "ui/component.h"
 
 namespace rules {
 
+// What a defeat costs: gold taken (not below none left), and hit points added as the hero is sent back.
+inline constexpr std::int32_t kDefeatPenalty = 1000;
+inline constexpr std::int32_t kDefeatHeal = 500;
 // The message the final boss's defeat shows, the game's only one.
-inline constexpr std::string_view kVictory = "you are win";
+inline constexpr std::string_view kVictory = i18n::N_("you are win");
 
 // The enemy's whole box lies inside the hero's box grown by the margins
 // (edges on the grown box count).

@@ -5,13 +5,6 @@
 #include "state/saturating.h"
 
 namespace rules {
-namespace {
-
-constexpr std::int32_t kSpellPrice = 200;
-constexpr std::int32_t kSkullHarm = 400;
-constexpr std::int32_t kOrbHarm = 500;
-
-}  // namespace
 
 void learn(World& world, std::int32_t spell) {
   if (spell < 1 || spell > kSpellCount) return;

@@ -11,6 +11,11 @@ namespace rules {
 
 struct World;
 
+// What a cast costs, and what each spell takes from the enemy it strikes.
+inline constexpr std::int32_t kSpellPrice = 200;
+inline constexpr std::int32_t kSkullHarm = 400;  // the first spell
+inline constexpr std::int32_t kOrbHarm = 500;    // the second, which also makes a sheep of the enemy
+
 // The two spell icons of a spell arena, first spell first.
 inline constexpr std::string_view kSpellIcons[] = {"Image42", "Image43"};
 inline constexpr std::int32_t kSpellCount = static_cast<std::int32_t>(std::size(kSpellIcons));

@@ -19,6 +19,31 @@ bool always_kept(const values::Value& v) {
   return p.scope == values::Scope::Game || (p.name == "Due" && v.spot().component->enabled());
 }
 
+// A caption or hint that still shows its layout's text, in whatever language the game speaks, is kept as
+// that text in the game's own language, and read back in the language of the game it goes into: a game
+// saved in English continues in Russian, and the other way round. A text a handler wrote (a number) is kept
+// as it is.
+const std::string* layout_text(const values::Value& v) {
+  const values::Property& p = v.property();
+  if (p.scope != values::Scope::Component) return nullptr;
+  if (p.name == "Caption") return &v.spot().component->layout_caption;
+  if (p.name == "Hint") return &v.spot().component->layout_hint;
+  return nullptr;
+}
+
+std::string saved_text(const values::Value& v, const ui::Platform& ui) {
+  std::string text = v.text();
+  const std::string* layout = layout_text(v);
+  if (layout && !layout->empty() && text == ui.texts().tr(*layout)) return *layout;
+  return text;
+}
+
+std::string shown_text(const values::Value& v, const ui::Platform& ui, const std::string& saved) {
+  const std::string* layout = layout_text(v);
+  if (layout && !layout->empty() && saved == *layout) return std::string(ui.texts().tr(*layout));
+  return saved;
+}
+
 struct Baseline {
   std::vector<Entry> values;  // every saved value of a fresh game, in the table's order
   std::uint32_t fingerprint = 0;
@@ -29,8 +54,8 @@ const Baseline& baseline() {
   static const Baseline made = [] {
     Baseline b;
     headless::Peer fresh;
-    values::for_each(fresh.game, [&b](const values::Value& v) {
-      if (saved(v)) b.values.push_back({v.path(), v.text()});
+    values::for_each(fresh.game, [&b, &fresh](const values::Value& v) {
+      if (saved(v)) b.values.push_back({v.path(), saved_text(v, fresh.ui)});
     });
     for (const Entry& e : b.values) {
       b.fingerprint = crc32(e.path, b.fingerprint);
@@ -60,7 +85,7 @@ Contents capture(Game& game) {
   values::for_each(game, [&](const values::Value& v) {
     if (!saved(v)) return;
     const Entry& fresh = base.values[i++];
-    std::string text = v.text();
+    std::string text = saved_text(v, game.ui);
     if (text != fresh.text || always_kept(v)) contents.values.push_back({fresh.path, std::move(text)});
   });
   return contents;
@@ -84,7 +109,7 @@ std::string restore(const Contents& contents, Game& game) {
     const Entry& e = saved_values[next];
     if (e.path != v.path()) return;
     ++next;
-    if (v.write(e.text) != values::Fault::None) fault = e.path + " cannot be " + quoted_text(e.text);
+    if (v.write(shown_text(v, game.ui, e.text)) != values::Fault::None) fault = e.path + " cannot be " + quoted_text(e.text);
   });
   if (fault.empty() && next < saved_values.size()) {
     fault = saved_values[next].path + " is no value of this game, or out of its place";

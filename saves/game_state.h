@@ -17,8 +17,10 @@ std::uint32_t screens_fingerprint();
 // Everything the game holds that a later game reads or shows: the values
 // of the table marked as saved (values/game_values.h) that differ from a
 // fresh game's, with the clock, the showing screen and every running
-// timer's next tick always. A handler must not be half way: no message box
-// may be open.
+// timer's next tick always. A caption or hint that shows its layout's text
+// is kept in the game's own language, whatever the game speaks, and read
+// back in the language of the game it goes into. A handler must not be half
+// way: no message box may be open.
 Contents capture(Game& game);
 // The bytes of a save of `game`: encode(capture(game)).
 std::string save_bytes(Game& game);

@@ -45,6 +45,7 @@ constexpr Row kLayout[] = {
     edit("Edit2", 216, 64, 121, 21).disabled(),
     button("Button2", 80, 128, 75, 25, "Обновить").on("Button2Click"),
     panel("Panel2", 479, 0, 113, 25),
+    // TRANSLATORS: "Отчистить" is the game's own spelling of "Очистить": it clears the slots.
     button("Button3", 272, 208, 75, 25, "Отчистить").on("Button3Click"),
 };
 

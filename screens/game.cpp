@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "screens/guide.h"
+
 namespace {
 
 ui::Component* panel(TFormBase& form, std::string_view name) { return &form.screen->at(name); }
@@ -20,6 +22,7 @@ Game::Game(ui::Platform& platform) : ui(platform) {
   places = {.selection = &Form2, .hub = &Form3, .characteristics = &Form4, .warriors = &Form5,
             .scorpions = &Form6, .final_boss = &Form11, .credits = &Form12, .help = &Form13};
   for (TFormBase* form : forms) form->create();
+  ui.set_guide(guide::lines());
   world.hub = Form3.screen;
   world.hub_hero = &Form3.hero();
 

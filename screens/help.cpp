@@ -14,6 +14,8 @@ constexpr Font kTextFont{.family = "Monotype Corsiva", .height = 21, .bold = tru
 
 // The texts keep their spelling and spacing as the help was written.
 constexpr Row kLayout[] = {
+    // TRANSLATORS: "для ORBO VARN'ы" bends the game's name like a Russian noun; the doubled and trailing
+    // spaces are the title's own, and a translation keeps them.
     label("Label1", 72, 16, 490, 40, "ORBO HELP  для  ORBO VARN'ы  ").in(kTitleFont).see_through(),
     label("Label2", 32, 64, 138, 42, "ЗАДАЧА:").in(kHeadingFont).see_through(),
     label("Label3", 32, 112, 917, 25,
@@ -21,6 +23,8 @@ constexpr Row kLayout[] = {
         .in(kTextFont)
         .see_through(),
     label("Label4", 32, 176, 135, 42, "Решение:").in(kHeadingFont).see_through(),
+    // TRANSLATORS: this line and the next two keep the help's own slips (a space before a comma, "так-же",
+    // "пркдмет", "преобрести"); a translation says what they mean, in good language.
     label("Label5", 40, 224, 955, 25,
           "Покупайте предметы для увеличения силы атаки и скорости ,а так-же бутыльки для пополнения здоровья")
         .in(kTextFont)
@@ -34,6 +38,7 @@ constexpr Row kLayout[] = {
           "затем нажмите \"характеристики\" и на панель в которой вы хотите разместить предмет")
         .in(kTextFont)
         .see_through(),
+    // TRANSLATORS: one sentence with the two spell icons in it: this, an icon, "или", an icon, the next text.
     label("Label8", 32, 328, 429, 25, "Чтобы использовать магию щёлкните назначке").in(kTextFont).see_through(),
     label("Label9", 552, 328, 32, 25, "или").in(kTextFont).see_through(),
     label("Label10", 664, 328, 244, 25, "а потом кликните на врага").in(kTextFont).see_through(),
@@ -43,7 +48,8 @@ constexpr Row kLayout[] = {
 };
 
 constexpr Binding<TForm13> kHandlers[] = {{"Button1Click", &TForm13::Button1Click}};
-constexpr ScreenDesign kScreen{.name = "Form13", .color = colors::clBtnFace, .lists_frontend_keys = true};
+constexpr ScreenDesign kScreen{
+    .name = "Form13", .color = colors::clBtnFace, .lists_frontend_keys = true, .offers_guide = true};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace

@@ -14,6 +14,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
   emscripten chromium
   python3-fonttools woff2 webp brotli   # the web site: cut fonts, WebP pictures, compressed copies
+  gettext                               # the catalogues: xgettext, msgmerge, msgfmt
   # The sounds: tools/render-sounds.py renders them and tests/sounds checks them (building the game needs none of these).
   abcmidi fluidsynth fluid-soundfont-gm vorbis-tools opus-tools mkvtoolnix flac sox libsdl2-mixer-2.0-0
   clang-14 libclang-rt-14-dev

@@ -41,6 +41,7 @@ A run in the window takes two to four minutes; a headless one a few seconds.
 import os
 import select
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -251,6 +252,7 @@ class Window:
         self.record = record
         self.game = None
         self.xvfb = None
+        self.config = None
         self.window = None
         self.saves = None
         self.started = time.monotonic()
@@ -270,10 +272,18 @@ class Window:
         os.environ["DISPLAY"] = f":{number}"
         self.wait_for(20, lambda: subprocess.run(["xdpyinfo"], capture_output=True).returncode == 0,
                       "Xvfb did not answer")
-        # A save folder of its own: the player's saved game is neither offered nor written over.
+        # The game's own language, whose screens the plan reads, and settings of its own that have the card
+        # that teaches the game read: the player's own are never touched.
+        self.config = tempfile.mkdtemp()
+        os.makedirs(os.path.join(self.config, "orbovarn"))
+        with open(os.path.join(self.config, "orbovarn", "settings"), "w") as settings:
+            settings.write("guide-read=yes\n")
+        env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+        env.update(LANG="C.UTF-8", XDG_CONFIG_HOME=self.config)
+        # A save folder of its own too: the player's saved game is neither offered nor written over.
         self.saves = tempfile.TemporaryDirectory()
-        self.game = subprocess.Popen([game, "--new", "--record", self.record],
-                                     env=dict(os.environ, XDG_DATA_HOME=self.saves.name))
+        env.update(XDG_DATA_HOME=self.saves.name)
+        self.game = subprocess.Popen([game, "--new", "--record", self.record], env=env)
 
         def splash():
             if self.game.poll() is not None:
@@ -288,6 +298,8 @@ class Window:
             if proc and proc.poll() is None:
                 proc.kill()
                 proc.wait()
+        if self.config:
+            shutil.rmtree(self.config, ignore_errors=True)
 
     @staticmethod
     def wait_for(seconds, test, failure):

@@ -32,6 +32,7 @@ TYPES = {
     ".svg": "image/svg+xml",
     ".txt": "text/plain; charset=utf-8",
     ".rec": "text/plain; charset=utf-8",
+    ".po": "text/plain; charset=utf-8",
 }
 HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z0-9]+$")
 

@@ -4,8 +4,10 @@
     web-site.py --repo REPO --module DIR --fonts DIR --cache DIR --out DIR
 
 Takes the module (DIR/orbovarn.js and orbovarn.wasm, built by emscripten), the cut fonts
-(tools/web-fonts.py), the catalogue's pictures and their sharper versions, the game's icon and the
-page's own files (frontend/web/site/), and writes into --out (emptied first):
+(tools/web-fonts.py), the catalogue's pictures and their sharper versions, the game's icon, the
+catalogues of its texts (po/*.po: the page fetches the one of its language, and carries its own few
+texts in every language) and the page's own files (frontend/web/site/), and writes into --out
+(emptied first):
   index.html, sw.js      the page and its service worker, under fixed names (served "no-cache")
   *.webmanifest          what a browser needs to install the page as an app
   NAME.HASH.EXT          every other file, its name carrying a hash of its content, so a host may
@@ -19,6 +21,7 @@ two thirds of the bytes. --cache keeps those conversions between builds.
 import argparse
 import gzip
 import hashlib
+import html
 import json
 import pathlib
 import re
@@ -28,12 +31,25 @@ import subprocess
 import sys
 import zlib
 
-DESCRIPTION = ("orbovarn — небольшая приключенческая игра в браузере: выберите героя, купите оружие у торговцев, "
-               "пройдите арены двух путей и победите демона.")
+import po_reader
+
+def N_(text):
+    """A text of the page's for the catalogues (tools/po-extract.py finds it)."""
+    return text
+
+
+DESCRIPTION = N_("orbovarn — небольшая приключенческая игра в браузере: выберите героя, купите оружие у торговцев, "
+                 "пройдите арены двух путей и победите демона.")
+# Said where JavaScript is off, so in every language there is a catalogue of, the game's own first.
+NO_SCRIPT = N_("Для игры нужен JavaScript: включите его в настройках браузера и обновите страницу.")
+# The files whose texts the page shows itself: in every language, inside the page.
+PAGE_SOURCES = ("frontend/web/", "tools/web-site.py")
 # What the first frame (the splash) draws, fetched by the loader beside the module: its picture and the
 # font of its texts. Everything else is fetched when a frame first needs it.
 FIRST_PICTURES = ("splash",)
 FIRST_FONTS = ("LiberationSans-Regular",)
+# The font of the card that teaches the game, over the first frame of a new player's first start.
+GUIDE_FONTS = ("DejaVuSans",)
 COMPRESSED_KINDS = {".png", ".jpg", ".webp", ".woff2"}
 
 
@@ -151,6 +167,18 @@ def main():
         sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
                                        webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
                        for s in (2, 3)]
+    # Each language's catalogue as a file of its own; the page's own texts from each.
+    catalogues, page_texts, no_script = {}, {}, []
+    for language, path in po_reader.catalogue_files(args.repo / "po").items():
+        catalogues[language] = site.put_hashed("texts/", language, ".po", path.read_bytes())
+        entries = po_reader.entries(path.read_text(encoding="utf-8"))
+        page_texts[language] = {e.id: e.strings[0] for e in entries
+                                if e.id and e.translated() and e.strings[0] != e.id
+                                and any(p.startswith(PAGE_SOURCES) for p in e.places)}
+        sentence = page_texts[language].get(NO_SCRIPT, NO_SCRIPT)
+        if all(sentence != s for _, s in no_script):
+            no_script.append((language, sentence))
+    no_script.sort(key=lambda pair: pair[0] != "ru")
     icons = {size: site.put_hashed("icons/", f"orbovarn-{size}", ".png",
                                    (args.repo / f"assets/icon/orbovarn-{size}.png").read_bytes())
              for size in (32, 128, 256)}
@@ -178,10 +206,13 @@ def main():
         "wasm": wasm,
         "script": [script, site.sizes[script]],
         "first": [[url, site.sizes[url]] for url in first],
+        "guide": [[fonts[f], site.sizes[fonts[f]]] for f in GUIDE_FONTS],
         "fonts": fonts,
         "pictures": pictures,
         "keys": keys,
         "sharp": sharp,
+        "catalogues": catalogues,
+        "texts": page_texts,
     }
     values = {
         "SITE": json.dumps(page_data, separators=(",", ":")),
@@ -193,6 +224,9 @@ def main():
                               + [f'<link rel="preload" href="{url}" as="fetch" crossorigin>' for url in first]),
         "LOADER": (own / "loader.js").read_text(),
         "CONTROLS": (own / "controls.js").read_text(),
+        "TEXTS": (own / "texts.js").read_text(),
+        "NO_SCRIPT": "".join(f'<p class="failure" lang="{lang.replace("_", "-")}">{html.escape(sentence)}</p>'
+                             for lang, sentence in no_script),
         "ICON_32": icons[32],
         "ICON_128": icons[128],
         "ICON_256": icons[256],
@@ -200,7 +234,7 @@ def main():
     site.put("index.html", fill((own / "index.html").read_text(), values).encode())
     # Every screen plays offline with the page, the module, the fonts and the pictures' own files.
     core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
-        + sorted(set(icons.values()))
+        + sorted(set(icons.values())) + sorted(catalogues.values())
     version = digest((args.out / "index.html").read_bytes())  # it names every other file by its hash
     worker = fill((own / "service_worker.js").read_text(), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
     site.put("sw.js", worker.encode())

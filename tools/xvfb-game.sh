@@ -1,10 +1,13 @@
 # Playing the real game on a virtual X display; sourced by the smoke test and tools/screenshots.sh.
 #
-#   xvfb_start WIDTH HEIGHT    starts Xvfb on a display it finds free and exports DISPLAY
+#   xvfb_start WIDTH HEIGHT    starts Xvfb on a display it finds free and exports DISPLAY, and
+#                              XDG_CONFIG_HOME as a folder of its own whose settings say the
+#                              card that teaches the game was read
+#   first_start                makes the next start a first one: no settings, so the card shows
 #   game_start GAME            starts the game and waits for its window to show a screen (the splash,
-#                              or a game continued); each start has a save
-#                              folder of its own (XDG_DATA_HOME), empty, unless keep_saves=1 is set, when
-#                              the game keeps the XDG_DATA_HOME it is given, as a player's does
+#                              or a game continued); each start has a save folder of its own
+#                              (XDG_DATA_HOME), empty, unless keep_saves=1 is set, when the game
+#                              keeps the XDG_DATA_HOME it is given, as a player's does
 #   game_to_hub ON_SCREEN      clicks from the splash through the hero selection to the
 #                              hub, running "ON_SCREEN splash|selection|hub" on each
 #   game_tour ON_SCREEN        from the hub (a human hero just chosen): the menu's three
@@ -26,6 +29,7 @@ game_pid=""
 xvfb_pid=""
 game_window=""
 game_status=""
+game_config=""
 keep_saves=""
 harness_saves=""
 
@@ -57,6 +61,18 @@ xvfb_start() {
   export DISPLAY=":$(head -n 1 "$number_file")"
   rm -f "$number_file"
   wait_for 20 xdpyinfo || fail "Xvfb did not answer on $DISPLAY"
+  # The game's own language, whose menu bar the walks below click, unless a test asks for another.
+  unset LC_ALL LC_MESSAGES LANGUAGE
+  export LANG=C.UTF-8
+  # The player's own settings are never touched, and a test plays past the card unless it asks for it.
+  game_config=$(mktemp -d)
+  export XDG_CONFIG_HOME="$game_config"
+  mkdir -p "$game_config/orbovarn"
+  printf 'guide-read=yes\n' >"$game_config/orbovarn/settings"
+}
+
+first_start() {
+  rm -rf "${game_config:?}/orbovarn"
 }
 
 game_start() {
@@ -197,7 +213,7 @@ xvfb_stop() {
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
   fi
-  game_pid="" xvfb_pid=""
+  if [ -n "$game_config" ]; then rm -rf "$game_config"; fi
   if [ -n "$harness_saves" ]; then rm -rf "$harness_saves"; fi
-  harness_saves=""
+  game_pid="" xvfb_pid="" game_config="" harness_saves=""
 }

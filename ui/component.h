@@ -43,6 +43,9 @@ class Component {
   bool stretch = false;
   std::string hint;
   bool show_hint = false;
+  // The texts the layout gave, in the game's own language: the caption and
+  // the hint show their translations (ui::Platform::set_texts).
+  std::string layout_caption, layout_hint;
 
   bool checked = false;  // radio button
 

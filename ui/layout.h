@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "i18n/catalog.h"
 #include "ui/color.h"
 #include "ui/component.h"
 #include "ui/font.h"
@@ -101,6 +102,21 @@ constexpr Row menu_item(std::string_view name, std::string_view caption, std::st
   return r;
 }
 
+// A line the frontend shows outside the layouts, in the game's language: a
+// text (only `text.one`), or a counted text with its count.
+struct NoteLine {
+  i18n::CountedText text;
+  std::int32_t count = 0;
+  bool counted() const { return !text.many.empty(); }
+};
+
+// A few such lines over a screen, in a box of the client area (a class's
+// values beside its picture); they are no component and take no input.
+struct Note {
+  std::int32_t left = 0, top = 0, width = 0, height = 0;
+  std::span<const NoteLine> lines;
+};
+
 // What a screen is apart from its components.
 struct ScreenDesign {
   std::string_view name{};
@@ -113,6 +129,10 @@ struct ScreenDesign {
   // The frontend lists its own keys (pause, full screen) beside this
   // screen's texts.
   bool lists_frontend_keys = false;
+  // Lines the frontend shows over the screen, and whether it offers the card
+  // that teaches the game there.
+  std::span<const Note> notes{};
+  bool offers_guide = false;
 };
 
 }  // namespace ui

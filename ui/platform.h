@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/catalog.h"
 #include "ui/clock.h"
 #include "ui/layout.h"
 #include "ui/picture.h"
@@ -75,12 +76,32 @@ class Platform {
   // The hint shown where the pointer rests, or an empty text.
   std::string hint_at(std::int32_t x, std::int32_t y) const;
 
-  // A modal message with an OK button; returns once it is dismissed.
+  // A modal message with an OK button, shown translated; returns once it is dismissed.
   void message(std::string text);
   bool message_open() const { return message_open_; }
   const std::string& message_text() const { return message_text_; }
   void dismiss_message() { message_open_ = false; }
   void set_modal_host(ModalHost* host) { modal_host_ = host; }
+
+  // The language of every text the screens show: each caption and hint
+  // that still shows its layout's text, and the open message, turn into
+  // their translations in `texts`, which must outlive its use here. A text a
+  // handler wrote (a number) stays as it is.
+  void set_texts(const i18n::Catalog& texts);
+  const i18n::Catalog& texts() const { return *texts_; }
+  // The catalogues the game can speak, which must outlive their use here;
+  // none until an entry gives them.
+  void set_catalogues(i18n::Catalogues* all) { catalogues_ = all; }
+  // Speaks `language` (its code, "en"): the texts of its catalogue, or for the
+  // game's own language its own texts. False, with `error` saying why (not
+  // naming the language, which may be anything), and the texts as they
+  // were, for a language there is no catalogue of or one that cannot be read.
+  bool set_language(std::string_view language, std::string& error);
+
+  // The card that teaches the game, line by line (screens/guide.h); the
+  // frontend shows it at the first start and on request.
+  void set_guide(std::span<const NoteLine> lines) { guide_ = lines; }
+  std::span<const NoteLine> guide() const { return guide_; }
 
   // The window's close control: the game ends, whichever screen shows.
   void close_window() { quit_ = true; }
@@ -98,7 +119,10 @@ class Platform {
   Screen* active_ = nullptr;
   ModalHost* modal_host_ = nullptr;
   bool message_open_ = false;
-  std::string message_text_;
+  std::string message_source_, message_text_;
+  const i18n::Catalog* texts_;
+  i18n::Catalogues* catalogues_ = nullptr;
+  std::span<const NoteLine> guide_;
   bool quit_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ui/color.h"
 #include "ui/component.h"
 #include "ui/font.h"
+#include "ui/layout.h"
 
 namespace ui {
 
@@ -40,6 +42,8 @@ class Screen {
   // From the screen's design (ui::ScreenDesign).
   std::string default_button;
   bool lists_frontend_keys = false;
+  std::span<const Note> notes;  // static data of the screen's design
+  bool offers_guide = false;
 
   // Adds a component at the end of the creation order (and, for pictures and
   // labels, at the top of the drawing order).

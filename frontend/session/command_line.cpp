@@ -24,6 +24,8 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view file) { o.record = file; }},
     {"--replay", "FILE", "a file", "play a record in the window, then leave the game to the player", 1,
      [](Options& o, std::string_view file) { o.replay = file; }},
+    {"--lang", "CODE", "a language's code", "show the texts in that language (ru, en), whatever the locale says", 0,
+     [](Options& o, std::string_view code) { o.preferences.language = code; }},
     {"--continue", "", "", "go on with the saved game without asking", 2,
      [](Options& o, std::string_view) { o.preferences.start = Preferences::Start::Continue; }},
     {"--new", "", "", "start a new game; the saved one is kept until this one is first saved", 2,

@@ -1,15 +1,19 @@
-// Reading and writing the record files around a session, each failure said in one line.
+// Reading and writing the settings and the record files around a session, each failure said in one line.
 #include "frontend/session/file_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
 
 #include "frontend/session/session.h"
+#include "i18n/language.h"
 #include "saves/file_store.h"
+#include "settings/settings_file.h"
 
 namespace session {
 namespace {
@@ -21,15 +25,49 @@ bool read_file(const std::string& path, std::string& text) {
   return !in.bad();
 }
 
+bool speaks(const i18n::Catalogues& catalogues, std::string_view language) {
+  const std::vector<std::string>& all = catalogues.languages();
+  return language == i18n::kSourceLanguage || std::find(all.begin(), all.end(), language) != all.end();
+}
+
 }  // namespace
 
-int run_with_files(const Options& options, const OpenBackend& open) {
+int run_with_files(const Options& options, i18n::Catalogues catalogues, const OpenBackend& open) {
+  Preferences preferences = options.preferences;
+  if (!preferences.language.empty() && !speaks(catalogues, preferences.language)) {
+    std::string known(i18n::kSourceLanguage);
+    for (const std::string& l : catalogues.languages()) {
+      if (l != i18n::kSourceLanguage) known += ", " + l;
+    }
+    std::fprintf(stderr, "orbovarn: --lang %.20s: the game speaks %s (see orbovarn --help)\n",
+                 preferences.language.c_str(), known.c_str());
+    return 2;
+  }
+  std::string warning;
+  settings::SettingsFile settings = settings::SettingsFile::open(warning);
+  if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
+  if (preferences.language.empty()) {
+    const std::string kept = settings.settings().language();
+    preferences.language = !kept.empty() && speaks(catalogues, kept)
+                               ? kept
+                               : i18n::language_from_environment(
+                                     [](const char* name) -> const char* { return std::getenv(name); },
+                                     catalogues.languages());
+  }
+
   std::string record_text;
   if (!options.replay.empty() && !read_file(options.replay, record_text)) {
     std::fprintf(stderr, "orbovarn: %s cannot be read: %s\n", options.replay.c_str(), std::strerror(errno));
     return 1;
   }
-  Session session(options.preferences);
+  Session session(preferences, std::move(catalogues));
+  session.teach(!settings.settings().guide_read(), [&settings] {
+    if (settings.settings().guide_read()) return;
+    settings::Settings read = settings.settings();
+    read.set_guide_read(true);
+    std::string error;
+    if (!settings.change(read, error)) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+  });
   if (!options.replay.empty()) {
     std::string error;
     if (!session.replay(record_text, error)) {

@@ -1,4 +1,4 @@
-// The desktop's run: a record read from a file and one written to a file, around a backend opened once the game is ready.
+// The desktop's run: the settings file, a record read from a file and one written to a file, around a backend opened once the game is ready.
 #pragma once
 
 #include <functional>
@@ -6,6 +6,7 @@
 
 #include "frontend/backend.h"
 #include "frontend/session/options.h"
+#include "i18n/catalog.h"
 
 namespace session {
 
@@ -13,11 +14,15 @@ namespace session {
 // with `error`, when it cannot be opened.
 using OpenBackend = std::function<frontend::Backend*(std::string& error)>;
 
-// Plays the game as `options` ask: the replay's file read and checked, the
-// record's file opened, each before the backend is opened, and the game
-// played there until it ends. Returns the exit status: 1, after one line on
-// standard error, where a file cannot be read or written, the backend
+// Plays the game as `options` ask: the settings read from the player's
+// settings file, the replay's file read and checked, the record's file
+// opened, each before the backend is opened, and the game played there
+// until it ends. The texts are in the language of --lang, else the one the
+// settings keep, else the environment's, among `catalogues`; the card that
+// teaches the game shows until the settings say it was read. Returns the
+// exit status: 2 for a language there is no catalogue of; 1, after one line
+// on standard error, where a file cannot be read or written, the backend
 // cannot be opened, or the replay went another way than its record.
-int run_with_files(const Options& options, const OpenBackend& open);
+int run_with_files(const Options& options, i18n::Catalogues catalogues, const OpenBackend& open);
 
 }  // namespace session

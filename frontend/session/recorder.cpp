@@ -12,6 +12,8 @@ void Recorder::input(std::int64_t game_ms, const frontend::Action& action) {
     // Either may end the game.
     case Kind::Ok: return writer_.input(game_ms, commands::kOkLine, true);
     case Kind::Close: return writer_.input(game_ms, commands::kCloseLine, true);
+    // The frontend's own button for the card: nothing reached the game.
+    case Kind::Guide:
     case Kind::None: return;
   }
 }

@@ -8,7 +8,8 @@
 
 namespace session {
 
-// What the player is told about keeping the game, besides a line for the log.
+// What the player is told about keeping the game, besides a line for the log
+// (the page's sentences, in saves_library.js, follow this order).
 enum class SaveNews {
   SetAsideBackupOffered,  // a bad save was set aside; the one before it is offered
   SetAsideNewGame,        // a bad save was set aside; a new game starts

@@ -1,6 +1,9 @@
 // Putting the game, the loop, the recorder and the replay together.
 #include "frontend/session/session.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "assets/catalog.h"
 #include "frontend/game_loop.h"
 #include "rules/combat.h"
@@ -39,7 +42,15 @@ std::unique_ptr<SaveWriter> writer_for(const Saving& saving) {
 
 }  // namespace
 
-Session::Session(const Preferences& preferences) : preferences_(preferences), platform_(clock_, assets::find) {}
+Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
+    : preferences_(preferences), catalogues_(std::move(catalogues)), platform_(clock_, assets::find) {
+  platform_.set_catalogues(&catalogues_);
+  std::string error;
+  if (!preferences_.language.empty() && !platform_.set_language(preferences_.language, error)) {
+    std::fprintf(stderr, "orbovarn: the texts of \"%.20s\": %s; the game speaks its own language\n",
+                 preferences_.language.c_str(), error.c_str());
+  }
+}
 
 Session::~Session() = default;
 
@@ -58,6 +69,11 @@ void Session::record(std::ostream& out, bool check_every_input) {
   recorder_ = std::make_unique<Recorder>(out, game_, check_every_input);
 }
 
+void Session::teach(bool first_start, std::function<void()> read) {
+  first_start_ = first_start;
+  guide_read_ = std::move(read);
+}
+
 void Session::keep_saves(Saving saving) { saving_ = std::move(saving); }
 
 void Session::continue_from(const saves::Contents& saved) {
@@ -74,6 +90,9 @@ bool Session::play(frontend::Backend& backend) {
   frontend::GameLoop loop(backend, platform_, clock_);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
+  // A replay is watched, not played: the card waits for a start of the player's own.
+  if (first_start_ && !replay_input_) loop.show_guide();
+  loop.set_on_guide_read(guide_read_);
 
   if (saving_.store && !replay_) {
     std::vector<std::string> lines;

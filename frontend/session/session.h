@@ -1,6 +1,7 @@
-// One run of the game on any frontend: the game on its own clock, the loop around the frontend's backend, a record written as it is played, a record replayed.
+// One run of the game on any frontend: the game on its own clock in its language, the loop around the frontend's backend, the card for a new player, a record written as it is played, a record replayed.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "frontend/session/options.h"
 #include "frontend/session/recorder.h"
 #include "frontend/session/replay_input.h"
+#include "i18n/catalog.h"
 #include "frontend/session/save_writer.h"
 #include "saves/store.h"
 #include "screens/game.h"
@@ -34,8 +36,11 @@ struct Saving {
 
 class Session {
  public:
-  // The thirteen screens made, the splash showing, the clock at 0.
-  explicit Session(const Preferences& preferences = {});
+  // The thirteen screens made, the splash showing, the clock at 0, the texts
+  // in the language the preferences name (the game's own if they name none)
+  // among `catalogues`, where a record's `lang` line finds its language too.
+  explicit Session(const Preferences& preferences = {},
+                   i18n::Catalogues catalogues = i18n::Catalogues({}, nullptr));
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session();
@@ -49,6 +54,12 @@ class Session {
   // Writes a record of the game into `out` as it is played; with
   // `check_every_input`, the whole state before every input too.
   void record(std::ostream& out, bool check_every_input = false);
+
+  // A new player's first start: play begins with the card that teaches the
+  // game (unless a replay plays). `read` is told whenever the player closes
+  // the card, to remember it.
+  void teach(bool first_start, std::function<void()> read);
+
 
   // Keeps the game in `saving.store`: at start a saved game there is
   // offered over the title screen (or taken up, or set aside, as the
@@ -84,6 +95,9 @@ class Session {
   // Reads `saved` into the fresh game, and begins the record with it.
   void continue_from(const saves::Contents& saved);
   Preferences preferences_;
+  i18n::Catalogues catalogues_;
+  bool first_start_ = false;
+  std::function<void()> guide_read_;
   ui::VirtualClock clock_;  // the game's time, which the loop moves
   ui::Platform platform_;
   Game game_{platform_};

@@ -19,8 +19,8 @@ void web_storage_remove(const char* key);
 namespace web {
 namespace {
 
-constexpr const char* kSave = "orbovarn.save";
-constexpr const char* kBackup = "orbovarn.save.bak";
+constexpr const char* kSave = "orbovarn-save";
+constexpr const char* kBackup = "orbovarn-save.bak";
 
 const char* key_of(saves::Store::Which which) { return which == saves::Store::Which::Save ? kSave : kBackup; }
 

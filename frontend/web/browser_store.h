@@ -5,8 +5,8 @@
 
 namespace web {
 
-// "orbovarn.save", its backup "orbovarn.save.bak", and bad ones set aside as
-// "orbovarn.save.bad-TIMESTAMP" beside them.
+// "orbovarn-save", its backup "orbovarn-save.bak", and bad ones set aside as
+// "orbovarn-save.bad-TIMESTAMP" beside them.
 class BrowserStore final : public saves::Store {
  public:
   std::string where(Which which) const override;

@@ -473,7 +473,7 @@ mergeInto(LibraryManager.library, {
         });
         document.body.appendChild(link);
       }
-      link.textContent = ended ? 'Игра окончена: скачать запись' : 'Скачать запись игры';
+      link.textContent = ended ? Texts.tr('Игра окончена: скачать запись') : Texts.tr('Скачать запись игры');
       link.style.cssText = 'position:fixed;top:4px;right:8px;z-index:2;color:#ffa;font:' +
                            (ended ? '20px' : '12px') + ' sans-serif';
     },
@@ -658,6 +658,70 @@ mergeInto(LibraryManager.library, {
   // The record to replay, as a new C string the caller frees, or 0: the file
   // at ?replay=URL, or one dropped on the page (kept for the reload it makes).
   web_replay_text__deps: ['$Page'],
+  // The page's language (texts.js chose it), and every language the site has a catalogue of, one a line.
+  web_language: function() {
+    var size = lengthBytesUTF8(Texts.language) + 1;
+    var p = _malloc(size);
+    stringToUTF8(Texts.language, p, size);
+    return p;
+  },
+  web_languages: function() {
+    var names = Object.keys(Module.site.catalogues).join('\n');
+    var size = lengthBytesUTF8(names) + 1;
+    var p = _malloc(size);
+    stringToUTF8(names, p, size);
+    return p;
+  },
+  // The catalogue of a language as text (the loader fetched the page's own already), or null when it cannot
+  // be had; the game then speaks its own language, and the console says why.
+  web_catalogue_text: function(language) {
+    var code = UTF8ToString(language);
+    return Asyncify.handleSleep(function(wakeUp) {
+      var url = Module.site.catalogues[code];
+      if (!url) return wakeUp(0);
+      Module.fetched(url).then(function(blob) { return blob.text(); }).then(function(text) {
+        var size = lengthBytesUTF8(text) + 1;
+        var p = _malloc(size);
+        stringToUTF8(text, p, size);
+        wakeUp(p);
+      }, function(e) {
+        console.warn('orbovarn: the texts of ' + code + ' cannot be loaded: ' + e);
+        wakeUp(0);
+      });
+    });
+  },
+  // The player's settings, kept by the browser as the desktop keeps its settings file.
+  web_settings_text: function() {
+    var text = '';
+    try {
+      text = localStorage.getItem('orbovarn-settings') || '';
+    } catch (e) {
+      console.warn('orbovarn: the settings cannot be read: ' + e);
+    }
+    var size = lengthBytesUTF8(text) + 1;
+    var p = _malloc(size);
+    stringToUTF8(text, p, size);
+    return p;
+  },
+  // Settings that are no settings are kept under a key of their own, never lost.
+  web_set_settings_aside: function() {
+    try {
+      var bad = localStorage.getItem('orbovarn-settings');
+      localStorage.setItem('orbovarn-settings.bad-' + new Date().toISOString().replace(/[-:.]/g, ''), bad);
+      localStorage.removeItem('orbovarn-settings');
+    } catch (e) {
+      console.warn('orbovarn: the settings cannot be set aside: ' + e);
+    }
+  },
+  web_save_settings: function(text, length) {
+    try {
+      localStorage.setItem('orbovarn-settings', UTF8ToString(text, length));
+      return 1;
+    } catch (e) {
+      console.warn('orbovarn: the settings cannot be kept: ' + e);
+      return 0;
+    }
+  },
   web_replay_text: function() {
     return Asyncify.handleSleep(function(wakeUp) {
       var give = function(text) {
@@ -678,7 +742,7 @@ mergeInto(LibraryManager.library, {
         if (!r.ok) throw new Error('HTTP ' + r.status);
         return r.text();
       }).then(give, function(e) {
-        Page.say('Запись не загружена: ' + url + ' (' + e.message + ')');
+        Page.say(Texts.tr('Запись не загружена:') + ' ' + url + ' (' + e.message + ')');
         give(null);
       });
     });
@@ -686,7 +750,7 @@ mergeInto(LibraryManager.library, {
 
   web_replay_failed__deps: ['$Page'],
   web_replay_failed: function(text, length) {
-    Page.say('Запись не воспроизводится: ' + UTF8ToString(text, length));
+    Page.say(Texts.tr('Запись не воспроизводится:') + ' ' + UTF8ToString(text, length));
   },
 
   // The record's last line has run: the game is the player's from here.

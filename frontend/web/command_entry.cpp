@@ -8,6 +8,7 @@
 
 #include "frontend/frame.h"
 #include "frontend/viewport.h"
+#include "frontend/web/page_texts.h"
 #include "commands/interpreter.h"
 
 extern "C" {
@@ -43,10 +44,14 @@ int run_commands(Page& page) {
     std::free(line);
     return text;
   };
-  commands::Interpreter interpreter(answers, std::cerr, [&](std::string& line) {
-    line = next_line();
-    return true;
-  });
+  // As the simulator: the game's own language until a `lang` line, the site's catalogues for it.
+  commands::Interpreter interpreter(
+      answers, std::cerr,
+      [&](std::string& line) {
+        line = next_line();
+        return true;
+      },
+      site_catalogues());
   running = &interpreter;
   while (!interpreter.finished()) interpreter.execute(next_line());
   report(page, interpreter.game().ui, answers);  // the last line's, after the game ended

@@ -5,13 +5,23 @@ mergeInto(LibraryManager.library, {
   $Saves: {
     persistAsked: false,
 
+    // The sentence for each kind of news of session::SaveNews, in its order; none for the rest.
+    sentences: [
+      function() { return Texts.tr('Сохранённая игра повреждена: она отложена в сторону, и предложена игра, сохранённая перед ней.'); },
+      function() { return Texts.tr('Сохранённая игра повреждена: она отложена в сторону, и начата новая игра.'); },
+      function() { return Texts.tr('Сохранённая игра повреждена, и её не удалось отложить: чтобы не стереть её, эта игра не сохраняется.'); },
+      null,
+      function() { return Texts.tr('Игру не удаётся сохранить в этом браузере: в его хранилище нет места или оно закрыто для страницы.'); },
+      null,
+    ],
+
     // The game as it stands, saved now (kept in the storage), then handed over as a file.
     saveToFile: function() {
       Module['_web_save_now']();
       var text = null;
-      try { text = localStorage.getItem('orbovarn.save'); } catch (e) { /* said by the game already */ }
+      try { text = localStorage.getItem('orbovarn-save'); } catch (e) { /* said by the game already */ }
       if (text === null) {
-        Page.say('Сохранять пока нечего: игра ещё не начата.');
+        Page.say(Texts.tr('Сохранять пока нечего: игра ещё не начата.'));
         return null;
       }
       return new Blob([text], {type: 'application/octet-stream'});
@@ -30,7 +40,7 @@ mergeInto(LibraryManager.library, {
         if (why) {
           console.error('orbovarn: ' + file.name + ' ' + UTF8ToString(why));
           _free(why);
-          Page.say(UTF8ToString(Module['_web_file_not_a_save']()));
+          Page.say(Texts.tr('Этот файл не сохранённая игра orbovarn, или он повреждён.'));
           return;
         }
         var address = new URL(location.href);
@@ -50,7 +60,7 @@ mergeInto(LibraryManager.library, {
       var save = document.createElement('a');
       save.id = 'orbovarn-save-to-file';
       save.href = '#';
-      save.textContent = 'Сохранить игру в файл';
+      save.textContent = Texts.tr('Сохранить игру в файл');
       save.style.color = '#ffa';
       save.addEventListener('click', function(e) {
         var blob = Saves.saveToFile();
@@ -70,7 +80,7 @@ mergeInto(LibraryManager.library, {
       var load = document.createElement('a');
       load.id = 'orbovarn-load-from-file';
       load.href = '#';
-      load.textContent = 'Загрузить игру из файла';
+      load.textContent = Texts.tr('Загрузить игру из файла');
       load.style.cssText = 'color:#ffa;margin-left:12px';
       load.addEventListener('click', function(e) {
         e.preventDefault();
@@ -119,10 +129,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // What the game tells the player of its saves: the line on the console, the sentence (if any) on the page.
-  web_saves_tell__deps: ['$Page'],
-  web_saves_tell: function(line, length, sentence, sentenceLength) {
+  web_saves_tell__deps: ['$Page', '$Saves'],
+  web_saves_tell: function(line, length, news) {
     console.error('orbovarn: ' + UTF8ToString(line, length));
-    if (sentenceLength) Page.say(UTF8ToString(sentence, sentenceLength));
+    var sentence = Saves.sentences[news];
+    if (sentence) Page.say(sentence());
   },
 
   web_storage_get: function(key, failed) {

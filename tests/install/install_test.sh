@@ -55,8 +55,14 @@ desktop-file-validate "${entries[0]}" || fail "the menu entry is not valid"
 # Any warning fails the validation; notes are printed for the record.
 appstreamcli validate --no-net "$metainfo" || fail "the AppStream metadata is not valid"
 appstreamcli validate-tree --no-net "$stage" || fail "the installed tree does not validate"
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man6/orbovarn.6.gz" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
+for page in "$share"/man/man6/orbovarn.6.gz "$share"/man/*/man6/orbovarn.6.gz; do
+  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$man_warnings" ] || fail "the manual page $page has warnings: $man_warnings"
+done
+# Each catalogue's translations: the Russian manual page, the menu entry's and the metadata's Russian names.
+[ -e "$share/man/ru/man6/orbovarn.6.gz" ] || fail "no Russian manual page"
+grep -qx 'Name\[ru\]=Орбоварн' "${entries[0]}" || fail "the menu entry has no Russian name"
+grep -qF '<summary xml:lang="ru">' "$metainfo" || fail "the metadata has no Russian summary"
 
 # 2. The Debian package
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null)

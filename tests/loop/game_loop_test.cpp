@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/game_loop.h"
+#include "frontend/guide_card.h"
 #include "frontend/key_repeat.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
@@ -234,6 +235,57 @@ TEST(GameLoop, AwayAndBackDoNotUndoThePlayersOwnPause) {
   s.loop.run();
   EXPECT_EQ(s.clock.now_ms(), 100);
   EXPECT_TRUE(s.loop.paused());
+}
+
+// Whether a frame shows the card that teaches the game (its title, in the game's own language).
+bool shows_card(const frontend::DrawList& frame) {
+  return std::any_of(frame.commands.begin(), frame.commands.end(),
+                     [](const frontend::DrawCommand& d) { return d.text == "Как играть"; });
+}
+
+TEST(GameLoop, TheCardHoldsTheGameUntilAnyKeyOrClickClosesItAndNothingElse) {
+  const ui::NoteLine lines[] = {{{"Героем ходят стрелками на клавиатуре.", {}, {}}}};
+  for (const bool by_key : {true, false}) {
+    Stage s;
+    s.platform.set_guide(lines);
+    int read = 0;
+    s.loop.set_on_guide_read([&read] { ++read; });
+    s.loop.show_guide();
+    if (by_key) {
+      s.backend.key_at(5000, kVkRight);
+    } else {
+      s.backend.click_at(5000, {20, 20});
+    }
+    s.backend.key_at(5100, kVkRight);
+    s.backend.close_at(5200);
+    s.loop.run();
+    // Five seconds on the card played nothing; the input that closed it reached nothing.
+    EXPECT_EQ(s.clock.now_ms(), 200);
+    EXPECT_EQ(s.count("A"), 20);
+    EXPECT_EQ(s.count("key39"), 1) << "only the key after the card reached the screen";
+    EXPECT_NE(std::find(s.log.begin(), s.log.end(), "key39@100"), s.log.end());
+    EXPECT_EQ(read, 1);
+    ASSERT_FALSE(s.backend.presents.empty());
+    EXPECT_TRUE(shows_card(s.backend.presents.front().frame));
+    EXPECT_FALSE(shows_card(s.backend.presents.back().frame));
+    // No pause banner over it: the card is not a pause of the player's.
+    const auto& first = s.backend.presents.front().frame.commands;
+    EXPECT_TRUE(std::none_of(first.begin(), first.end(), [](const frontend::DrawCommand& c) { return c.text == "Пауза"; }));
+  }
+}
+
+TEST(GameLoop, AScreenThatOffersTheCardShowsItFromItsOwnButton) {
+  Stage s;
+  const ui::Row rows[] = {ui::label("Label1", 10, 10, 200, 20, "help")};
+  ui::Screen& help = s.platform.create_screen({.name = "Help", .offers_guide = true}, rows);
+  s.platform.switch_screen(*s.shown, help);
+  const frontend::Rect button = frontend::guide_button();
+  s.backend.click_at(100, {button.x + button.w / 2, button.y + button.h / 2});
+  s.backend.close_at(400);
+  s.loop.run();
+  EXPECT_TRUE(s.loop.guide_showing());
+  EXPECT_TRUE(shows_card(s.backend.presents.back().frame));
+  EXPECT_EQ(s.clock.now_ms(), 100) << "the game waits while the card shows";
 }
 
 TEST(HeldKeys, ADirectionStepsAtOnceThenAfterTheDelayThenSteadilyUntilLetGo) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "commands/interpreter.h"
 #include "headless/peer.h"
+#include "i18n/builtin.h"
 #include "saves/crc32.h"
 #include "saves/file_store.h"
 #include "saves/game_state.h"
@@ -40,6 +42,27 @@ std::string played_save() {
   EXPECT_EQ(err.str(), "");
   return saves::save_bytes(sim.game());
 }
+
+// A simulator fed lines, those a message box asks for among them, with the game's own catalogues.
+struct Fed {
+  std::ostringstream out, err;
+  std::deque<std::string> lines;
+  commands::Interpreter interpreter{out, err,
+                                    [this](std::string& line) {
+                                      if (lines.empty()) return false;
+                                      line = lines.front();
+                                      lines.pop_front();
+                                      return true;
+                                    },
+                                    i18n::builtin_catalogues()};
+  void run() {
+    while (!lines.empty() && !interpreter.finished()) {
+      const std::string line = lines.front();
+      lines.pop_front();
+      interpreter.execute(line);
+    }
+  }
+};
 
 // Everything a game holds, as text.
 std::string state_of(Game& game) {
@@ -174,6 +197,33 @@ TEST(GameState, NothingIsSavedOrLoadedWhileAMessageBoxWaitsInsideItsHandler) {
   // Once it is closed, both work again.
   sim.execute("load " + file);
   EXPECT_NE(&sim.game(), &before);
+  std::filesystem::remove(file);
+}
+
+TEST(GameState, TextsAreSavedInTheGamesOwnLanguageAndContinueInTheLanguageOfTheGameThatReadsThem) {
+  const auto played = [](std::string_view language) {
+    auto sim = std::make_unique<Fed>();
+    sim->lines = {"lang " + std::string(language), "click Button1", "click RadioButton1", "click Button1",
+                  "click Image7", "wait 100"};
+    sim->run();
+    return sim;
+  };
+  const auto english = played("en"), russian = played("ru");
+  ASSERT_EQ(english->err.str(), "");
+  // The same game in either language is the same save, captions and hints in the game's own words.
+  const std::string save = saves::save_bytes(english->interpreter.game());
+  EXPECT_EQ(save, saves::save_bytes(russian->interpreter.game()));
+  // Read back in the other language, every caption and hint shows that language's text.
+  const std::string file = "/tmp/orbovarn-lang-" + std::to_string(::getpid()) + ".save";
+  std::ofstream(file, std::ios::binary) << save;
+  for (const auto* from : {&english, &russian}) {
+    const auto* other = from == &english ? &russian : &english;
+    Fed reader;
+    reader.lines = {std::string("lang ") + (from == &english ? "ru" : "en"), "load " + file};
+    reader.run();
+    ASSERT_EQ(reader.err.str(), "");
+    EXPECT_EQ(state_of(reader.interpreter.game()), state_of((*other)->interpreter.game()));
+  }
   std::filesystem::remove(file);
 }
 

@@ -38,6 +38,7 @@ TEST(CommandLine, ABadOneStartsNothingAndSaysWhyInOneLine) {
       {{"--replay", ""}, "orbovarn: --replay needs a file (see orbovarn --help)\n"},
       {{"--record", "a.rec", "--replay", "b.rec"}, "orbovarn: --record and --replay cannot be used together\n"},
       {{"--new", "--continue"}, "orbovarn: --continue and --new cannot be used together\n"},
+      {{"--lang"}, "orbovarn: --lang needs a language's code (see orbovarn --help)\n"},
       {{"--bogus", "--help"}, "orbovarn: unknown option \"--bogus\" (see orbovarn --help)\n"},
       {{long_word.c_str()}, "orbovarn: unknown option \"" + long_word.substr(0, 80) + "\" (see orbovarn --help)\n"},
   };
@@ -54,9 +55,10 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
     const Read r = read({"--record", "a.rec", help, "--bogus"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "usage: orbovarn [--record FILE | --replay FILE] [--continue | --new]\n"
+              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--continue | --new]\n"
               "  --record FILE   write the game as it is played to FILE, as simulator commands that replay it\n"
               "  --replay FILE   play a record in the window, then leave the game to the player\n"
+              "  --lang CODE     show the texts in that language (ru, en), whatever the locale says\n"
               "  --continue      go on with the saved game without asking\n"
               "  --new           start a new game; the saved one is kept until this one is first saved\n");
     EXPECT_EQ(r.err, "");
@@ -79,6 +81,10 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   EXPECT_EQ(read({}).options.preferences.start, Start::Ask);
   EXPECT_EQ(read({"--continue"}).options.preferences.start, Start::Continue);
   EXPECT_EQ(read({"--record", "a.rec", "--new"}).options.preferences.start, Start::New);
+  r = read({"--lang", "en", "--record", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_EQ(r.options.preferences.language, "en");
+  EXPECT_EQ(r.options.record, "a.rec");
 }
 
 }  // namespace

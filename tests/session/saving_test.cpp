@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commands/interpreter.h"
-#include "frontend/save_texts.h"
 #include "frontend/session/background_writer.h"
 #include "frontend/session/session.h"
 #include "saves/game_state.h"
@@ -21,6 +20,8 @@
 namespace {
 
 using loop_test::FakeBackend;
+// The choice's buttons, in the game's own language.
+constexpr std::string_view kContinue = "Продолжить игру", kNewGame = "Новая игра";
 using session::SaveNews;
 namespace keys = ui::keys;
 
@@ -177,9 +178,9 @@ TEST(Saving, AGameClosedAndStartedAgainIsOfferedOverTheTitleScreenAndGoesOnAsItW
   second.play(b);
   ASSERT_FALSE(b.presents.empty());
   const frontend::DrawList& first_frame = b.presents.front().frame;
-  EXPECT_TRUE(shows_text(first_frame, frontend::save_texts::kContinue));
-  EXPECT_TRUE(shows_text(first_frame, frontend::save_texts::kNewGame));
-  EXPECT_FALSE(shows_text(b.presents.back().frame, frontend::save_texts::kContinue));
+  EXPECT_TRUE(shows_text(first_frame, kContinue));
+  EXPECT_TRUE(shows_text(first_frame, kNewGame));
+  EXPECT_FALSE(shows_text(b.presents.back().frame, kContinue));
   EXPECT_TRUE(second.continued());
   // The game closed, loaded in the simulator and played on for as long: the continued game.
   std::ostringstream out, err;
@@ -308,7 +309,7 @@ TEST(Saving, ABadSaveIsToldAndSetAsideAndANewGameStarts) {
   EXPECT_EQ(told.lines[0].first, SaveNews::SetAsideNewGame);
   EXPECT_NE(told.lines[0].second.find("cut short"), std::string::npos) << told.lines[0].second;
   EXPECT_FALSE(s.continued());
-  EXPECT_FALSE(shows_text(b.presents.front().frame, frontend::save_texts::kContinue)) << "nothing to offer";
+  EXPECT_FALSE(shows_text(b.presents.front().frame, kContinue)) << "nothing to offer";
 }
 
 TEST(Saving, TheDesktopsWriterWritesTheNewestSaveOnItsThreadAndTheClearingAfterIt) {

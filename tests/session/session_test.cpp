@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/session/session.h"
+#include "i18n/builtin.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
 #include "values/game_values.h"
@@ -105,6 +106,56 @@ TEST(Session, ARecordThatCannotBePlayedIsRefusedBeforeTheGameStarts) {
     EXPECT_FALSE(s.replay(c.record, error)) << c.record;
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(Session, AGameInAnotherLanguageIsRecordedInItAndReplaysInIt) {
+  std::ostringstream record;
+  session::Session played({.language = "en"}, i18n::builtin_catalogues());
+  EXPECT_EQ(played.game().Form1.screen->at("Button1").caption, "continue");
+  FakeBackend b;
+  play_a_short_game(b, played.game());
+  played.record(record);
+  played.play(b);
+  const std::string text = record.str();
+  ASSERT_NE(text.find("\nlang en\nwait "), std::string::npos) << text.substr(0, 300);
+  EXPECT_LT(text.find("lang en"), text.find("key "));
+
+  session::Session replayed({}, i18n::builtin_catalogues());
+  std::string error;
+  ASSERT_TRUE(replayed.replay(text, error)) << error;
+  FakeBackend quiet;
+  replayed.play(quiet);
+  EXPECT_TRUE(replayed.replay_faults().empty()) << replayed.replay_faults().front();
+  EXPECT_EQ(replayed.game().ui.texts().language(), "en");
+  EXPECT_EQ(saved(replayed.game()), saved(played.game()));
+}
+
+TEST(Session, TheCardShowsAtAFirstStartAndNotWhileAReplayPlays) {
+  session::Session first;
+  int read = 0;
+  first.teach(true, [&read] { ++read; });
+  FakeBackend b;
+  b.key_at(300, ui::keys::kEnter);  // closes the card, and presses nothing
+  b.key_at(600, ui::keys::kEnter);  // the splash's button
+  b.close_at(900);
+  first.play(b);
+  EXPECT_EQ(read, 1);
+  EXPECT_TRUE(first.game().Form2.screen->visible) << "one Enter reached the splash";
+
+  std::ostringstream record;
+  session::Session played;
+  FakeBackend p;
+  play_a_short_game(p, played.game());
+  played.record(record);
+  played.play(p);
+  session::Session replayed;
+  replayed.teach(true, [] {});
+  std::string error;
+  ASSERT_TRUE(replayed.replay(record.str(), error)) << error;
+  FakeBackend quiet;
+  replayed.play(quiet);
+  EXPECT_TRUE(replayed.replay_faults().empty()) << replayed.replay_faults().front();
+  EXPECT_EQ(saved(replayed.game()), saved(played.game()));
 }
 
 }  // namespace

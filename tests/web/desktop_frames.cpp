@@ -14,6 +14,7 @@
 #include "frontend/frame.h"
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/sharp_pictures.h"
+#include "i18n/builtin.h"
 #include "tests/sdl/offscreen.h"
 #include "commands/interpreter.h"
 
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     return false;
   };
   std::ostringstream answers;
-  commands::Interpreter interpreter(answers, std::cerr, next_line);
+  commands::Interpreter interpreter(answers, std::cerr, next_line, i18n::builtin_catalogues());
   running = &interpreter;
   std::string line;
   while (!interpreter.finished() && next_line(line)) interpreter.execute(line);

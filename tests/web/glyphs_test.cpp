@@ -1,5 +1,6 @@
 // The page's fonts are cut down to the characters of the game's texts: every text the simulator scripts make
-// the game show (captions, hints, menus, panels' numbers, message boxes) must find its glyphs there.
+// the game show (captions, hints, menus, panels' numbers, message boxes, the frontend's card and notes), in
+// each built-in language, must find its glyphs there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "frontend/frame.h"
 #include "frontend/text_measure.h"
 #include "commands/interpreter.h"
+#include "i18n/builtin.h"
 
 namespace {
 
@@ -48,14 +50,18 @@ void collect(const ui::Platform& platform, std::set<std::string>& texts) {
     }
   }
   RoughMeasure measure;
-  const frontend::DrawList list = frontend::build_frame(platform, {}, frontend::Viewport(1024, 744), measure);
-  for (const frontend::DrawCommand& c : list.commands) {
-    if (c.op == frontend::Op::Text) texts.insert(std::string(c.text));
+  frontend::Overlay over;
+  over.guide = over.paused = true;
+  for (const frontend::Overlay& overlay : {frontend::Overlay{}, over}) {
+    const frontend::DrawList list = frontend::build_frame(platform, overlay, frontend::Viewport(1024, 744), measure);
+    for (const frontend::DrawCommand& c : list.commands) {
+      if (c.op == frontend::Op::Text) texts.insert(std::string(c.text));
+    }
   }
 }
 
-// Plays a simulator script, gathering the texts shown after every line.
-void play(const std::filesystem::path& file, std::set<std::string>& texts) {
+// Plays a simulator script in a language, gathering the texts shown after every line.
+void play(const std::filesystem::path& file, const i18n::Catalog& language, std::set<std::string>& texts) {
   std::ifstream script(file);
   commands::Interpreter* running = nullptr;
   const auto next_line = [&](std::string& line) {
@@ -65,6 +71,7 @@ void play(const std::filesystem::path& file, std::set<std::string>& texts) {
   std::ostringstream out, err;
   commands::Interpreter interpreter(out, err, next_line);
   running = &interpreter;
+  interpreter.game().ui.set_texts(language);
   std::string line;
   while (!interpreter.finished() && next_line(line)) interpreter.execute(line);
 }
@@ -79,15 +86,22 @@ TEST(Glyphs, EveryTextTheScriptsShowHasItsGlyphsInTheCutFonts) {
 
   std::set<std::string> texts;
   int scripts = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(ORBOVARN_SIM_SCRIPTS)) {
-    if (entry.path().extension() != ".sim") continue;
-    play(entry.path(), texts);
-    ++scripts;
+  i18n::Catalogues catalogues = i18n::builtin_catalogues();
+  for (const std::string& code : catalogues.languages()) {
+    std::string error;
+    const i18n::Catalog& language = catalogues.get(code, error);
+    ASSERT_EQ(error, "");
+    for (const auto& entry : std::filesystem::directory_iterator(ORBOVARN_SIM_SCRIPTS)) {
+      if (entry.path().extension() != ".sim") continue;
+      play(entry.path(), language, texts);
+      ++scripts;
+    }
   }
-  // The scripts reach every screen: many texts, Cyrillic ones among them.
-  EXPECT_GE(scripts, 5);
-  EXPECT_GE(texts.size(), 80u);
+  // The scripts reach every screen in each language: many texts, Cyrillic and English ones among them.
+  EXPECT_GE(scripts, 10);
+  EXPECT_GE(texts.size(), 160u);
   EXPECT_TRUE(texts.contains("продолжить"));
+  EXPECT_TRUE(texts.contains("continue"));
 
   std::map<char32_t, std::string> lacking;
   for (const std::string& text : texts) {

@@ -28,15 +28,16 @@ export async function serve(site) {
   return {url, close, put: (name, text) => fs.writeFileSync(path.join(added, name), text)};
 }
 
-// Chromium with nothing of its own running in the background, in a fresh profile.
-export async function launch() {
+// Chromium with nothing of its own running in the background, in a fresh profile, its reader asking for
+// `language` (the game's own unless a test asks for another).
+export async function launch({language = 'ru'} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
+           '--disable-component-update', '--disable-sync', `--accept-lang=${language}`],
   });
   const close = async () => {
     await browser.close();
@@ -45,20 +46,34 @@ export async function launch() {
   return {browser, close};
 }
 
+// Makes the game in `page` start as if its card had been read once (unless its settings say otherwise):
+// tests that play take the game from its first screen, not from the card that teaches it.
+export async function cardRead(page) {
+  await page.evaluateOnNewDocument(() => {
+    try {
+      if (localStorage.getItem('orbovarn-settings') === null) localStorage.setItem('orbovarn-settings', 'guide-read=yes\n');
+    } catch {
+      // a document with no storage of its own (about:blank)
+    }
+  });
+}
+
 // Every document the tab loads starts with no saved game, so one left by another tab of the browser is not
 // offered (tests/web/saves.mjs keeps them).
 export async function withoutSaves(page) {
   await page.evaluateOnNewDocument(() => {
     try {
-      for (const key of Object.keys(localStorage)) if (key.startsWith('orbovarn.save')) localStorage.removeItem(key);
+      for (const key of Object.keys(localStorage)) if (key.startsWith('orbovarn-save')) localStorage.removeItem(key);
     } catch { /* no storage: nothing saved */ }
   });
 }
 
 // A tab of `width` x `height` CSS pixels; every console error and page error
-// lands in `errors`. With `keepSaves` it sees the saved games the browser holds.
-export async function open(browser, url, width, height, scale = 1, {keepSaves = false} = {}) {
+// lands in `errors`. With `firstStart`, the game starts as for a new player, its card shown; with
+// `keepSaves` it sees the saved games the browser holds.
+export async function open(browser, url, width, height, scale = 1, {firstStart = false, keepSaves = false} = {}) {
   const page = await browser.newPage();
+  if (!firstStart) await cardRead(page);
   if (!keepSaves) await withoutSaves(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });

@@ -1,5 +1,5 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
-// screen, the loop's keys, cursor and pause, a recorded game replayed in the simulator and on the page, the sharper
+// screen, the loop's keys, cursor and pause, English and Russian browsers and the card, a recorded game replayed in the simulator and on the page, the sharper
 // pictures, the frames against the desktop's, and a whole game through the page's command entry.
 //   node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]
 import fs from 'node:fs';
@@ -8,6 +8,7 @@ import {fileURLToPath} from 'node:url';
 import {expectTitle, launch, open, serve} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
+import {checkLanguages} from './languages.mjs';
 import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
 import {checkRecord} from './record.mjs';
@@ -99,6 +100,8 @@ try {
   await checkLoop(browser, server.url, check);
   await checkHeldKeys(browser, server.url, check);
 
+  await checkLanguages(server.url, check, shotsDir);
+
   await checkRecord(browser, server, sim, check, shotsDir);
   await checkSaves(browser, server, sim, check, shotsDir);
 
@@ -111,6 +114,19 @@ try {
     for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
     check(Object.keys(shares).length === frameScript.filter((l) => l.startsWith('shot ')).length, 'a frame is missing');
     check(errors.length === 0, `the command entry logged errors: ${errors.join(' | ')}`);
+  }
+
+  // The frames in English, the notes beside the classes and the help screen's own button among them,
+  // against the desktop's in English.
+  {
+    const script = ['lang en', 'shot splash_en', 'click Button1', 'shot selection_en', 'click RadioButton2',
+                    'click Button1', 'menu N1', 'shot characteristics_en', 'click Button1', 'menu Help1', 'shot help_en',
+                    'get Form13.Label8.Caption'];
+    const {answers, shares, errors} = await playBoth(browser, server.url, desktopTool, script, shotsDir);
+    check(answers === 'To use magic, click the icon\n', `the page's commands answered ${JSON.stringify(answers)} in English`);
+    for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
+    check(Object.keys(shares).length === 4, 'an English frame is missing');
+    check(errors.length === 0, `the English frames logged errors: ${errors.join(' | ')}`);
   }
 
   // A whole game to the victory's message box, answers and all, and the box's frame.

@@ -11,7 +11,7 @@ import {openPhone, tap} from './phone.mjs';
 import {colourAt, toPixel} from './tour.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-// The sentences of frontend/save_texts.h the page shows.
+// The sentences the page shows (saves_library.js), in the game's own language, which the test's browser asks for.
 const kBadSaveNewGame = 'Сохранённая игра повреждена: она отложена в сторону, и начата новая игра.';
 const kCannotSave = 'Игру не удаётся сохранить в этом браузере: в его хранилище нет места или оно закрыто для страницы.';
 const kFileNotASave = 'Этот файл не сохранённая игра orbovarn, или он повреждён.';
@@ -97,7 +97,7 @@ export async function checkSaves(browser, server, simulator, check, shotsDir) {
 
     // Reloaded (the tab's hiding and going save it), the choice shows; Continue, by a click, gives the game back.
     await page.reload({waitUntil: 'load'});
-    const reloaded = await page.evaluate(() => localStorage.getItem('orbovarn.save'));
+    const reloaded = await page.evaluate(() => localStorage.getItem('orbovarn-save'));
     check(reloaded && reloaded.includes('\nShowing Form3\n'), 'the reload left no save of the hub');
     await page.waitForFunction(() => document.getElementById('loading').hidden, {timeout: 30000});
     await pause(300);
@@ -125,7 +125,7 @@ export async function checkSaves(browser, server, simulator, check, shotsDir) {
     await page.waitForFunction(() => document.title === 'Form4', {timeout: 30000}).catch(() => {});
     check(await page.title() === 'Form4', `a desktop save loaded from a file shows ${await page.title()}, not Form4`);
     check(!(await choiceShown(page)), 'a save loaded from a file is asked about again');
-    const backup = await page.evaluate(() => localStorage.getItem('orbovarn.save.bak'));
+    const backup = await page.evaluate(() => localStorage.getItem('orbovarn-save.bak'));
     check(backup && backup.includes('\nShowing Form3\n'), 'the page\'s own game is not kept as the backup');
     const fromDesktop = fs.readFileSync(desk, 'utf8');
     const taken = await saveToFile(page, dir);
@@ -148,14 +148,14 @@ export async function checkSaves(browser, server, simulator, check, shotsDir) {
     const cut = 'orbovarn saved game\nformat 1\ncut off';
     await page.goto(`${server.url}?commands`, {waitUntil: 'load'});
     await page.evaluate((text) => {
-      localStorage.removeItem('orbovarn.save.bak');
-      localStorage.setItem('orbovarn.save', text);
+      localStorage.removeItem('orbovarn-save.bak');
+      localStorage.setItem('orbovarn-save', text);
     }, cut);
     await page.goto(server.url, {waitUntil: 'load'});
     await expectTitle(page, 'Form1');
     await page.waitForFunction(() => document.getElementById('orbovarn-note'), {timeout: 10000}).catch(() => {});
     check(await note(page) === kBadSaveNewGame, `for a bad save the page says "${await note(page)}"`);
-    const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('orbovarn.save.bad-'))
+    const kept = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('orbovarn-save.bad-'))
       .map((k) => localStorage.getItem(k)));
     check(kept.length === 1 && kept[0] === cut, 'the bad save is not kept aside whole');
     check(!(await choiceShown(page)), 'a bad save is offered');
@@ -189,7 +189,7 @@ export async function checkSaves(browser, server, simulator, check, shotsDir) {
 
     // On a phone the choice is taken by a tap.
     await page.goto(`${server.url}?commands`, {waitUntil: 'load'});
-    await page.evaluate((text) => localStorage.setItem('orbovarn.save', text), fromDesktop);
+    await page.evaluate((text) => localStorage.setItem('orbovarn-save', text), fromDesktop);
     const phone = await openPhone(browser, server.url, {keepSaves: true});
     try {
       await pause(300);

@@ -210,10 +210,11 @@ async function checkNoWorker(browser, url) {
 }
 
 // A cold load: the loading screen paints at once; the first frame waits for nothing but the loader's own
-// list (the module, the fonts, the splash's picture) and takes no more bytes than the budget.
+// list (the module, the fonts, the splash's picture, the card's font for a new player, the catalogue of the
+// browser's language) and takes no more bytes than the budget.
 async function checkColdLoads(browser, url) {
-  const listed = new Set(JSON.parse(fs.readFileSync(path.join(site, 'index.html'), 'utf8')
-    .match(/var SITE = (\{.*\});/)[1]).first.map((f) => '/' + f[0]));
+  const data = JSON.parse(fs.readFileSync(path.join(site, 'index.html'), 'utf8').match(/var SITE = (\{.*\});/)[1]);
+  const listed = new Set(data.first.concat(data.guide).map((f) => '/' + f[0]).concat(['/' + data.catalogues.ru]));
   const local = await coldLoad(browser, url);
   // The browser fetches the page's icon by itself.
   const extra = local.files.filter((f) => f.url !== '/' && !f.url.endsWith('.js') && !f.url.startsWith('/icons/') &&

@@ -4,7 +4,15 @@
   'use strict';
   var received = 0;
   var total = SITE.script[1];
-  SITE.first.forEach(function(f) { total += f[1]; });
+  // A new player's first frame shows the card that teaches the game, in a font of its own.
+  var guideRead = false;
+  try {
+    guideRead = /^guide-read=yes$/m.test(localStorage.getItem('orbovarn-settings') || '');
+  } catch (e) {
+    // no storage: the card shows
+  }
+  var first = SITE.first.concat(guideRead ? [] : SITE.guide);
+  first.forEach(function(f) { total += f[1]; });
   var failed = false;
   // The files fetched are kept for offline play from this list (below): room for every file of the site.
   if (window.performance && performance.setResourceTimingBufferSize) performance.setResourceTimingBufferSize(1000);
@@ -16,7 +24,7 @@
     shown = false;
     document.getElementById('progress').value = Math.min(1, received / total);
     document.getElementById('received').textContent =
-        'Загружено ' + kilobytes(received) + ' из ' + kilobytes(total) + ' КБ';
+        Texts.tr('Загружено %1 из %2 КБ').replace('%1', kilobytes(received)).replace('%2', kilobytes(total));
   };
   var progress = function(bytes) {
     received += bytes;
@@ -33,11 +41,11 @@
     document.getElementById('failure').hidden = false;
     document.getElementById('loading').hidden = true;
   };
-  var kNoConnection = 'Игру не удалось загрузить: проверьте подключение к интернету и обновите страницу.';
+  var kNoConnection = Texts.tr('Игру не удалось загрузить: проверьте подключение к интернету и обновите страницу.');
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    fail('Этот браузер не умеет запускать WebAssembly, без которого игра не работает: откройте её в свежей версии ' +
-         'Chrome, Firefox, Safari или Edge.', 'no WebAssembly');
+    fail(Texts.tr('Этот браузер не умеет запускать WebAssembly, без которого игра не работает: откройте её в ' +
+                  'свежей версии Chrome, Firefox, Safari или Edge.'), 'no WebAssembly');
     return;
   }
 
@@ -80,11 +88,14 @@
   // for these: they are small beside the module.) One that failed is asked for again when the page
   // takes it: it was only asked early; until then its failure is nobody's to report.
   var ahead = {};
-  SITE.first.forEach(function(f) {
+  first.forEach(function(f) {
     if (f[0] === SITE.wasm) return;
     ahead[f[0]] = blob(f[0]).then(counts);
     ahead[f[0]].catch(function() {});
   });
+  // The catalogue of the page's language, which the game reads as it starts.
+  ahead[Texts.catalogue] = blob(Texts.catalogue);
+  ahead[Texts.catalogue].catch(function() {});
   var module = fetch(SITE.wasm).then(counted);
 
   // Files named for keeping offline (Module.keep), and the service worker once it looks after the page.

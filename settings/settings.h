@@ -1,0 +1,40 @@
+// The player's settings as a settings file holds them: "key=value" lines, each setting once, comments kept out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace settings {
+
+class Settings {
+ public:
+  // Every setting at its default.
+  Settings() = default;
+  // The settings a file's text holds; none, with `error` naming the line and
+  // why, for a text that is no settings file. A setting this game does not
+  // know (a newer game's) is kept as it is.
+  static std::optional<Settings> parse(std::string_view text, std::string& error);
+  // The text of a settings file that parses back to these settings.
+  std::string text() const;
+
+  // Whether the player has closed the card that teaches the game.
+  bool guide_read() const;
+  void set_guide_read(bool read);
+  // The language the player chose for the game's texts; empty for the environment's.
+  std::string language() const;
+  void set_language(std::string_view code);
+
+  // Any setting by its key; none when it is not set.
+  std::optional<std::string> get(std::string_view key) const;
+  void set(std::string_view key, std::string_view value);
+
+  friend bool operator==(const Settings&, const Settings&) = default;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> values_;  // in the order written
+};
+
+}  // namespace settings
