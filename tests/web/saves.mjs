@@ -162,7 +162,8 @@ export async function checkSaves(browser, server, simulator, check, shotsDir) {
 
     // A full storage: one sentence however often the game tries, and it plays on.
     await page.evaluate(() => {
-      localStorage.clear();
+      // The settings stay (the card read): only the saves go, and the room they had.
+      for (const key of Object.keys(localStorage)) if (key.startsWith('orbovarn-save')) localStorage.removeItem(key);
       let i = 0;
       for (let size = 1 << 20; size >= 1; size >>= 2) {
         const chunk = 'x'.repeat(size);
@@ -185,7 +186,9 @@ export async function checkSaves(browser, server, simulator, check, shotsDir) {
     check(await note(page) === kCannotSave, `with a full storage the page says "${await note(page)}"`);
     check(logged.filter((l) => l.includes('the game cannot be saved')).length === 1,
           'a full storage was told more than once');
-    await page.evaluate(() => localStorage.clear());
+    await page.evaluate(() => {
+      for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
+    });
 
     // On a phone the choice is taken by a tap.
     await page.goto(`${server.url}?commands`, {waitUntil: 'load'});
@@ -202,7 +205,9 @@ export async function checkSaves(browser, server, simulator, check, shotsDir) {
     }
     console.log('saves: a bad save, a file that is no save and a full storage each said in one sentence; ' +
                 'a tap takes the choice on a phone');
-    await page.evaluate(() => localStorage.clear());
+    await page.evaluate(() => {
+      for (const key of Object.keys(localStorage)) if (key.startsWith('orbovarn-save')) localStorage.removeItem(key);
+    });
     check(errors.filter((e) => !e.startsWith('orbovarn:')).length === 0, `the page logged errors: ${errors.join(' | ')}`);
   } finally {
     await page.close();
