@@ -26,7 +26,7 @@ char* web_replay_text();     // the record at ?replay=URL or one dropped on the 
 void web_replay_failed(const char* text, int length);
 void web_replay_ended();
 void web_ended();
-// The saved game's side of the page (frontend/web/saves_library.js).
+// The saved game's side of the page (frontend/web/script/saves.js).
 void web_saves_start();
 int web_start_wanted();  // 0: ask when a save is there, 1: ?continue, 2: ?new
 void web_saves_played();
@@ -43,7 +43,7 @@ session::Session* kept = nullptr;     // the game being played and saved, until 
 std::string handed;                   // the last text handed to the page
 web::BrowserStore browser_store;
 
-// The line goes to the console; the page says in one sentence what it is about (saves_library.js).
+// The line goes to the console; the page says in one sentence what it is about (frontend/web/script/saves.js).
 void tell(session::SaveNews news, const std::string& line) {
   web_saves_tell(line.data(), static_cast<int>(line.size()), static_cast<int>(news));
 }

@@ -12,6 +12,7 @@ packages=(
   openbox   # a window manager, for full screen as one grants it
   libxtst-dev python3
   dpkg-dev lintian desktop-file-utils appstream hicolor-icon-theme man-db librsvg2-bin
+  time curl   # memory figures of tests (GNU time -v), downloads from the page's server
   emscripten chromium
   python3-fonttools woff2 webp brotli   # the web site: cut fonts, WebP pictures, compressed copies
   gettext                               # the catalogues: xgettext, msgmerge, msgfmt

@@ -8,7 +8,8 @@ tests put records there) are served beside the site's, as they are and asked for
 A file whose name carries a hash of its content may be kept for a year without asking again; the
 page and its service worker are asked for every time ("no-cache", answered with 304 while
 unchanged). The .br or .gz copy beside a file is sent, with its Content-Encoding, to a browser that
-accepts it. Only the loopback address is served.
+accepts it. A file is sent as it is read, a part at a time, so memory stays small however large the
+file and however many download it at once. Only the loopback address is served.
 """
 import email.utils
 import http.server
@@ -35,6 +36,7 @@ TYPES = {
     ".po": "text/plain; charset=utf-8",
 }
 HASHED = re.compile(r"\.[0-9a-f]{12}\.[a-z0-9]+$")
+PART = 256 << 10
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -72,21 +74,38 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Cache-Control", "no-cache")
             self.end_headers()
             return
-        data = sent.read_bytes()
-        self.send_response(200)
-        self.send_header("Content-Type", TYPES.get(path.suffix, "application/octet-stream"))
-        self.send_header("Content-Length", str(len(data)))
-        if encoding:
-            self.send_header("Content-Encoding", encoding)
-        self.send_header("Vary", "Accept-Encoding")
-        if HASHED.search(path.name):
-            self.send_header("Cache-Control", "public, max-age=31536000, immutable")
-        else:
-            self.send_header("Cache-Control", "no-cache")
-            self.send_header("Last-Modified", modified)
-        self.end_headers()
-        if body:
-            self.wfile.write(data)
+        try:
+            data = sent.open("rb")
+        except OSError:
+            self.send_error(404)
+            return
+        # Sent as it is read, a part at a time: parallel downloads of a large file hold a part each.
+        with data:
+            size = os.fstat(data.fileno()).st_size
+            self.send_response(200)
+            self.send_header("Content-Type", TYPES.get(path.suffix, "application/octet-stream"))
+            self.send_header("Content-Length", str(size))
+            if encoding:
+                self.send_header("Content-Encoding", encoding)
+            self.send_header("Vary", "Accept-Encoding")
+            if HASHED.search(path.name):
+                self.send_header("Cache-Control", "public, max-age=31536000, immutable")
+            else:
+                self.send_header("Cache-Control", "no-cache")
+                self.send_header("Last-Modified", modified)
+            self.end_headers()
+            if body:
+                self.copy(data, size)
+
+    def copy(self, data, size):
+        """Sends the `size` bytes promised; a file cut short meanwhile ends the connection, not the server."""
+        while size > 0:
+            part = data.read(min(PART, size))
+            if not part:
+                self.close_connection = True
+                return
+            self.wfile.write(part)
+            size -= len(part)
 
     def do_GET(self):
         self.send(True)

@@ -13,6 +13,8 @@ texts in every language) and the page's own files (frontend/web/site/), and writ
   NAME.HASH.EXT          every other file, its name carrying a hash of its content, so a host may
                          let browsers keep it for ever; the page names them all
   FILE.br, FILE.gz       beside each file of a kind that compresses (not PNG, JPEG, WebP, WOFF2)
+The page's own scripts (the texts, the loader, the controls, the service worker) are sent without their lines of
+comments only.
 The bitmaps are stored as PNG with their key colour already clear (the page then never reads pixels
 back to key them) and the key colour named in the page, which fills it in where a bitmap is drawn
 without its see-through. The sharper versions are stored as lossless WebP: the same pixels as their PNG files, in about
@@ -133,6 +135,12 @@ def catalogue(repo):
     return rows
 
 
+def without_comments(path):
+    """A script of the page as it is sent: its lines of comments only are left out (the comments are for
+    the source, and the page's own scripts are sent as they are written, unminified)."""
+    return "".join(line for line in path.read_text().splitlines(keepends=True) if not line.lstrip().startswith("//"))
+
+
 def fill(template, values):
     def one(m):
         if m.group(1) not in values:
@@ -222,21 +230,24 @@ def main():
         # own requests (fetch, so "crossorigin") then take what is on its way.
         "PRELOADS": "\n".join([f'<link rel="preload" href="{script}" as="script">']
                               + [f'<link rel="preload" href="{url}" as="fetch" crossorigin>' for url in first]),
-        "LOADER": (own / "loader.js").read_text(),
-        "CONTROLS": (own / "controls.js").read_text(),
-        "TEXTS": (own / "texts.js").read_text(),
+        "LOADER": without_comments(own / "loader.js"),
+        "CONTROLS": without_comments(own / "controls.js"),
+        "TEXTS": without_comments(own / "texts.js"),
         "NO_SCRIPT": "".join(f'<p class="failure" lang="{lang.replace("_", "-")}">{html.escape(sentence)}</p>'
                              for lang, sentence in no_script),
         "ICON_32": icons[32],
         "ICON_128": icons[128],
         "ICON_256": icons[256],
     }
-    site.put("index.html", fill((own / "index.html").read_text(), values).encode())
+    # The version is the page's hash, the page naming every other file by its own; the page carries it
+    # in its head, where the service worker tells the game's page from any other answer.
+    page = fill((own / "index.html").read_text(), {**values, "VERSION": "{{VERSION}}"})
+    version = digest(page.encode())
+    site.put("index.html", page.replace("{{VERSION}}", version).encode())
     # Every screen plays offline with the page, the module, the fonts and the pictures' own files.
     core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
         + sorted(set(icons.values())) + sorted(catalogues.values())
-    version = digest((args.out / "index.html").read_bytes())  # it names every other file by its hash
-    worker = fill((own / "service_worker.js").read_text(), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
+    worker = fill(without_comments(own / "service_worker.js"), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
     site.put("sw.js", worker.encode())
     site.compress()
     return 0

@@ -9,7 +9,7 @@
 namespace session {
 
 // What the player is told about keeping the game, besides a line for the log
-// (the page's sentences, in saves_library.js, follow this order).
+// (the page's sentences, in frontend/web/script/saves.js, follow this order).
 enum class SaveNews {
   SetAsideBackupOffered,  // a bad save was set aside; the one before it is offered
   SetAsideNewGame,        // a bad save was set aside; a new game starts

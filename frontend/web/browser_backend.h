@@ -20,7 +20,7 @@ class BrowserBackend final : public frontend::Backend {
   void sleep_until(std::int64_t until_ms) override;
 
   std::optional<frontend::Point> output_size() override;
-  // The canvas is drawn on the browser's own animation frames.
+  // Frames are drawn on the canvas as soon as they are built, at most one a display refresh (about 60 a second).
   int refresh_ms() const override { return 16; }
   // A canvas keeps what was drawn on it: only what changed is drawn again.
   bool keeps_pixels() const override { return true; }

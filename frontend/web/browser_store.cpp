@@ -1,4 +1,4 @@
-// The save's keys in localStorage, read and written through the page's saves library (saves_library.js).
+// The save's keys in localStorage, read and written through the page's script (frontend/web/script/saves.js).
 #include "frontend/web/browser_store.h"
 
 #include <cstdlib>

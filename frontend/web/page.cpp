@@ -1,4 +1,4 @@
-// Calls into the page's canvas library (canvas_library.js).
+// Calls into the page's script (frontend/web/script/): the catalogue and fonts it fetches, text widths, and each frame command by command.
 #include "frontend/web/page.h"
 
 #include <cmath>
@@ -16,12 +16,14 @@ int web_output_height();
 void web_set_title(const char* text, int length);
 void web_begin_frame();
 void web_damage(int x, int y, int w, int h);
-void web_clear(int r, int g, int b);
+// Each command is handed over with its fields in the order frames.js names them: where it draws
+// (x, y, w, h; for a text the box the layout measured), then what it draws. Colours are 0xRRGGBB.
+void web_clear(int rgb);
 void web_clip(int x, int y, int w, int h);
-void web_fill(int x, int y, int w, int h, int r, int g, int b);
-void web_picture(int x, int y, int w, int h, int index, int keyed, int scale);
-void web_text(const char* text, int length, int x, int baseline, int file, int size, int embolden, int r, int g, int b,
-              int top, int width, int height);
+void web_fill(int x, int y, int w, int h, int rgb);
+void web_picture(int x, int y, int w, int h, int picture, int keyed, int scale);
+void web_text(int x, int y, int w, int h, const char* text, int length, int left, int baseline, int font, int size,
+              int outline, int rgb);
 void web_end_frame(int partial);
 void web_yield();
 void web_first_pictures();
@@ -45,6 +47,8 @@ constexpr FontFile kFonts[] = {
 int embolden_px(const frontend::Face& face, int size) { return face.synthetic_bold ? size / 10 : 0; }
 
 constexpr std::size_t kMostWidths = 4096;
+
+int packed_rgb(const ui::Color& c) { return (c.r << 16) | (c.g << 8) | c.b; }
 
 }  // namespace
 
@@ -96,13 +100,13 @@ void Page::replay(const frontend::DrawList& list, std::span<const frontend::Rect
     const frontend::Rect& r = c.rect;
     switch (c.op) {
       case Op::Clear:
-        web_clear(c.colour.r, c.colour.g, c.colour.b);
+        web_clear(packed_rgb(c.colour));
         break;
       case Op::Clip:
         web_clip(r.x, r.y, r.w, r.h);
         break;
       case Op::Fill:
-        web_fill(r.x, r.y, r.w, r.h, c.colour.r, c.colour.g, c.colour.b);
+        web_fill(r.x, r.y, r.w, r.h, packed_rgb(c.colour));
         break;
       case Op::Picture:
         if (c.picture && c.picture >= pictures_.data() && c.picture < pictures_.data() + pictures_.size()) {
@@ -117,8 +121,8 @@ void Page::replay(const frontend::DrawList& list, std::span<const frontend::Rect
         const frontend::Point size = measure(c.text, c.face, c.size);
         const int x = frontend::align_text(r.x, r.w, size.x, c.h) + c.shift.x;
         const int top = frontend::align_text(r.y, r.h, size.y, c.v) + c.shift.y;
-        web_text(c.text.data(), static_cast<int>(c.text.size()), x, top + kFonts[file].metrics.ascent(c.size), file, c.size,
-                 embolden_px(c.face, c.size), c.colour.r, c.colour.g, c.colour.b, top, size.x, size.y);
+        web_text(x, top, size.x, size.y, c.text.data(), static_cast<int>(c.text.size()), x,
+                 top + kFonts[file].metrics.ascent(c.size), file, c.size, embolden_px(c.face, c.size), packed_rgb(c.colour));
         break;
       }
     }

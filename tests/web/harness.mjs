@@ -6,7 +6,15 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-const server = path.join(path.dirname(fileURLToPath(import.meta.url)), '../../tools/web-serve.py');
+const here = path.dirname(fileURLToPath(import.meta.url));
+const server = path.join(here, '../../tools/web-serve.py');
+const hooks = fs.readFileSync(path.join(here, 'page_hooks.js'), 'utf8');
+
+// The tests' hooks (page_hooks.js: Module.command on ...?commands, Module.pictureBoxes, Module.settled, ...),
+// added to every document `page` opens before the page's own scripts run. The site holds none of them.
+export async function addHooks(page) {
+  await page.evaluateOnNewDocument(hooks);
+}
 
 // Serves `site` with the game's own server (tools/web-serve.py) on a free port.
 // `put(name, text)` adds a file of its own at /name, for the page to fetch.
@@ -68,11 +76,12 @@ export async function withoutSaves(page) {
   });
 }
 
-// A tab of `width` x `height` CSS pixels; every console error and page error
+// A tab of `width` x `height` CSS pixels, with the tests' hooks; every console error and page error
 // lands in `errors`. With `firstStart`, the game starts as for a new player, its card shown; with
 // `keepSaves` it sees the saved games the browser holds.
 export async function open(browser, url, width, height, scale = 1, {firstStart = false, keepSaves = false} = {}) {
   const page = await browser.newPage();
+  await addHooks(page);
   if (!firstStart) await cardRead(page);
   if (!keepSaves) await withoutSaves(page);
   const errors = [];

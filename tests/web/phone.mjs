@@ -1,10 +1,12 @@
 // A phone in the test's browser: a touch screen, and taps at the game's logical points and on the arrow pad.
-import {cardRead, withoutSaves} from './harness.mjs';
+import {addHooks, cardRead, withoutSaves} from './harness.mjs';
 import {toPixel} from './tour.mjs';
 
-// A landscape phone of 915 x 412 CSS pixels at 2.625 device pixels each, which takes touches only.
+// A landscape phone of 915 x 412 CSS pixels at 2.625 device pixels each, which takes touches only, with the
+// tests' hooks.
 export async function openPhone(browser, url, {width = 915, height = 412, keepSaves = false} = {}) {
   const page = await browser.newPage();
+  await addHooks(page);
   await cardRead(page);
   if (!keepSaves) await withoutSaves(page);
   const errors = [];

@@ -1,5 +1,7 @@
 // The short game recorded on the page (?record=checks, the whole state written before every input) through real keyboard and mouse events, replayed in the simulator with every answer the same, and played back on the page (?replay=URL) to the same end.
 import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {canvasPixels, expectTitle, open} from './harness.mjs';
 import {toPixel} from './tour.mjs';
@@ -116,4 +118,64 @@ export async function checkRecord(browser, server, sim, check, shotsDir) {
   check(won.errors.length === 0, `the page that won logged errors: ${won.errors.join(' | ')}`);
   await won.page.close();
   console.log('record: a game that has ended leaves its whole record for the link');
+
+  await checkDrop(browser, server, record, title, recorded, check);
+}
+
+// Drops `file` on the page as a player does, with the browser's own drag and drop of a file from the disk.
+async function drop(page, file) {
+  const at = {x: 512, y: 372};
+  const data = {items: [], files: [file], dragOperationsMask: 1};
+  await page.mouse.dragEnter(at, data);
+  await page.mouse.dragOver(at, data);
+  await page.mouse.drop(at, data);
+}
+
+// A record dropped on the page is replayed to the same end, however long the game it holds: this one has a long
+// note ahead of its lines and takes 6 MB, more than the page's session storage holds. One larger than the page
+// takes, dropped or fetched, gets one sentence, and the game goes on.
+async function checkDrop(browser, server, record, title, recorded, check) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-drop-'));
+  try {
+    const header = record.slice(0, record.indexOf('\n', record.indexOf('\n') + 1) + 1);
+    const note = `# ${'a long note on the game '.repeat(4)}\n`;
+    const long = path.join(dir, 'long.rec');
+    fs.writeFileSync(long, header + note.repeat(Math.ceil(6e6 / note.length)) + record.slice(header.length));
+    const {page, errors} = await open(browser, server.url, 1024, 744);
+    await expectTitle(page, 'Form1');
+    await drop(page, long);
+    try {
+      await page.waitForFunction(() => Module.replayEnded && Module.replayEnded(), {timeout: 60000});
+    } catch {
+      check(false, 'a dropped record of 6 MB was not played to its end within a minute');
+    }
+    const note1 = await page.evaluate(() => document.getElementById('orbovarn-note')?.textContent || '');
+    check(note1 === '', `after a dropped record of 6 MB the page says: ${note1}`);
+    check(await page.title() === title, `the dropped record ends on ${await page.title()}, not ${title}`);
+    check((await still(page)).rgba.equals(recorded.rgba), 'the dropped record\'s last picture differs from the game\'s');
+    check(errors.length === 0, `the page a record was dropped on logged errors: ${errors.join(' | ')}`);
+
+    // Too large: the page says so in one sentence and the game it shows goes on.
+    const huge = path.join(dir, 'huge.rec');
+    fs.writeFileSync(huge, note.repeat(Math.ceil((33 << 20) / note.length)).slice(0, 33 << 20));
+    await drop(page, huge);
+    const said = await page.waitForFunction(() => document.getElementById('orbovarn-note')?.textContent,
+                                            {timeout: 10000}).then((h) => h.jsonValue(), () => '');
+    check(/^Запись слишком велика: 33 МБ[^.]*\.$/.test(said), `for a record of 33 MB the page says "${said}"`);
+    check(await page.title() === title, `after a record too large the page shows ${await page.title()}`);
+    await page.close();
+
+    // The same record asked for as ?replay=URL: one sentence, and a game to play.
+    server.put('huge.rec', fs.readFileSync(huge));
+    const fetched = await open(browser, `${server.url}?replay=huge.rec`, 1024, 744);
+    const told = await fetched.page.waitForFunction(() => document.getElementById('orbovarn-note')?.textContent,
+                                                    {timeout: 10000}).then((h) => h.jsonValue(), () => '');
+    check(/^Запись слишком велика: 33 МБ[^.]*\.$/.test(told), `for ?replay= a record of 33 MB the page says "${told}"`);
+    await expectTitle(fetched.page, 'Form1');
+    await fetched.page.close();
+    console.log('record: a dropped record of 6 MB replays to the same end; one of 33 MB, dropped or fetched, ' +
+                'gets one sentence');
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
 }

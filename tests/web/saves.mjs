@@ -11,7 +11,7 @@ import {openPhone, tap} from './phone.mjs';
 import {colourAt, toPixel} from './tour.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-// The sentences the page shows (saves_library.js), in the game's own language, which the test's browser asks for.
+// The sentences the page shows (frontend/web/script/saves.js), in the game's own language, which the test's browser asks for.
 const kBadSaveNewGame = 'Сохранённая игра повреждена: она отложена в сторону, и начата новая игра.';
 const kCannotSave = 'Игру не удаётся сохранить в этом браузере: в его хранилище нет места или оно закрыто для страницы.';
 const kFileNotASave = 'Этот файл не сохранённая игра orbovarn, или он повреждён.';

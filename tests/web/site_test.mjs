@@ -6,10 +6,11 @@ import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import {expectTitle, launch, open, serve} from './harness.mjs';
+import {addHooks, expectTitle, launch, open, serve} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {coldLoad, kFast4G, lighthouseScores, siteBytes} from './loading.mjs';
 import {firstFrame, holdPad, openPhone, pictureRect, tap, tapPad} from './phone.mjs';
+import {checkOfflineVersions} from './offline.mjs';
 import {startPlaying} from './tour.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -185,6 +186,7 @@ async function checkEarlyRetry(browser, url) {
 // from a blob: here it fails as it starts), the page's own thread decodes them and every picture still shows.
 async function checkNoWorker(browser, url) {
   const page = await browser.newPage();
+  await addHooks(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -198,8 +200,8 @@ async function checkNoWorker(browser, url) {
   await page.goto(url);
   try {
     await firstFrame(page);
-    await page.waitForFunction(() => Module.settled() && Page.pictures.every((p) => p.bitmap) &&
-                                     Page.sharp.size > 0 && [...Page.sharp.values()].every((v) => v.bitmap),
+    await page.waitForFunction(() => Module.settled() && Pictures.list.every((p) => p.bitmap) &&
+                                     Pictures.sharp.size > 0 && [...Pictures.sharp.values()].every((v) => v.bitmap),
                                {polling: 100, timeout: 20000});
   } catch {
     check(false, 'with no worker the pictures and their sharper versions are not all decoded');
@@ -407,6 +409,7 @@ try {
   await checkLighthouse(browser, server.url);
   await checkPadIsKey(browser, server.url);
   await checkPortrait(browser, server.url);
+  await checkOfflineVersions(browser, site, check);
   await checkPhone(browser, server);  // stops the server
 } finally {
   await close();

@@ -125,8 +125,6 @@
       kept.add(url);
       if (keeper) keeper.postMessage({keep: [url]});
     },
-    // Tests: the files named so.
-    keptFiles: function() { return Array.from(kept); },
     // Whether a file is on its way already, asked for by the loader.
     preloaded: function(url) { return url in ahead; },
     // A file of the site, as a blob.

@@ -1,7 +1,6 @@
-// The page's saved game in the browser: localStorage read and written for the game, the storage kept once the
-// player has played, a save taken when the tab is hidden or closed, and the links that save the game to a file
-// and load one from a file (the desktop's format, so a game moves between browsers and to the desktop).
+// The page's saved game: localStorage read and written for the game, the storage kept once the player has played, a save taken when the tab is hidden or closed, and the links that save the game to a file and load one from a file (the desktop's format, so a game moves between browsers and to the desktop).
 mergeInto(LibraryManager.library, {
+  $Saves__deps: ['$Records'],
   $Saves: {
     persistAsked: false,
 
@@ -21,7 +20,7 @@ mergeInto(LibraryManager.library, {
       var text = null;
       try { text = localStorage.getItem('orbovarn-save'); } catch (e) { /* said by the game already */ }
       if (text === null) {
-        Page.say(Texts.tr('Сохранять пока нечего: игра ещё не начата.'));
+        Records.say(Texts.tr('Сохранять пока нечего: игра ещё не начата.'));
         return null;
       }
       return new Blob([text], {type: 'application/octet-stream'});
@@ -40,7 +39,7 @@ mergeInto(LibraryManager.library, {
         if (why) {
           console.error('orbovarn: ' + file.name + ' ' + UTF8ToString(why));
           _free(why);
-          Page.say(Texts.tr('Этот файл не сохранённая игра orbovarn, или он повреждён.'));
+          Records.say(Texts.tr('Этот файл не сохранённая игра orbovarn, или он повреждён.'));
           return;
         }
         var address = new URL(location.href);
@@ -95,7 +94,7 @@ mergeInto(LibraryManager.library, {
 
   // The page keeps a saved game: its links, and a save whenever the tab is hidden or goes away (the loop may
   // never run again then).
-  web_saves_start__deps: ['$Saves', '$Page'],
+  web_saves_start__deps: ['$Saves'],
   web_saves_start: function() {
     Saves.offerLinks();
     var now = function() { Module['_web_save_now'](); };
@@ -129,13 +128,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // What the game tells the player of its saves: the line on the console, the sentence (if any) on the page.
-  web_saves_tell__deps: ['$Page', '$Saves'],
+  web_saves_tell__deps: ['$Saves', '$Records'],
   web_saves_tell: function(line, length, news) {
     console.error('orbovarn: ' + UTF8ToString(line, length));
     var sentence = Saves.sentences[news];
-    if (sentence) Page.say(sentence());
+    if (sentence) Records.say(sentence());
   },
 
+  web_storage_get__deps: ['$newCString'],
   web_storage_get: function(key, failed) {
     var text;
     try {
@@ -145,22 +145,18 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
     if (text === null) return 0;
-    var size = lengthBytesUTF8(text) + 1;
-    var p = _malloc(size);
-    stringToUTF8(text, p, size);
+    var p = newCString(text);
+    if (!p) HEAP32[failed >> 2] = 1;
     return p;
   },
 
+  web_storage_set__deps: ['$newCString'],
   web_storage_set: function(key, value) {
     try {
       localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
       return 0;
     } catch (e) {
-      var why = (e && e.name === 'QuotaExceededError') ? 'the storage is full' : String(e && e.message || e);
-      var size = lengthBytesUTF8(why) + 1;
-      var p = _malloc(size);
-      stringToUTF8(why, p, size);
-      return p;
+      return newCString((e && e.name === 'QuotaExceededError') ? 'the storage is full' : String(e && e.message || e));
     }
   },
 
