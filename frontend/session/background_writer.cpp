@@ -3,8 +3,7 @@
 
 namespace session {
 
-BackgroundWriter::BackgroundWriter(saves::Store& store, Tell tell)
-    : SaveWriter(store, std::move(tell)), thread_([this] { run(); }) {}
+BackgroundWriter::BackgroundWriter(saves::Store& store, Tell tell) : SaveWriter(store, std::move(tell)) {}
 
 BackgroundWriter::~BackgroundWriter() { finish(); }
 
@@ -12,6 +11,7 @@ void BackgroundWriter::put(std::string bytes) {
   std::lock_guard hold(lock_);
   pending_ = std::move(bytes);
   clear_pending_ = false;
+  start();
   wake_.notify_one();
 }
 
@@ -19,7 +19,13 @@ void BackgroundWriter::clear() {
   std::lock_guard hold(lock_);
   pending_.reset();
   clear_pending_ = true;
+  start();
   wake_.notify_one();
+}
+
+void BackgroundWriter::start() {
+  // Not before there is something to write: a game that never leaves its title screen starts no thread.
+  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
 }
 
 bool BackgroundWriter::finish() {

@@ -24,6 +24,8 @@ class BackgroundWriter final : public SaveWriter {
   bool finish() override;
 
  private:
+  // Starts the thread, under the lock, unless it runs.
+  void start();
   void run();
 
   std::mutex lock_;
