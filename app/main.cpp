@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
       sdl = desktop::Session::open(assets::all(), error);
       if (sdl) window = std::make_unique<desktop::Desktop>(sdl->window(), sdl->pictures(), sdl->fonts());
       return window.get();
-    });
+    }, desktop::end_signals::ended_fd());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "orbovarn: %s\n", e.what());
   } catch (...) {

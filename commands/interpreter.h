@@ -31,6 +31,8 @@ class Interpreter final : public ui::ModalHost {
   bool finished() const { return peer_->ui.quit_requested(); }
   // Some command failed.
   bool failed() const { return runner_.failed(); }
+  // The reason the last failed command gave.
+  const std::string& last_error() const { return runner_.last_error(); }
 
   // The message box's nested loop: lines go on being run until `ok`.
   void run_message_loop() override;

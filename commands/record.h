@@ -1,31 +1,67 @@
-// A record: a game as it was played, written as command lines with the time between them, and read back as lines at their game times.
+// A record: a game as it was played, written as command lines with the time between them, and read back line by line at their game times.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "commands/line_reader.h"
 #include "screens/game.h"
 
 namespace commands {
 
-// One line of a record to run: every line but `wait` runs at the game time
-// the waits before it add up to, and its "#> " lines are the answers the
-// record says it gave.
-struct RecordLine {
-  int number = 0;  // in the record, from 1
-  std::int64_t at = 0;
+// How a record begins and where its closing checks begin, as the writer
+// writes them and the readers know them.
+inline constexpr std::string_view kRecordHeader = "# orbovarn: a game as it was played.";
+inline constexpr std::string_view kClosingBlock = "# how the game was left";
+
+// One line of a record as it is read.
+struct RecordItem {
+  enum class Kind {
+    Command,  // a line to run at game time `at`
+    Answer,   // an answer the command before it gave ("#> " taken off)
+    End,      // the record is over
+    Refused,  // it cannot be played from here: `text` says why, "line N: ..."
+  };
+  Kind kind = Kind::End;
+  std::int64_t line = 0;  // its number in the record, from 1
+  std::int64_t at = 0;    // a command's game time: the waits before it, added up
   std::string text;
-  std::vector<std::string> expected;
 };
 
-// Reads a record. A line that is no command, a wait that is no time or an
-// answer before any command is refused before anything plays: none, and
-// `error` says which line ("line N: ...").
-std::optional<std::vector<RecordLine>> read_record(std::string_view text, std::string& error);
+// Reads a record line by line as it is played, never holding more than a
+// line (commands::LineReader): `wait` only moves the next command's time on,
+// and comments and empty lines are passed over. A line that is no command, a
+// wait that is no time, an answer before any command, a line too long or
+// bytes that cannot be read are refused where they come.
+class RecordReader {
+ public:
+  // `lines_before` lines were read elsewhere: the first here is the next.
+  explicit RecordReader(std::streambuf& bytes, std::int64_t lines_before = 0);
+
+  // The next line; after End or Refused, the same again.
+  RecordItem next();
+
+ private:
+  RecordItem refuse(const std::string& why);
+
+  LineReader lines_;
+  std::int64_t number_;
+  std::int64_t at_ = 0;
+  bool commanded_ = false;
+  std::optional<RecordItem> over_;
+};
+
+// The first line of a whole record that cannot be played ("line N: ..."),
+// found by reading it to its end without playing; none when it can be.
+std::optional<std::string> first_refusal(std::streambuf& bytes);
+
+// The answer a "#> " line gives ("#>" alone is an empty one); none for any
+// other line.
+std::optional<std::string_view> answer_in(std::string_view line);
 
 // The lines of the player's input, as a record and the simulator write them.
 std::string key_line(int key);
@@ -53,6 +89,11 @@ class RecordWriter {
   // back with the checks of the moment before it until something follows:
   // after the end the simulator reads nothing more.
   void input(std::int64_t game_ms, std::string_view line, bool may_end_game);
+  // A message box opened at game time `game_ms` (a tick's handler or an
+  // input opened it): the wait up to it is written now, so the simulator,
+  // which plays a `wait` that a box interrupts only once the box is gone,
+  // opens the box where the window did and plays the ticks inside it too.
+  void box_opened(std::int64_t game_ms);
   // A hint appeared at the client point (x, y).
   void hint(std::int64_t game_ms, std::int32_t x, std::int32_t y, std::string_view text);
   // The game stood still for `lost_ms` of real time that was not played.

@@ -1,5 +1,6 @@
-// Reading a record into the lines to run, each at its game time, with the answers it says they gave.
+// Reading a record line by line into the commands to run, each at its game time, and the answers it says they gave.
 #include <string>
+#include <vector>
 
 #include "commands/command_table.h"
 #include "commands/limits.h"
@@ -9,26 +10,44 @@
 
 namespace commands {
 
-std::optional<std::vector<RecordLine>> read_record(std::string_view text, std::string& error) {
-  std::vector<RecordLine> lines;
-  std::int64_t at = 0;
-  int number = 0;
-  const auto refuse = [&](const std::string& why) {
-    error = "line " + std::to_string(number) + ": " + why;
-    return std::nullopt;
-  };
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.starts_with("#> ") || line == "#>") {
-      if (lines.empty()) return refuse("an answer before any command");
-      lines.back().expected.emplace_back(line.size() > 3 ? line.substr(3) : std::string_view{});
-      continue;
+std::optional<std::string_view> answer_in(std::string_view line) {
+  if (line == "#>") return std::string_view{};
+  if (line.starts_with("#> ")) return line.substr(3);
+  return std::nullopt;
+}
+
+RecordReader::RecordReader(std::streambuf& bytes, std::int64_t lines_before)
+    : lines_(bytes), number_(lines_before) {}
+
+RecordItem RecordReader::refuse(const std::string& why) {
+  over_ = RecordItem{RecordItem::Kind::Refused, number_, at_, "line " + std::to_string(number_) + ": " + why};
+  return *over_;
+}
+
+RecordItem RecordReader::next() {
+  if (over_) return *over_;
+  std::string line;
+  for (;;) {
+    switch (lines_.next(line)) {
+      case LineReader::Got::Line: break;
+      case LineReader::Got::End:
+        over_ = RecordItem{RecordItem::Kind::End, number_, at_, {}};
+        return *over_;
+      case LineReader::Got::TooLong:
+        ++number_;
+        return refuse("longer than " + std::to_string(kLongestLineBytes) + " bytes");
+      case LineReader::Got::Failed:
+        ++number_;
+        return refuse("cannot be read: " + quoted(lines_.reason()));
     }
-    const std::vector<std::string_view> words = split_words(line);
+    ++number_;
+    std::string_view text = line;
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (const std::optional<std::string_view> answer = answer_in(text)) {
+      if (!commanded_) return refuse("an answer before any command");
+      return {RecordItem::Kind::Answer, number_, at_, std::string(*answer)};
+    }
+    const std::vector<std::string_view> words = split_words(text);
     if (words.empty() || words[0].front() == '#') continue;
     if (words[0] == "wait") {
       // The game's own loop lets a wait pass: it only moves the next line's time on.
@@ -36,13 +55,22 @@ std::optional<std::vector<RecordLine>> read_record(std::string_view text, std::s
       if (!ms || *ms < 0 || *ms > kLongestWaitMs) {
         return refuse("not a wait of 0 to " + std::to_string(kLongestWaitMs) + " ms");
       }
-      at += *ms;
+      at_ += *ms;
       continue;
     }
-    if (!find_command(words[0])) return refuse("unknown command \"" + std::string(words[0].substr(0, 40)) + "\"");
-    lines.push_back({number, at, std::string(line), {}});
+    if (!find_command(words[0])) return refuse("unknown command \"" + quoted(words[0]) + "\"");
+    commanded_ = true;
+    return {RecordItem::Kind::Command, number_, at_, std::string(text)};
   }
-  return lines;
+}
+
+std::optional<std::string> first_refusal(std::streambuf& bytes) {
+  RecordReader reader(bytes);
+  for (;;) {
+    RecordItem item = reader.next();
+    if (item.kind == RecordItem::Kind::End) return std::nullopt;
+    if (item.kind == RecordItem::Kind::Refused) return std::move(item.text);
+  }
 }
 
 }  // namespace commands

@@ -30,8 +30,8 @@ std::string menu_line(std::string_view item) { return "menu " + std::string(item
 
 RecordWriter::RecordWriter(std::ostream& out, Game& game, bool check_every_input)
     : out_(out), game_(game), check_every_input_(check_every_input) {
-  out_ << "# orbovarn: a game as it was played. Replay it with  orbovarn-sim < FILE  (every \"#> \" line must\n"
-          "# come out the same) or watch it with  orbovarn --replay FILE\n";
+  out_ << kRecordHeader << " Check it with  orbovarn-sim --check < FILE  (every \"#> \" line\n"
+          "# must come out the same) or watch it with  orbovarn --replay FILE\n";
   language_ = i18n::kSourceLanguage;
   write_language();
   out_.flush();
@@ -79,6 +79,13 @@ void RecordWriter::input(std::int64_t game_ms, std::string_view line, bool may_e
   out_.flush();
 }
 
+void RecordWriter::box_opened(std::int64_t game_ms) {
+  if (finished_) return;
+  flush_held();
+  wait_until(game_ms);
+  out_.flush();
+}
+
 void RecordWriter::hint(std::int64_t game_ms, std::int32_t x, std::int32_t y, std::string_view text) {
   if (finished_) return;
   flush_held();
@@ -98,7 +105,7 @@ void RecordWriter::stalled(std::int64_t lost_ms) {
 
 std::string RecordWriter::ending_at(std::int64_t game_ms) const {
   std::ostringstream end;
-  end << "# how the game was left\n";
+  end << kClosingBlock << '\n';
   if (!held_line_.empty()) {
     end << held_checks_ << held_line_;
   } else {

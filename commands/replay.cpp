@@ -1,4 +1,4 @@
-// Running a record's lines one by one and comparing what the game answers with what the record says.
+// Running a record's lines one by one as they are read, and comparing what the game answers with what the record says.
 #include "commands/replay.h"
 
 #include <utility>
@@ -9,74 +9,104 @@
 namespace commands {
 namespace {
 
-// The record's saved game goes into the game as it stands, fresh.
-std::string restore_in_place(Game& game, const saves::Contents& saved) {
-  if (std::string why = saves::check(saved); !why.empty()) return why;
-  return saves::restore(saved, game);
+// The lines a record may begin with before its first input: its language and its saved game.
+bool starts_the_game(std::string_view line) {
+  const std::vector<std::string_view> words = split_words(line);
+  return !words.empty() && (words.front() == "lang" || words.front() == "resume");
 }
 
 }  // namespace
 
-Replay::Replay(Game& game, std::vector<RecordLine> lines)
+Replay::Replay(Game& game, RecordReader& reader)
     : game_(game),
-      lines_(std::move(lines)),
-      runner_(game, answers_, errors_, [](std::int64_t) {},
-              [](const saves::Contents&) { return std::string("a saved game is resumed only at a record's start"); }) {}
-
-std::unique_ptr<Replay> Replay::read(std::string_view text, Game& game, std::string& error) {
-  std::optional<std::vector<RecordLine>> lines = read_record(text, error);
-  if (!lines) return nullptr;
-  // A record of a continued game begins with its saved game, after its language if it names one: both go
-  // into the game before it is played, and its clock then goes on from the saved moment.
-  std::size_t first = 0;
-  while (first < lines->size() && (*lines)[first].at == 0 && split_words((*lines)[first].text).front() == "lang") ++first;
-  if (first < lines->size() && (*lines)[first].at == 0 && split_words((*lines)[first].text).front() == "resume") {
-    std::ostringstream answers, errors;
-    Runner start(game, answers, errors, [](std::int64_t) {},
-                 [&game](const saves::Contents& saved) { return restore_in_place(game, saved); });
-    for (std::size_t i = 0; i <= first; ++i) {
-      start.execute((*lines)[i].text);
-      if (start.failed()) {
-        error = "line " + std::to_string((*lines)[i].number) + ": " + start.last_error();
-        return nullptr;
-      }
-    }
-    lines->erase(lines->begin(), lines->begin() + static_cast<std::ptrdiff_t>(first + 1));
-  }
-  std::unique_ptr<Replay> replay(new Replay(game, std::move(*lines)));
-  replay->start_ms_ = game.ui.clock().now_ms();
-  return replay;
+      reader_(reader),
+      runner_(game, answers_, errors_, [](std::int64_t) {}, [this](const saves::Contents& saved) {
+        if (!at_start_) return std::string("a saved game is resumed only at a record's start");
+        // Into the game as it stands, fresh: checked first in one of its own, so a bad one changes nothing.
+        if (std::string why = saves::check(saved); !why.empty()) return why;
+        return saves::restore(saved, game_);
+      }) {
+  read_on();
+  // Before the game is played, so its clock goes on from the saved moment.
+  while (!stopped_ && next_ && next_->at == 0 && starts_the_game(next_->text)) run_next();
+  settle();
+  at_start_ = false;
+  start_ms_ = game_.ui.clock().now_ms();
 }
 
-std::int64_t Replay::next_at() const { return next_ < lines_.size() ? start_ms_ + lines_[next_].at : -1; }
+void Replay::fault(std::string text) {
+  ++fault_count_;
+  if (faults_.size() < kKeptFaults) faults_.push_back(std::move(text));
+}
 
-void Replay::run_next() {
-  if (next_ >= lines_.size()) return;
-  const RecordLine& line = lines_[next_++];
-  answers_.str("");
-  errors_.str("");
-  runner_.execute(line.text);
-  const std::string where = "line " + std::to_string(line.number) + ": ";
-  if (!errors_.str().empty()) {
-    // A line the game cannot take: the replay is not the game it recorded.
-    faults_.push_back(where + runner_.last_error());
-    stopped_ = true;
-    next_ = lines_.size();
-    game_.ui.close_window();
+void Replay::stop(std::string why) {
+  fault(std::move(why));
+  stopped_ = true;
+  next_.reset();
+}
+
+void Replay::read_on() {
+  for (;;) {
+    RecordItem item = reader_.next();
+    switch (item.kind) {
+      case RecordItem::Kind::Answer:
+        if (std::string differs = check_.expect(item.text); !differs.empty()) {
+          fault("line " + std::to_string(running_line_) + ": " + differs);
+        }
+        continue;
+      case RecordItem::Kind::Command:
+      case RecordItem::Kind::End:
+      case RecordItem::Kind::Refused:
+        break;
+    }
+    if (running_line_ > 0) {
+      if (std::string differs = check_.end(); !differs.empty()) {
+        fault("line " + std::to_string(running_line_) + ": " + differs);
+      }
+    }
+    if (item.kind == RecordItem::Kind::Command) {
+      next_ = std::move(item);
+    } else if (item.kind == RecordItem::Kind::Refused) {
+      stop(std::move(item.text));
+    } else {
+      next_.reset();
+    }
     return;
   }
-  std::istringstream given(answers_.str());
-  std::size_t i = 0;
-  for (std::string answer; std::getline(given, answer); ++i) {
-    const std::string expected = i < line.expected.size() ? line.expected[i] : std::string("(nothing)");
-    if (answer != expected) {
-      faults_.push_back(where + "the game answers \"" + answer + "\" where the record says \"" + expected + "\"");
-      return;
-    }
+}
+
+std::int64_t Replay::next_at() {
+  settle();
+  return next_ ? start_ms_ + next_->at : -1;
+}
+
+void Replay::settle() {
+  if (!unsettled_) return;
+  unsettled_ = false;
+  if (!errors_.str().empty()) {
+    // A line the game cannot take: the replay is not the game it recorded.
+    stop("line " + std::to_string(running_line_) + ": " + runner_.last_error());
+  } else {
+    check_.start(answers_.str());
+    read_on();
   }
-  if (i < line.expected.size()) {
-    faults_.push_back(where + "the game answers nothing where the record says \"" + line.expected[i] + "\"");
-  }
+  // A record that cannot go on has nothing more to show either.
+  if (stopped_) game_.ui.close_window();
+}
+
+void Replay::run_next() {
+  settle();
+  if (!next_) return;
+  const RecordItem line = std::move(*next_);
+  next_.reset();
+  answers_.str("");
+  errors_.str("");
+  running_line_ = line.line;
+  unsettled_ = true;
+  // A line that opens a message box asks for the next one from inside it,
+  // before this returns: by then it has printed all it answers.
+  runner_.execute(line.text);
+  settle();
 }
 
 }  // namespace commands

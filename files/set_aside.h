@@ -12,4 +12,10 @@ namespace files {
 // Returns the new path, or none with `error` saying why in one line.
 std::optional<std::string> set_aside(const std::string& path, std::string& error, std::time_t now = std::time(nullptr));
 
+// The same move to the first free name of `stem`, `stem-2`, `stem-3` ...
+std::optional<std::string> move_to_free_name(const std::string& path, const std::string& stem, std::string& error);
+
+// `now` as "YYYYMMDDTHHMMSSZ", in UTC.
+std::string utc_stamp(std::time_t now);
+
 }  // namespace files

@@ -28,6 +28,7 @@ void GameLoop::run() {
 }
 
 void GameLoop::run_message_loop() {
+  if (log_) log_->box_opened(clock_.now_ms());
   run_until([this] { return platform_.quit_requested() || !platform_.message_open(); });
 }
 

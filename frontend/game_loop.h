@@ -24,6 +24,9 @@ class InputLog {
   virtual ~InputLog() = default;
   // `action` is about to be applied at game time `game_ms`.
   virtual void input(std::int64_t game_ms, const Action& action) = 0;
+  // A message box opened at game time `game_ms`, and the loop now runs
+  // inside it until it is dismissed.
+  virtual void box_opened(std::int64_t game_ms) { static_cast<void>(game_ms); }
   // A hint appeared for the client point `client`.
   virtual void hint(std::int64_t game_ms, Point client, const std::string& text) = 0;
   // The loop came back `lost_ms` of real time later than it meant to, and

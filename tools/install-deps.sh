@@ -19,6 +19,7 @@ packages=(
   # The sounds: tools/render-sounds.py renders them and tests/sounds checks them (building the game needs none of these).
   abcmidi fluidsynth fluid-soundfont-gm vorbis-tools opus-tools mkvtoolnix flac sox libsdl2-mixer-2.0-0
   clang-14 libclang-rt-14-dev
+  time                                  # a replay's peak memory (tests/records/replay_input_test.sh)
 )
 # The browser test's driver comes from npm; Debian's npm brings it where no
 # other Node.js install already does.

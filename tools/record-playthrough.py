@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Plays a whole game to the victory in the real window through real X input and records it, asking the game the way.
 
-    tools/record-playthrough.py [FILE]              the window, recorded to FILE (default whole_game.rec)
-    tools/record-playthrough.py --headless [FILE]   the same plan in the simulator alone; FILE gets the script
+    tools/record-playthrough.py [--hero CLASS] [--right-only] [FILE]     the window, recorded to FILE (default whole_game.rec)
+    tools/record-playthrough.py --headless [--hero CLASS] [--right-only] [FILE]   the same plan in the simulator alone;
+                                                                          FILE gets the script
+
+CLASS is human (the default), spirit or troll: the hero chosen at the selection. --right-only leaves
+the golem be and never takes the left path, so the slimes there chase the whole game long, their
+pursuit ticking on while the victory's box is open.
 
 The desktop game runs under a virtual display (Xvfb) as `orbovarn --record FILE` and is driven with
-xdotool's keys and clicks as a player would: a human hero, item 3 bought and equipped, the warriors'
+xdotool's keys and clicks as a player would: a human hero (or the class asked for), item 3 bought and equipped, the warriors'
 arena on the right path, potions from the tree, the left path through the scorpions and the slimes to
 the golem (tried again after every defeat, with potions when there is gold for them), home, the right
 path to the beast, beaten and then visited again for its reward until items 4 and 2 can be bought,
@@ -53,6 +58,7 @@ XVFB_GAME = os.path.join(HERE, "tools", "xvfb-game.sh")
 LEFT, UP, RIGHT, DOWN, SHIFT = 37, 38, 39, 40, 16
 KEY_NAMES = {LEFT: "Left", UP: "Up", RIGHT: "Right", DOWN: "Down"}
 HERO = "Image1"  # the hero's sprite on the hub and in every arena
+CLASSES = {"human": "RadioButton1", "spirit": "RadioButton2", "troll": "RadioButton3"}  # the selection's buttons
 
 # The ways between the screens, as (screen, its gate, the screen the gate leads to).
 HOME = {  # from each arena one screen nearer the hub
@@ -62,7 +68,7 @@ HOME = {  # from each arena one screen nearer the hub
 LEFT_PATH = [("Form3", "Image39", "Form6"), ("Form6", "Image7", "Form9"), ("Form9", "Image3", "Form10")]
 RIGHT_PATH = [("Form3", "Image40", "Form5"), ("Form5", "Image6", "Form7"), ("Form7", "Image3", "Form8")]
 CENTRE_PORTAL = ("Image41", "Form11")
-GOLEM, BEAST = "Image3", "Image2"  # the bosses' sprites on Form10 and Form8
+GOLEM, BEAST, DEMON = "Image3", "Image2", "Image2"  # the bosses' sprites on Form10, Form8 and Form11
 
 # What the hub's shop and the characteristics screen are clicked at.
 MERCHANT, SHOP_BACK = "Image7", "Button1"  # the first merchant and his shop's back button
@@ -359,14 +365,20 @@ class Window:
             self.helper("shoot", shot)
         self.helper("click_at", *map(str, VICTORY_OK))
 
+    def growing(self):
+        """Where the record grows while the game runs: the file beside it that the game renames
+        over it when the game ends."""
+        folder, name = os.path.split(self.record)
+        return os.path.join(folder, f".{name}.{self.game.pid}.tmp")
+
     def record_now(self):
         """The record up to a Shift press made now: the game as it is at that press."""
-        with open(self.record) as f:
+        with open(self.growing()) as f:
             before = len(f.read().splitlines())
         self.xdotool("key", "shift")
 
         def grown():
-            with open(self.record) as f:
+            with open(self.growing()) as f:
                 lines = f.read().split("\n")
             for i in range(len(lines) - 1, before - 1, -1):
                 if lines[i] == f"key {SHIFT}" and i < len(lines) - 1:  # a whole line
@@ -470,7 +482,7 @@ class Headless:
 # --- The plan -------------------------------------------------------------------------------------
 
 # What is read from the game each time it is looked at, by the name `state` keeps it under.
-QUERIES = ["screen", "HeroHp", "Gold", "HeroSpeed", "HeroAttack", "Form10.BossHp", "Form8.BossHp",
+QUERIES = ["screen", "HeroHp", "Gold", "HeroSpeed", "HeroAttack", "Form10.BossHp", "Form8.BossHp", "Form11.BossHp",
            "Form5.Image3.Picture", "Form5.Image4.Picture", "Form5.Image5.Picture", "Form5.Image7.Picture",
            f"Form4.{SLOTS[4]}.Picture", f"Form4.{SLOTS[5]}.Picture",
            f"Form3.{ITEM_4}.Picture", f"Form3.{ITEM_2}.Picture"]
@@ -478,8 +490,10 @@ PLACES = {"Form3", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10"}
 
 
 class Plan:
-    def __init__(self, player, sim, shot):
+    def __init__(self, player, sim, shot, hero="human", left_path=True):
         self.player = player
+        self.hero = hero
+        self.left_path = left_path
         self.sim_path = sim
         self.shot = shot
         self.layout = Sim(sim)  # the screens as created: nothing clicked here ever moves
@@ -588,7 +602,7 @@ class Plan:
     def goal(self):
         if not self.warriors_met:
             return "warriors"
-        if not self.golem_beaten():
+        if self.left_path and not self.golem_beaten():
             return "golem"
         if not self.items_placed():
             wanted = self.prices[ITEM_4] + self.prices[ITEM_2]
@@ -636,6 +650,7 @@ class Plan:
         self.player.expect("Form11")
         say("the demon fights the hero")
         deadline = self.player.now() + 120
+        blows = None
         while self.player.now() < deadline:
             self.player.wait(1)
             self.fresh = False
@@ -648,6 +663,18 @@ class Plan:
             if self.player.screen() != "Form11":
                 say("the demon has beaten the hero")
                 return
+            # Pursuit elsewhere still running (the slimes', never met) turns the demon's steps
+            # aside: where no blow falls, the hero goes up to him.
+            self.look()
+            if self.state["screen"] != "Form11":
+                continue
+            hp = (self.state["HeroHp"], self.state["Form11.BossHp"])
+            if hp == blows:
+                say("no blows on Form11: up to the demon again")
+                route = self.route()
+                route.to_corner_of(DEMON)
+                self.go(route)
+            blows = hp
         fail("the demon's fight did not end in two minutes")
 
     def play_on(self):
@@ -738,7 +765,7 @@ class Plan:
 
     def play(self):
         self.click("Form1", "Button1")  # "продолжить"
-        self.click("Form2", "RadioButton1")  # человек
+        self.click("Form2", CLASSES[self.hero])  # человек, дух or троль
         self.click("Form2", "Button1")  # "начать"
         self.player.expect("Form3")
         self.learn_prices()
@@ -762,7 +789,14 @@ class Plan:
 def main(argv):
     headless = "--headless" in argv
     args = [a for a in argv if a != "--headless"]
-    if len(args) > 1 or any(a.startswith("-") for a in args):
+    hero = "human"
+    left_path = "--right-only" not in args
+    args = [a for a in args if a != "--right-only"]
+    if "--hero" in args:
+        at = args.index("--hero")
+        hero = args[at + 1] if at + 1 < len(args) else ""
+        del args[at:at + 2]
+    if len(args) > 1 or any(a.startswith("-") for a in args) or hero not in CLASSES:
         print(__doc__.split("\n\n")[1], file=sys.stderr)
         return 2
     out = os.path.abspath(args[0]) if args else (None if headless else os.path.abspath("whole_game.rec"))
@@ -775,7 +809,7 @@ def main(argv):
     plan = None
     try:
         player.start(game)
-        plan = Plan(player, sim, os.environ.get("SHOT"))
+        plan = Plan(player, sim, os.environ.get("SHOT"), hero, left_path)
         summary = plan.play()
         say(f"done: {summary}, golem tries {plan.golem_tries}, beast visits {plan.beast_visits}")
         return 0

@@ -18,6 +18,8 @@ std::atomic<bool> ended{false};
 // Written by the handler, read by the thread that pushes the quit: SDL's
 // queue takes a lock, which a signal handler must never wait for.
 int wake_fds[2] = {-1, -1};
+// Never read: readable for good once an end came.
+int ended_fds[2] = {-1, -1};
 std::mutex sdl_lock;
 bool sdl_running = false;
 
@@ -48,6 +50,7 @@ void catch_from_now() {
     const bool piped = pipe2(wake_fds, O_CLOEXEC) == 0;
     // A burst of signals must not block the handler on a full pipe.
     if (piped) fcntl(wake_fds[1], F_SETFL, O_NONBLOCK);
+    if (pipe2(ended_fds, O_CLOEXEC | O_NONBLOCK) != 0) ended_fds[0] = ended_fds[1] = -1;
     for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
       struct sigaction old {};
       if (sigaction(signal, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
@@ -65,9 +68,15 @@ void catch_from_now() {
 
 bool came() { return ended.load(); }
 
+int ended_fd() { return ended_fds[0]; }
+
 void ask_end() {
   const int saved = errno;
-  ended.store(true);
+  // One byte is enough for good; later ones only while the pipe has room.
+  if (!ended.exchange(true) && ended_fds[1] >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(ended_fds[1], &byte, 1);
+  }
   if (wake_fds[1] >= 0) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = write(wake_fds[1], &byte, 1);

@@ -10,6 +10,10 @@ void catch_from_now();
 
 // An ending signal came, or the end was asked for.
 bool came();
+// A descriptor that turns readable once an end came, and stays so: whatever
+// waits for input before SDL runs (a record on a FIFO or a terminal) waits
+// on this too. -1 before catch_from_now.
+int ended_fd();
 
 // The same end as an ending signal; safe inside a signal handler and inside
 // Xlib's error handler, where nothing may be allocated or locked.

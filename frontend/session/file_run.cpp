@@ -2,14 +2,15 @@
 #include "frontend/session/file_run.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 
+#include "commands/record.h"
+#include "files/input_file.h"
+#include "frontend/session/record_file.h"
 #include "frontend/session/session.h"
 #include "i18n/language.h"
 #include "saves/file_store.h"
@@ -18,21 +19,41 @@
 namespace session {
 namespace {
 
-bool read_file(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 bool speaks(const i18n::Catalogues& catalogues, std::string_view language) {
   const std::vector<std::string>& all = catalogues.languages();
   return language == i18n::kSourceLanguage || std::find(all.begin(), all.end(), language) != all.end();
 }
 
+// Opens the replay's record: a file is read through once before anything
+// plays, so a record that cannot be played never opens the window; a FIFO or
+// a terminal is read as it comes. The status to end with, or none to play.
+std::optional<int> open_replay(const std::string& path, Session& session, int stop_fd) {
+  std::string error;
+  std::unique_ptr<files::InputFile> file = files::InputFile::open(path, error, stop_fd);
+  if (!file) {
+    std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+    return 1;
+  }
+  files::InputFile& bytes = *file;
+  std::optional<std::string> refused;
+  if (bytes.regular()) {
+    refused = commands::first_refusal(bytes);
+    bytes.rewind();
+  }
+  if (!refused && !session.replay(std::move(file), error)) refused = error;
+  // Ended while it read (Ctrl+C at a terminal, a FIFO that never speaks): as
+  // the close control ends the game.
+  if (bytes.stopped()) return 0;
+  if (refused) {
+    std::fprintf(stderr, "error: %s: %s\n", path.c_str(), refused->c_str());
+    return 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-int run_with_files(const Options& options, i18n::Catalogues catalogues, const OpenBackend& open) {
+int run_with_files(const Options& options, i18n::Catalogues catalogues, const OpenBackend& open, int stop_fd) {
   Preferences preferences = options.preferences;
   if (!preferences.language.empty() && !speaks(catalogues, preferences.language)) {
     std::string known(i18n::kSourceLanguage);
@@ -43,6 +64,11 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
                  preferences.language.c_str(), known.c_str());
     return 2;
   }
+  // A record's reader that went away (a pipe) or a file size limit fails
+  // the write, which is said, instead of ending the game without a word.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+
   std::string warning;
   settings::SettingsFile settings = settings::SettingsFile::open(warning);
   if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
@@ -55,11 +81,7 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
                                      catalogues.languages());
   }
 
-  std::string record_text;
-  if (!options.replay.empty() && !read_file(options.replay, record_text)) {
-    std::fprintf(stderr, "orbovarn: %s cannot be read: %s\n", options.replay.c_str(), std::strerror(errno));
-    return 1;
-  }
+  std::unique_ptr<RecordFile> record_file;
   Session session(preferences, std::move(catalogues));
   session.teach(!settings.settings().guide_read(), [&settings] {
     if (settings.settings().guide_read()) return;
@@ -69,20 +91,22 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
     if (!settings.change(read, error)) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
   });
   if (!options.replay.empty()) {
-    std::string error;
-    if (!session.replay(record_text, error)) {
-      std::fprintf(stderr, "error: %s: %s\n", options.replay.c_str(), error.c_str());
-      return 1;
-    }
+    if (const std::optional<int> status = open_replay(options.replay, session, stop_fd)) return *status;
   }
-  std::ofstream record_file;
   if (!options.record.empty()) {
-    record_file.open(options.record, std::ios::binary | std::ios::trunc);
+    std::string error;
+    record_file = RecordFile::begin(options.record, error, stop_fd);
     if (!record_file) {
-      std::fprintf(stderr, "orbovarn: %s cannot be written: %s\n", options.record.c_str(), std::strerror(errno));
+      if (error.empty()) return 0;  // ended while it waited for a FIFO's reader
+      std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
       return 1;
     }
-    session.record(record_file);
+    const std::string path = options.record;
+    record_file->on_failure([path](const std::string& why, bool kept) {
+      const std::string left = kept ? ", and " + path + " is left as it was" : "";
+      std::fprintf(stderr, "orbovarn: %s; the game plays on unrecorded%s\n", why.c_str(), left.c_str());
+    });
+    session.record(*record_file);
   }
 
   // The saved game, in the XDG data folder; with none the game plays on unsaved, and says so once
@@ -99,20 +123,19 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
 
   frontend::Backend* backend = open(error);
   if (!backend) {
+    if (record_file) record_file->abandon();
     std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     return 1;
   }
   // Its last line said why: what was played since the save before is lost.
   const bool saved = session.play(*backend);
 
-  if (record_file.is_open()) {
-    record_file.close();
-    if (!record_file) {
-      std::fprintf(stderr, "orbovarn: %s could not be written whole\n", options.record.c_str());
-      return 1;
-    }
+  int status = 0;
+  if (record_file && !record_file->finish(error)) {
+    if (!error.empty()) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+    status = 1;
   }
-  if (!saved) return 1;
+  if (!saved) status = 1;
   const std::vector<std::string> faults = session.replay_faults();
   if (!faults.empty()) {
     // The first difference says where the game went another way.
@@ -120,7 +143,7 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
                  faults.size() > 1 ? " (and more after it)" : "");
     return 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace session

@@ -20,6 +20,7 @@ class Recorder final : public frontend::InputLog {
   Recorder(std::ostream& out, Game& game, bool check_every_input = false) : writer_(out, game, check_every_input) {}
 
   void input(std::int64_t game_ms, const frontend::Action& action) override;
+  void box_opened(std::int64_t game_ms) override { writer_.box_opened(game_ms); }
   void hint(std::int64_t game_ms, frontend::Point client, const std::string& text) override;
   void stalled(std::int64_t game_ms, std::int64_t lost_ms) override;
 

@@ -55,8 +55,26 @@ Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
 Session::~Session() = default;
 
 bool Session::replay(std::string_view record, std::string& error) {
-  replay_ = commands::Replay::read(record, game_, error);
-  if (!replay_) return false;
+  replay_text_ = record;
+  commands::TextBytes whole(replay_text_);
+  if (std::optional<std::string> refused = commands::first_refusal(whole)) {
+    error = std::move(*refused);
+    return false;
+  }
+  return replay(std::make_unique<commands::TextBytes>(replay_text_), error);
+}
+
+bool Session::replay(std::unique_ptr<std::streambuf> bytes, std::string& error) {
+  replay_input_.reset();
+  replay_.reset();
+  replay_reader_.reset();
+  replay_bytes_ = std::move(bytes);
+  replay_reader_ = std::make_unique<commands::RecordReader>(*replay_bytes_);
+  replay_ = std::make_unique<commands::Replay>(game_, *replay_reader_);
+  if (replay_->stopped()) {
+    error = replay_->faults().front();
+    return false;
+  }
   replay_input_ = std::make_unique<ReplayInput>(*replay_);
   return true;
 }
@@ -67,7 +85,15 @@ void Session::watch_replay(ReplayInput::Watch watch) {
 
 void Session::record(std::ostream& out, bool check_every_input) {
   recorder_ = std::make_unique<Recorder>(out, game_, check_every_input);
+  record_file_ = nullptr;
 }
+
+void Session::record(RecordFile& file, bool check_every_input) {
+  record(file.stream(), check_every_input);
+  record_file_ = &file;
+}
+
+bool Session::keep_record() { return !record_file_ || record_file_->keep(record_ending()); }
 
 void Session::teach(bool first_start, std::function<void()> read) {
   first_start_ = first_start;
@@ -109,7 +135,11 @@ bool Session::play(frontend::Backend& backend) {
     if (looked.may_write) {
       writer_ = writer_for(saving_);
       autosave_ = std::make_unique<Autosave>(game_, *writer_);
-      autosave_->on_saved(saving_.saved);
+      // A record written to a file is put in place at each save too, so a kill leaves it whole as far as the save.
+      autosave_->on_saved([this] {
+        keep_record();
+        if (saving_.saved) saving_.saved();
+      });
       loop.set_checkpoint(autosave_.get());
     }
     if (looked.game) {
@@ -129,8 +159,9 @@ bool Session::play(frontend::Backend& backend) {
   platform_.set_modal_host(&watch);
   loop.run();
   platform_.set_modal_host(nullptr);
-  if (recorder_) recorder_->writer().finish();
+  // The last save before the record's end: the record it puts in place is the record so far, with its checks.
   const bool kept = autosave_ ? autosave_->finish() : true;
+  if (recorder_) recorder_->writer().finish();
   autosave_.reset();
   writer_.reset();
   return kept;

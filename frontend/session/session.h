@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "frontend/backend.h"
 #include "frontend/session/autosave.h"
 #include "frontend/session/options.h"
+#include "frontend/session/record_file.h"
 #include "frontend/session/recorder.h"
 #include "frontend/session/replay_input.h"
 #include "i18n/catalog.h"
@@ -47,13 +49,25 @@ class Session {
 
   // Plays `record` before the player takes over, the player's own input
   // held back until it has run. False, with `error` ("line N: ..."), for a
-  // record that cannot be played.
+  // record that cannot be played: it is read whole first.
   bool replay(std::string_view record, std::string& error);
+  // The same with the record read from `bytes` line by line as it plays,
+  // one line held at a time; only its first command is read now. False, with
+  // `error`, for a record refused there; a line refused later stops the
+  // replay where it comes (replay_faults).
+  bool replay(std::unique_ptr<std::streambuf> bytes, std::string& error);
   // Hears of the replay as it goes: its first difference, its end.
   void watch_replay(ReplayInput::Watch watch);
   // Writes a record of the game into `out` as it is played; with
   // `check_every_input`, the whole state before every input too.
   void record(std::ostream& out, bool check_every_input = false);
+  // The same into a file, which keep_record() can put in place at any moment.
+  void record(RecordFile& file, bool check_every_input = false);
+  // Makes the record so far, ended with the checks of the state the game is
+  // in now, durable and in place of its file, recording on after it; for an
+  // autosave. False where it is not in place (told as the file tells it); a
+  // record written elsewhere than to a file has nothing to do.
+  bool keep_record();
 
   // A new player's first start: play begins with the card that teaches the
   // game (unless a replay plays). `read` is told whenever the player closes
@@ -101,9 +115,13 @@ class Session {
   ui::VirtualClock clock_;  // the game's time, which the loop moves
   ui::Platform platform_;
   Game game_{platform_};
+  std::string replay_text_;                     // a record given whole
+  std::unique_ptr<std::streambuf> replay_bytes_;  // what the reader reads
+  std::unique_ptr<commands::RecordReader> replay_reader_;
   std::unique_ptr<commands::Replay> replay_;
   std::unique_ptr<ReplayInput> replay_input_;
   std::unique_ptr<Recorder> recorder_;
+  RecordFile* record_file_ = nullptr;
   Saving saving_;
   std::unique_ptr<SaveWriter> writer_;
   std::unique_ptr<Autosave> autosave_;

@@ -18,36 +18,13 @@
 #include "files/read_bounded.h"
 #include "files/set_aside.h"
 #include "files/write_atomically.h"
+#include "tests/files/folder_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh folder of its own for each test.
-class FilesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char name[] = "/tmp/orbovarn-files-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir_ = name;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string path(const std::string& name) const { return dir_ + "/" + name; }
-  static void put(const std::string& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-  static std::string contents(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::vector<std::string> listing() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  std::string dir_;
-};
+using files_test::FilesTest;
 
 // An environment of the test's own.
 std::map<std::string, std::string>* fake_env = nullptr;

@@ -8,15 +8,18 @@
 #include "frontend/game_loop.h"
 #include "screens/game.h"
 #include "commands/interpreter.h"
+#include "commands/replay.h"
 #include "frontend/session/recorder.h"
+#include "frontend/session/replay_input.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
+#include "values/game_values.h"
 
 namespace loop_test {
 namespace {
 
 using Type = frontend::InputEvent::Type;
-constexpr int kVkLeft = ui::keys::kLeft, kVkRight = ui::keys::kRight, kVkDown = ui::keys::kDown,
+constexpr int kVkLeft = ui::keys::kLeft, kVkRight = ui::keys::kRight, kVkDown = ui::keys::kDown, kVkUp = ui::keys::kUp,
               kVkEnter = ui::keys::kEnter;
 
 // The game in the loop, recorded, with the state written down before every
@@ -99,6 +102,32 @@ TEST(SameGame, AHeldArrowsStepsAreRecordedAsTheKeyPressesTheyAre) {
   EXPECT_EQ(lines("\nkey 39\n"), 35u);
   ASSERT_NE(record.find("screen\n#> Form6\n"), std::string::npos) << "the walk reached the scorpions' arena";
   EXPECT_EQ(replay_differences(record), "");
+}
+
+TEST(SameGame, AGameWonWhileAnotherArenasPursuitRunsReplaysTheSame) {
+  // The slimes chase from the start until the hero meets them, which this
+  // hero never does: their pursuit ticks on while the victory's box is open.
+  // A human who beats the demon at a blow, chosen by a prelude played first
+  // in the loop (as a replay is) and written before the record for the simulator.
+  const std::string prelude = "click Button1\nclick RadioButton1\nclick Button1\nset HeroAttack 1000000\n";
+  RecordedGame g;
+  commands::TextBytes prelude_bytes(prelude);
+  commands::RecordReader prelude_reader(prelude_bytes);
+  commands::Replay prelude_replay(g.game, prelude_reader);
+  session::ReplayInput prelude_input(prelude_replay);
+  g.loop.set_script(&prelude_input);
+  FakeBackend& b = g.backend;
+  // Through the hub's centre portal and on to the demon.
+  std::int64_t t = 300;
+  for (int i = 0; i < 3; ++i) b.key_at(t += 40, kVkRight);
+  for (int i = 0; i < 20; ++i) b.key_at(t += 40, kVkUp);
+  b.key_at(t + 5000, kVkEnter);  // the box's OK, long after it opened
+  b.close_at(t + 6000);          // should the game go on
+  g.play();
+  const std::string record = g.record.str();
+  ASSERT_NE(record.find("message\n#> you are win\nok\n"), std::string::npos) << record;
+  ASSERT_EQ(values::find(g.game, "Form9.Timer1.Enabled")->text(), "true") << "the slimes' pursuit ran to the end";
+  EXPECT_EQ(replay_differences(prelude + record), "");
 }
 
 TEST(SameGame, ADifferentGameIsCaught) {

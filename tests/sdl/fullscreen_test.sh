@@ -33,6 +33,9 @@ expect_title Form2
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+# Openbox announces itself before it has taken the windows already there; a request for full
+# screen sent before it manages the game's window is lost (seen on slow, sanitized builds).
+wait_for 20 sh -c "xprop -id $game_window WM_STATE | grep -q 'window state'" || fail "openbox did not manage the window"
 xdotool windowfocus "$game_window"
 xdotool key F11
 wait_for 10 test "$(window_size)" = 1920x1080 || fail "with a window manager F11 left the window at $(window_size)"

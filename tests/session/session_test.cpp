@@ -1,5 +1,12 @@
 // One session of the game: played through the loop and recorded, then replayed in another session to the same game.
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include <algorithm>
 #include <sstream>
@@ -7,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "commands/check.h"
+#include "commands/line_reader.h"
+#include "frontend/session/record_file.h"
 #include "frontend/session/session.h"
 #include "i18n/builtin.h"
 #include "tests/loop/fake_backend.h"
@@ -106,6 +116,98 @@ TEST(Session, ARecordThatCannotBePlayedIsRefusedBeforeTheGameStarts) {
     EXPECT_FALSE(s.replay(c.record, error)) << c.record;
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(Session, ARecordReadAsItPlaysStopsWhereALineIsRefused) {
+  const std::string record = "wait 300\nclick Button1\nwait 100\nscreen\n#> Form2\njump\nclose\n";
+  session::Session s;
+  std::string error;
+  // Only the first command is read before the game starts: the bad line is met where it comes.
+  ASSERT_TRUE(s.replay(std::make_unique<commands::TextBytes>(record), error)) << error;
+  FakeBackend quiet;
+  s.play(quiet);
+  EXPECT_EQ(s.replay_faults(), std::vector<std::string>{"line 6: unknown command \"jump\""});
+  EXPECT_TRUE(s.game().ui.quit_requested()) << "the game ended at the refused line";
+}
+
+// The fake backend, with something done once when real time reaches a moment.
+class At final : public frontend::Backend {
+ public:
+  At(FakeBackend& inner, std::int64_t ms, std::function<void()> then) : inner_(inner), at_(10'000 + ms), then_(std::move(then)) {}
+  std::int64_t now_ms() override { return inner_.now_ms(); }
+  std::optional<frontend::InputEvent> next_event() override {
+    if (then_ && inner_.now >= at_) std::exchange(then_, nullptr)();
+    return inner_.next_event();
+  }
+  void sleep_until(std::int64_t until) override {
+    inner_.sleep_until(then_ && (until < 0 || until > at_) ? at_ : until);
+  }
+  std::optional<frontend::Point> output_size() override { return inner_.output_size(); }
+  int refresh_ms() const override { return inner_.refresh_ms(); }
+  bool keeps_pixels() const override { return inner_.keeps_pixels(); }
+  void present(const frontend::DrawList& frame, std::span<const frontend::Rect> changed) override {
+    inner_.present(frame, changed);
+  }
+  void set_title(std::string_view t) override { inner_.set_title(t); }
+  void set_hand_cursor(bool h) override { inner_.set_hand_cursor(h); }
+  void toggle_fullscreen() override {}
+  frontend::Point measure(std::string_view text, const frontend::Face& face, int size_px) override {
+    return inner_.measure(text, face, size_px);
+  }
+
+ private:
+  FakeBackend& inner_;
+  std::int64_t at_;
+  std::function<void()> then_;
+};
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int check(const std::string& record, std::string& errors) {
+  commands::TextBytes bytes(record);
+  std::ostringstream out, err;
+  const int status = commands::check(bytes, out, err);
+  errors = err.str();
+  return status;
+}
+
+TEST(Session, ARecordKeptMidGameIsWholeInItsFileAndTheGameRecordsOn) {
+  char folder[] = "/tmp/orbovarn-session-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/game.rec";
+  std::ofstream(path) << "precious\n";
+  std::string error, kept_then, checked;
+  std::unique_ptr<session::RecordFile> file = session::RecordFile::begin(path, error);
+  ASSERT_TRUE(file) << error;
+  session::Session s;
+  s.record(*file);
+  FakeBackend b;
+  play_a_short_game(b, s.game());
+  bool kept = false;
+  std::string before_keep;
+  // On the hub, as an autosave would: the file is the record so far, checked to that moment.
+  At autosave(b, 1100, [&] {
+    before_keep = contents(path);
+    kept = s.keep_record();
+    kept_then = contents(path);
+  });
+  s.play(autosave);
+  ASSERT_TRUE(file->finish(error)) << error;
+
+  EXPECT_EQ(before_keep, "precious\n");
+  ASSERT_TRUE(kept);
+  const std::size_t ending = kept_then.find("# how the game was left\n");
+  ASSERT_NE(ending, std::string::npos) << kept_then;
+  EXPECT_NE(kept_then.find("\nscreen\n#> Form3\n", ending), std::string::npos) << kept_then;
+  EXPECT_EQ(check(kept_then, checked), 0) << checked;
+  const std::string whole = contents(path);
+  EXPECT_NE(whole.find("screen\n#> Form6\n"), std::string::npos) << "the game went on being recorded";
+  EXPECT_EQ(whole.find("#> Form3\n"), std::string::npos) << "the kept ending is not part of the whole record";
+  EXPECT_EQ(check(whole, checked), 0) << checked;
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Session, AGameInAnotherLanguageIsRecordedInItAndReplaysInIt) {
