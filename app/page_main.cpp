@@ -26,6 +26,7 @@ char* web_replay_text();     // the record at ?replay=URL or one dropped on the 
 void web_replay_failed(const char* text, int length);
 void web_replay_ended();
 void web_ended();
+void web_language_chosen(const char* language);
 // The saved game's side of the page (frontend/web/script/saves.js).
 void web_saves_start();
 int web_start_wanted();  // 0: ask when a save is there, 1: ?continue, 2: ?new
@@ -102,11 +103,13 @@ int main() {
   }
   preferences.language = web::page_language();
   session::Session game(preferences, web::site_catalogues());
-  settings::Settings settings = web::load_settings();
-  game.teach(!settings.guide_read(), [&settings] {
-    if (settings.guide_read()) return;
-    settings.set_guide_read(true);
-    web::save_settings(settings);
+  // The page's own texts follow a language chosen in the settings menu.
+  game.keep_settings(web::load_settings(), [shown = preferences.language](const settings::Settings& now) mutable {
+    web::save_settings(now);
+    if (!now.language().empty() && now.language() != shown) {
+      shown = now.language();
+      web_language_chosen(shown.c_str());
+    }
   });
   page.let_browser_run();
   web::BrowserBackend browser(page);

@@ -43,6 +43,9 @@ class Backend : public TextMeasure {
   // A pointing hand over what takes a click, the arrow elsewhere.
   virtual void set_hand_cursor(bool hand) = 0;
   virtual void toggle_fullscreen() = 0;
+  // Whether the output fills the screen now; none where the backend cannot
+  // switch (the settings menu then offers no switch).
+  virtual std::optional<bool> fullscreen() { return std::nullopt; }
 };
 
 }  // namespace frontend

@@ -1,10 +1,33 @@
-// Drawing the pause banner and the list of the frontend's keys.
+// The frontend's keys as one table, the pause banner and the keys' list beside the help screen's texts.
 #include "frontend/frontend_keys.h"
 
+#include <array>
+#include <string_view>
+
 #include "frontend/overlay.h"
+#include "ui/keys.h"
 
 namespace frontend {
 namespace {
+
+enum class Alt : std::uint8_t { Without, With, Either };
+
+struct Kept {
+  FrontendKey use;
+  std::array<std::pair<int, Alt>, 2> keys;  // a code of 0 is none
+  std::string_view help;                    // its line on the help screen
+};
+
+constexpr int kP = ui::keys::kA + ('P' - 'A');
+
+constexpr Kept kKept[] = {
+    {FrontendKey::Pause, {{{kP, Alt::Without}, {ui::keys::kPause, Alt::Without}}},
+     i18n::N_("P или Pause — пауза и продолжение игры")},
+    {FrontendKey::FullScreen, {{{ui::keys::kF11, Alt::Either}, {ui::keys::kEnter, Alt::With}}},
+     i18n::N_("F11 или Alt+Enter — во весь экран и обратно")},
+    {FrontendKey::Menu, {{{ui::keys::kEscape, Alt::Either}, {0, Alt::Either}}},
+     i18n::N_("Esc — меню: настройки, клавиши, выход")},
+};
 
 constexpr ui::Color kBannerFace{32, 32, 32};
 constexpr ui::Color kBannerText{255, 255, 160};
@@ -15,6 +38,25 @@ constexpr ui::Font kKeysFont{.family = "Monotype Corsiva", .height = 21, .bold =
 constexpr int kKeysLeft = 40, kKeysTop = 624, kKeysWidth = 944, kKeysLineHeight = 28;
 
 }  // namespace
+
+FrontendKey frontend_key(int vk, bool alt) {
+  for (const Kept& kept : kKept) {
+    for (const auto& [code, with] : kept.keys) {
+      if (code == 0 || code != vk) continue;
+      if (with == Alt::Either || (with == Alt::With) == alt) return kept.use;
+    }
+  }
+  return FrontendKey::None;
+}
+
+bool kept_by_frontend(int vk) {
+  for (const Kept& kept : kKept) {
+    for (const auto& key : kept.keys) {
+      if (key.first != 0 && key.first == vk) return true;
+    }
+  }
+  return false;
+}
 
 void draw_pause_banner(Painter& painter) {
   const Face face = interface_face();
@@ -33,12 +75,10 @@ void draw_pause_banner(Painter& painter) {
 void draw_frontend_keys(Painter& painter, const ui::Screen& screen) {
   if (!screen.lists_frontend_keys) return;
   painter.unclip();
-  const std::string_view lines[] = {painter.texts.tr("P или Pause — пауза и продолжение игры"),
-                                     painter.texts.tr("F11 или Alt+Enter — во весь экран и обратно")};
   int top = kKeysTop;
-  for (std::string_view line : lines) {
-    painter.text(line, kKeysFont, painter.client_px(kKeysLeft, top, kKeysWidth, kKeysLineHeight), Align::Start,
-                 Align::Start);
+  for (const Kept& kept : kKept) {
+    painter.text(painter.texts.tr(kept.help), kKeysFont, painter.client_px(kKeysLeft, top, kKeysWidth, kKeysLineHeight),
+                 Align::Start, Align::Start);
     top += kKeysLineHeight;
   }
 }

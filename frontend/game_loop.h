@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
+#include "frontend/player_settings.h"
+#include "frontend/settings_menu.h"
 #include "frontend/start_choice.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
@@ -74,16 +77,18 @@ class GameLoop final : public ui::ModalHost {
   // Offers the start's choice over the showing screen (a saved game is
   // there): the game stands, and only the choice takes input, until it is
   // made; then `chosen` hears it, and the game's time goes on from wherever
-  // its clock stands then (a saved game read back moves it on).
+  // its clock stands then (a saved game read back moves it on). Esc opens
+  // the settings menu over it, and the choice is back once the menu closes.
   void offer_start_choice(std::function<void(StartChoice::Pick)> chosen);
   bool choosing() const { return chosen_ != nullptr; }
 
-  // By the player (P, Pause), while the card that teaches the game shows, or
-  // while the player is away (the focus elsewhere, the window minimised, the
-  // tab hidden) unless a replay is playing: a replay plays on unwatched, and
-  // pauses once it is over if the player is still away.
+  // By the player (P, Pause), while the settings menu is open or the card
+  // that teaches the game shows, or while the player is away (the focus
+  // elsewhere, the window minimised, the tab hidden) unless a replay is
+  // playing: a replay plays on unwatched, and pauses once it is over if the
+  // player is still away.
   bool paused() const {
-    return (pause_ & (kPausedByPlayer | kReadingGuide)) != 0 || ((pause_ & kPlayerAway) != 0 && !replaying());
+    return (pause_ & (kPausedByPlayer | kReadingGuide | kInMenu)) != 0 || ((pause_ & kPlayerAway) != 0 && !replaying());
   }
   // A replay has lines left: the player's own input does not reach the game.
   bool replaying() const { return script_ && script_->next_at() >= 0; }
@@ -96,7 +101,20 @@ class GameLoop final : public ui::ModalHost {
   // Told each time the player closes the card (the settings remember it).
   void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
-  // The frontend's own keys, which never reach the screens: P and Pause.
+  // The player's settings that the menu shows and changes (the walking keys
+  // apply at once), and who hears of each change, to keep it.
+  void use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed);
+  const PlayerSettings& settings() const { return settings_; }
+  // The languages the menu offers, by their names; asked for when it first opens.
+  void offer_languages(std::function<std::vector<LanguageName>()> languages) { languages_from_ = std::move(languages); }
+
+  // The settings menu over whatever shows (Esc, a pad's Start, the page's
+  // button: MenuAction::Toggle). The game waits while it is open, and no key
+  // or click reaches it or its record.
+  void open_menu();
+  bool menu_open() const { return menu_.is_open(); }
+
+  // The frontend's own keys, which never reach the screens (frontend_keys.h); P and Pause pause.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
   // A loop that comes back more than this much later than it meant to was
   // stalled (a suspended process, a machine too busy): the time is not played.
@@ -107,7 +125,7 @@ class GameLoop final : public ui::ModalHost {
   static constexpr std::int64_t kHiddenTicksEveryMs = 1000;
 
  private:
-  enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2, kReadingGuide = 4 };
+  enum PauseReason : unsigned { kPausedByPlayer = 1, kPlayerAway = 2, kReadingGuide = 4, kInMenu = 8 };
 
   void run_until(const std::function<bool()>& done);
   // Moves the game's clock up to real time (less pauses and stalls),
@@ -115,6 +133,12 @@ class GameLoop final : public ui::ModalHost {
   void advance(const std::function<bool()>& done);
   void handle(const InputEvent& event);
   void close_guide();
+  // A key press, once the card and the system's repeats are out of the way.
+  void key_down(const InputEvent& event);
+  // What the menu left the loop to do.
+  void after_menu(SettingsMenu::Outcome outcome);
+  // Full screen came or went (the menu, F11, the window manager): kept with the settings.
+  void notice_fullscreen();
   // Routes an input event and applies what it does, unless paused or
   // replaying (closing the game always goes through).
   void deliver(const InputEvent& event);
@@ -154,6 +178,13 @@ class GameLoop final : public ui::ModalHost {
   bool hand_ = false;
   bool hint_logged_ = false;
   std::function<void()> on_guide_read_;
+
+  SettingsMenu menu_;
+  PlayerSettings settings_;
+  std::function<void(const PlayerSettings&)> on_settings_;
+  std::function<std::vector<LanguageName>()> languages_from_;
+  std::vector<LanguageName> languages_;
+  std::optional<bool> fullscreen_seen_;  // as the backend last told it
 };
 
 }  // namespace frontend

@@ -1,6 +1,7 @@
 // Routing input events to the showing screen, the menu bar or the message box.
 #include "frontend/input.h"
 
+#include "frontend/frontend_keys.h"
 #include "frontend/guide_card.h"
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
@@ -70,7 +71,7 @@ InputRouter::Target InputRouter::target_at(Point pixel, const Viewport& view) co
 
 Action InputRouter::key_down(int vk, bool alt) const {
   const bool enter = vk == ui::keys::kEnter && !alt;
-  const bool fullscreen = vk == ui::keys::kF11 || (vk == ui::keys::kEnter && alt);
+  const bool fullscreen = frontend_key(vk, alt) == FrontendKey::FullScreen;
   if (platform_.message_open()) {
     if (enter || vk == ui::keys::kSpace || vk == ui::keys::kEscape) return {.kind = Action::Kind::Ok};
     return {.fullscreen = fullscreen};
@@ -141,6 +142,7 @@ Action InputRouter::handle(const InputEvent& event, const Viewport& view) {
     case Type::PictureReady:
     case Type::Away:
     case Type::Back:
+    case Type::Menu:
       break;
   }
   return {};

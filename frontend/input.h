@@ -13,6 +13,16 @@
 
 namespace frontend {
 
+// What the player asks of the settings menu. Every device maps to these: the
+// keyboard (Esc, the arrows and the walking keys, Enter and Space), a
+// gamepad's buttons, the page's own button, a click on the menu's rows.
+enum class MenuAction : std::uint8_t {
+  Toggle,                 // opens the menu, or closes it whatever page it is on (a pad's Start, the page's button)
+  Up, Down, Left, Right,  // moves the mark between rows, or changes the marked row's value
+  Choose,                 // takes the marked row
+  Back,                   // backs out: a question, a page, then the menu itself (Esc, a pad's B)
+};
+
 // One event as every backend reports it.
 struct InputEvent {
   enum class Type : std::uint8_t {
@@ -29,6 +39,7 @@ struct InputEvent {
     PictureReady,  // a picture the backend was still making is ready: `picture`, or any when none is named
     Away,          // the player cannot see the game any more (focus lost, minimised, the tab hidden)
     Back,          // and can again
+    Menu,          // the player asks the settings menu for `menu`
   };
   Type type = Type::PointerMove;
   Point pixel{};
@@ -37,6 +48,7 @@ struct InputEvent {
   bool alt = false;
   bool repeat = false;
   const ui::ImageAsset* picture = nullptr;
+  MenuAction menu = MenuAction::Toggle;
 };
 
 // What an input event does to the game, once routed: the one thing that

@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 namespace frontend {
 
+class SettingsMenu;
 class StartChoice;
 
 struct Overlay {
@@ -20,6 +21,7 @@ struct Overlay {
   const StartChoice* choice = nullptr;        // the start's choice, while it is offered
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down
+  const SettingsMenu* menu = nullptr;         // the settings menu, while it is open
 };
 
 // The frontend's own texts (menu bar, hint, message box) share one face and size.

@@ -2,6 +2,9 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace settings {
 namespace {
@@ -9,6 +12,11 @@ namespace {
 constexpr std::string_view kHeading = "# orbovarn's settings: one \"key=value\" a line.\n";
 constexpr std::string_view kGuideRead = "guide-read";
 constexpr std::string_view kLanguage = "language";
+constexpr std::string_view kFullscreen = "fullscreen";
+constexpr std::string_view kWalkPrefix = "walk-";
+constexpr std::string_view kDirections[] = {"up", "down", "left", "right"};
+// A key's code, as the browser and ui/keys.h number them.
+constexpr int kHighestKey = 254;
 
 bool is_key(std::string_view key) {
   return !key.empty() && key.size() <= 64 && std::all_of(key.begin(), key.end(), [](char c) {
@@ -29,10 +37,54 @@ bool is_language(std::string_view code) {
   });
 }
 
+bool is_walk_key(std::string_view key) {
+  return key.starts_with(kWalkPrefix) &&
+         std::find(std::begin(kDirections), std::end(kDirections), key.substr(kWalkPrefix.size())) !=
+             std::end(kDirections);
+}
+
+// "38 87": up to two key codes apart by a space, 0 for an empty place; none when it is not such a text.
+std::optional<Settings::WalkKeys> walk_keys_of(std::string_view value) {
+  Settings::WalkKeys keys{};
+  std::size_t count = 0;
+  std::size_t at = 0;
+  while (at < value.size()) {
+    const std::size_t end = std::min(value.find(' ', at), value.size());
+    const std::string_view word = value.substr(at, end - at);
+    if (word.empty() || word.size() > 3 || count == keys.size() ||
+        !std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      return std::nullopt;
+    }
+    const int code = std::stoi(std::string(word));
+    if (code > kHighestKey) return std::nullopt;
+    keys[count++] = code;
+    at = end + 1;
+  }
+  if (!value.empty() && value.back() == ' ') return std::nullopt;
+  return keys;
+}
+
+bool is_yes_or_no(std::string_view value) { return value == "yes" || value == "no"; }
+
 // Why a known setting cannot hold `value`, or empty when it can.
 std::string refused(std::string_view key, std::string_view value) {
-  if (key == kGuideRead && value != "yes" && value != "no") return "guide-read must be yes or no";
+  if (key == kGuideRead && !is_yes_or_no(value)) return "guide-read must be yes or no";
+  if (key == kFullscreen && !is_yes_or_no(value)) return "fullscreen must be yes or no";
   if (key == kLanguage && !is_language(value)) return "language must be a language's code, such as en";
+  if (is_walk_key(key) && !walk_keys_of(value)) return std::string(key) + " must be at most two key codes, such as 38 87";
+  return {};
+}
+
+// A key that walks two ways: the first setting that names it again, or empty.
+std::string_view walks_twice(const Settings& s) {
+  std::vector<int> seen;
+  for (const std::string_view d : kDirections) {
+    for (const int code : s.walk_keys(d).value_or(Settings::WalkKeys{})) {
+      if (code == 0) continue;
+      if (std::find(seen.begin(), seen.end(), code) != seen.end()) return d;
+      seen.push_back(code);
+    }
+  }
   return {};
 }
 
@@ -67,6 +119,10 @@ std::optional<Settings> Settings::parse(std::string_view text, std::string& erro
     }
     s.values_.emplace_back(key, value);
   }
+  if (const std::string_view twice = walks_twice(s); !twice.empty()) {
+    error = std::string(kWalkPrefix) + std::string(twice) + " names a key that walks another way already";
+    return std::nullopt;
+  }
   return s;
 }
 
@@ -97,5 +153,23 @@ bool Settings::guide_read() const { return get(kGuideRead) == "yes"; }
 void Settings::set_guide_read(bool read) { set(kGuideRead, read ? "yes" : "no"); }
 std::string Settings::language() const { return get(kLanguage).value_or(""); }
 void Settings::set_language(std::string_view code) { set(kLanguage, code); }
+bool Settings::fullscreen() const { return get(kFullscreen) == "yes"; }
+void Settings::set_fullscreen(bool on) { set(kFullscreen, on ? "yes" : "no"); }
+
+std::optional<Settings::WalkKeys> Settings::walk_keys(std::string_view direction) const {
+  const std::optional<std::string> value = get(std::string(kWalkPrefix) + std::string(direction));
+  return value ? walk_keys_of(*value) : std::nullopt;
+}
+
+void Settings::set_walk_keys(std::string_view direction, const WalkKeys& keys) {
+  // Appended a part at a time: GCC's Release build warns falsely of a concatenation here.
+  std::string value, key(kWalkPrefix);
+  for (const int code : keys) {
+    if (!value.empty()) value.push_back(' ');
+    value.append(std::to_string(code));
+  }
+  key.append(direction);
+  set(key, value);
+}
 
 }  // namespace settings

@@ -1,6 +1,7 @@
 // The player's settings as a settings file holds them: "key=value" lines, each setting once, comments kept out.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,16 @@ class Settings {
   // The language the player chose for the game's texts; empty for the environment's.
   std::string language() const;
   void set_language(std::string_view code);
+
+  // Whether the game starts filling the screen.
+  bool fullscreen() const;
+  void set_fullscreen(bool on);
+  // The keys (virtual-key codes, 0 for an empty place) that walk in a
+  // direction ("up", "down", "left", "right"); none while the player has not
+  // bound them.
+  using WalkKeys = std::array<int, 2>;
+  std::optional<WalkKeys> walk_keys(std::string_view direction) const;
+  void set_walk_keys(std::string_view direction, const WalkKeys& keys);
 
   // Any setting by its key; none when it is not set.
   std::optional<std::string> get(std::string_view key) const;

@@ -150,8 +150,9 @@ def template(repo):
                 # Each part gets a header, so msgcat knows the texts are UTF-8.
                 f.write_text(HEADER + "\n" + part, encoding="utf-8")
                 files.append(str(f))
-        # The same text from several places is one entry; the first place's order is kept.
-        merged = run(["msgcat", "--use-first", "--no-wrap", "--add-location=file", *files])
+        # The same text from several places is one entry naming every place (the page's own among them, which
+        # the site's texts are chosen by); the first place's order is kept.
+        merged = run(["msgcat", "--no-wrap", "--add-location=file", *files])
     return HEADER + "\n" + without_header(merged)
 
 

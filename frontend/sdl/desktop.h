@@ -38,6 +38,7 @@ class Desktop final : public frontend::Backend {
   void set_title(std::string_view title) override;
   void set_hand_cursor(bool hand) override;
   void toggle_fullscreen() override { window_.toggle_fullscreen(); }
+  std::optional<bool> fullscreen() override { return window_.fullscreen(); }
 
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
     return texts_.measure(text, face, size);

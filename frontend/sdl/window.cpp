@@ -105,8 +105,12 @@ void GameWindow::set_title(const std::string& title) {
   SDL_SetWindowTitle(window_.get(), title.c_str());
 }
 
+bool GameWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void GameWindow::toggle_fullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  const bool full = fullscreen();
   // Asked where nothing grants it, SDL would take the window for as large as
   // the screen while it keeps its size: the game stays in its window.
   if (!full && !fullscreen_honoured(window_.get())) return;

@@ -32,6 +32,7 @@ class GameWindow {
   void set_title(const std::string& title);
   // Between a window and the whole desktop.
   void toggle_fullscreen();
+  bool fullscreen() const;
 
  private:
   WindowPtr window_;

@@ -83,12 +83,13 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
 
   std::unique_ptr<RecordFile> record_file;
   Session session(preferences, std::move(catalogues));
-  session.teach(!settings.settings().guide_read(), [&settings] {
-    if (settings.settings().guide_read()) return;
-    settings::Settings read = settings.settings();
-    read.set_guide_read(true);
+  // Said once: a file that cannot be kept is not said again at every change.
+  session.keep_settings(settings.settings(), [&settings, said = false](const settings::Settings& now) mutable {
     std::string error;
-    if (!settings.change(read, error)) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+    if (!settings.change(now, error) && !said) {
+      std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
+      said = true;
+    }
   });
   if (!options.replay.empty()) {
     if (const std::optional<int> status = open_replay(options.replay, session, stop_fd)) return *status;
@@ -127,6 +128,8 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
     std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     return 1;
   }
+  // The window fills the screen again where the player left it so.
+  if (settings.settings().fullscreen() && backend->fullscreen() == false) backend->toggle_fullscreen();
   // Its last line said why: what was played since the save before is lost.
   const bool saved = session.play(*backend);
 

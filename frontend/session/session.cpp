@@ -1,11 +1,14 @@
 // Putting the game, the loop, the recorder and the replay together.
 #include "frontend/session/session.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "assets/catalog.h"
 #include "frontend/game_loop.h"
+#include "frontend/language_name.h"
+#include "frontend/session/kept_settings.h"
 #include "rules/combat.h"
 #include "saves/game_state.h"
 #include "saves/look_for_save.h"
@@ -95,9 +98,26 @@ void Session::record(RecordFile& file, bool check_every_input) {
 
 bool Session::keep_record() { return !record_file_ || record_file_->keep(record_ending()); }
 
-void Session::teach(bool first_start, std::function<void()> read) {
-  first_start_ = first_start;
-  guide_read_ = std::move(read);
+void Session::keep_settings(settings::Settings kept, std::function<void(const settings::Settings&)> keep) {
+  settings_ = std::move(kept);
+  keep_ = std::move(keep);
+  first_start_ = !settings_.guide_read();
+}
+
+std::vector<frontend::LanguageName> Session::language_names() {
+  std::vector<frontend::LanguageName> names;
+  std::vector<std::string> codes = catalogues_.languages();
+  if (std::find(codes.begin(), codes.end(), i18n::kSourceLanguage) == codes.end()) {
+    codes.insert(codes.begin(), std::string(i18n::kSourceLanguage));
+  }
+  static const i18n::Catalog own;  // the game's own texts
+  for (const std::string& code : codes) {
+    std::string error;
+    const i18n::Catalog& texts = code == i18n::kSourceLanguage ? own : catalogues_.get(code, error);
+    // A catalogue that cannot be read is no language to offer.
+    if (error.empty()) names.push_back({code, frontend::language_name(texts)});
+  }
+  return names;
 }
 
 void Session::keep_saves(Saving saving) { saving_ = std::move(saving); }
@@ -118,7 +138,20 @@ bool Session::play(frontend::Backend& backend) {
   loop.set_script(replay_input_.get());
   // A replay is watched, not played: the card waits for a start of the player's own.
   if (first_start_ && !replay_input_) loop.show_guide();
-  loop.set_on_guide_read(guide_read_);
+  loop.set_on_guide_read([this] {
+    if (settings_.guide_read()) return;
+    settings_.set_guide_read(true);
+    if (keep_) keep_(settings_);
+  });
+  loop.use_settings(player_settings(settings_, platform_.texts().language()),
+                    [this, was = player_settings(settings_, platform_.texts().language())](
+                        const frontend::PlayerSettings& now) mutable {
+                      keep_changes(was, now, settings_);
+                      was = now;
+                      preferences_.language = now.language;
+                      if (keep_) keep_(settings_);
+                    });
+  loop.offer_languages([this] { return language_names(); });
 
   if (saving_.store && !replay_) {
     std::vector<std::string> lines;

@@ -11,6 +11,7 @@
 
 #include "commands/replay.h"
 #include "frontend/backend.h"
+#include "frontend/player_settings.h"
 #include "frontend/session/autosave.h"
 #include "frontend/session/options.h"
 #include "frontend/session/record_file.h"
@@ -20,6 +21,7 @@
 #include "frontend/session/save_writer.h"
 #include "saves/store.h"
 #include "screens/game.h"
+#include "settings/settings.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 
@@ -69,10 +71,12 @@ class Session {
   // record written elsewhere than to a file has nothing to do.
   bool keep_record();
 
-  // A new player's first start: play begins with the card that teaches the
-  // game (unless a replay plays). `read` is told whenever the player closes
-  // the card, to remember it.
-  void teach(bool first_start, std::function<void()> read);
+  // The player's settings as the store keeps them (the desktop's file, the
+  // page's localStorage), and `keep`, told of them whenever they change: the
+  // card read, anything changed in the settings menu. Settings that have not
+  // seen the card read make this a first start: play begins with the card
+  // (unless a replay plays).
+  void keep_settings(settings::Settings kept, std::function<void(const settings::Settings&)> keep);
 
 
   // Keeps the game in `saving.store`: at start a saved game there is
@@ -108,10 +112,14 @@ class Session {
  private:
   // Reads `saved` into the fresh game, and begins the record with it.
   void continue_from(const saves::Contents& saved);
+  // Every language there is a catalogue of, by its own name, for the settings menu.
+  std::vector<frontend::LanguageName> language_names();
+
   Preferences preferences_;
   i18n::Catalogues catalogues_;
+  settings::Settings settings_;
+  std::function<void(const settings::Settings&)> keep_;
   bool first_start_ = false;
-  std::function<void()> guide_read_;
   ui::VirtualClock clock_;  // the game's time, which the loop moves
   ui::Platform platform_;
   Game game_{platform_};

@@ -13,6 +13,8 @@ extern "C" {
 void web_sleep(int ms);
 void web_wake();
 void web_set_cursor(int hand);
+int web_fullscreen();
+void web_toggle_fullscreen();
 }
 
 namespace web {
@@ -151,6 +153,14 @@ void BrowserBackend::present(const frontend::DrawList& frame, std::span<const fr
 
 void BrowserBackend::set_hand_cursor(bool hand) { web_set_cursor(hand ? 1 : 0); }
 
+void BrowserBackend::toggle_fullscreen() { web_toggle_fullscreen(); }
+
+std::optional<bool> BrowserBackend::fullscreen() {
+  const int full = web_fullscreen();
+  if (full < 0) return std::nullopt;
+  return full == 1;
+}
+
 }  // namespace web
 
 // The on-screen arrow pad's buttons: the same events as a key of the
@@ -160,6 +170,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_key_down(int code) {
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void web_key_up(int code) {
   if (web::running) web::running->push({.type = frontend::InputEvent::Type::KeyUp, .key = code});
+}
+// The page's menu button, and any device of the page's own (a gamepad): a request of the settings menu,
+// by frontend::MenuAction's number (0 opens or closes it; 1 to 4 up, down, left, right; 5 chooses; 6 backs out).
+extern "C" EMSCRIPTEN_KEEPALIVE void web_menu(int action) {
+  if (!web::running || action < 0 || action > static_cast<int>(frontend::MenuAction::Back)) return;
+  web::running->push({.type = frontend::InputEvent::Type::Menu, .menu = static_cast<frontend::MenuAction>(action)});
 }
 // A whole key press, down and up at once: one step.
 extern "C" EMSCRIPTEN_KEEPALIVE void web_press_key(int code) {

@@ -28,8 +28,9 @@ class BrowserBackend final : public frontend::Backend {
 
   void set_title(std::string_view title) override { page_.set_title(title); }
   void set_hand_cursor(bool hand) override;
-  // Full screen is the browser's own (F11).
-  void toggle_fullscreen() override {}
+  // The whole page, as the browser grants it (frontend/web/script/fullscreen.js).
+  void toggle_fullscreen() override;
+  std::optional<bool> fullscreen() override;
 
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
     return page_.measure(text, face, size);

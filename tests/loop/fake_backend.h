@@ -36,6 +36,8 @@ class FakeBackend final : public frontend::Backend {
   std::vector<Presented> presents;
   std::string title;
   bool hand = false;
+  // Whether the output fills the screen; none for a backend that cannot switch.
+  std::optional<bool> full;
 
   // Events `ms` after the start; those at one time come in the order given.
   void at(std::int64_t ms, frontend::InputEvent event) {
@@ -91,7 +93,10 @@ class FakeBackend final : public frontend::Backend {
   }
   void set_title(std::string_view t) override { title = t; }
   void set_hand_cursor(bool h) override { hand = h; }
-  void toggle_fullscreen() override {}
+  void toggle_fullscreen() override {
+    if (full) full = !*full;
+  }
+  std::optional<bool> fullscreen() override { return full; }
   // Texts are 8 pixels a byte wide.
   frontend::Point measure(std::string_view text, const frontend::Face&, int size_px) override {
     return {8 * static_cast<int>(text.size()), size_px};

@@ -237,6 +237,84 @@ TEST(Saving, ANewGameKeepsTheSaveUntilItsOwnFirstSaveWhichMakesItTheBackup) {
   }
 }
 
+// The frame last presented by the real time `ms` after the start.
+const frontend::DrawList& shown_at(const FakeBackend& b, std::int64_t ms) {
+  const FakeBackend::Presented* last = &b.presents.front();
+  for (const FakeBackend::Presented& p : b.presents) {
+    if (p.at <= 10'000 + ms) last = &p;
+  }
+  return last->frame;
+}
+
+TEST(Saving, EscOverTheStartsChoiceOpensTheMenuAndTheChoiceIsBackWhenItCloses) {
+  constexpr std::string_view kQuitRow = "Выйти из игры";
+  MemoryStore store;
+  {
+    session::Session first;
+    first.keep_saves({.store = &store, .write_behind = false, .tell = nullptr, .saved = nullptr});
+    FakeBackend b;
+    to_the_hub(b, first.game());
+    b.close_at(2'000);
+    first.play(b);
+  }
+  const std::string old = *store.save;
+  for (const bool quit : {false, true}) {
+    store.save = old;
+    store.writes.clear();
+    session::Session s;
+    s.keep_saves({.store = &store, .write_behind = false, .tell = nullptr, .saved = nullptr});
+    FakeBackend b;
+    b.key_at(200, keys::kEscape);
+    b.key_at(5'000, keys::kDown);  // the menu's, not the choice's
+    if (quit) {
+      // Up from its first row is its last: quitting, as the window's close control does.
+      b.key_at(6'000, keys::kUp), b.key_at(6'000, keys::kUp), b.key_at(6'100, keys::kEnter);
+    } else {
+      b.key_at(6'000, keys::kEscape);  // the menu closes: the choice is back, Continue still marked
+      b.key_at(7'000, keys::kEnter);
+      b.close_at(8'000);
+    }
+    s.play(b);
+    EXPECT_TRUE(shows_text(shown_at(b, 100), kContinue));
+    EXPECT_FALSE(shows_text(shown_at(b, 100), kQuitRow));
+    EXPECT_TRUE(shows_text(shown_at(b, 5'500), kQuitRow)) << "the menu over the choice";
+    EXPECT_TRUE(shows_text(shown_at(b, 5'500), kNewGame)) << "the choice under the menu";
+    // The menu's pause saved nothing: the game had not started, and the save stays as it was.
+    if (quit) {
+      EXPECT_FALSE(s.continued());
+      EXPECT_TRUE(store.writes.empty());
+      EXPECT_EQ(store.save, old);
+      EXPECT_TRUE(s.game().ui.quit_requested()) << "the game ended";
+    } else {
+      EXPECT_TRUE(shows_text(shown_at(b, 6'500), kContinue));
+      EXPECT_FALSE(shows_text(shown_at(b, 6'500), kQuitRow));
+      EXPECT_TRUE(s.continued()) << "Enter took the choice's Continue";
+      ASSERT_FALSE(store.writes.empty());
+      EXPECT_EQ(value_in(store.writes.front(), "Showing"), "Form3") << "the first save is the continued game's";
+    }
+  }
+}
+
+TEST(Saving, QuittingFromTheMenuSavesTheGameAsClosingTheWindowDoes) {
+  const auto played = [](bool from_menu) {
+    MemoryStore store;
+    session::Session s;
+    s.keep_saves({.store = &store, .write_behind = false, .tell = nullptr, .saved = nullptr});
+    FakeBackend b;
+    to_the_hub(b, s.game());
+    for (int i = 0; i < 8; ++i) b.key_at(1'500 + 40 * i, keys::kRight);
+    if (from_menu) {
+      b.key_at(3'000, keys::kEscape), b.key_at(3'100, keys::kUp), b.key_at(3'200, keys::kEnter);
+    } else {
+      b.close_at(3'000);
+    }
+    EXPECT_TRUE(s.play(b));
+    EXPECT_EQ(*store.save, saves::save_bytes(s.game())) << "the last save is the game as it ended";
+    return value_in(*store.save, "Form3.Image1.Left") + " " + value_in(*store.save, "Clock");
+  };
+  EXPECT_EQ(played(true), played(false));
+}
+
 // A save made just as the hero enters the demon's arena, strong enough to win there.
 std::string save_before_the_victory() {
   std::ifstream script(ORBOVARN_SOURCE_DIR "/tests/sim/full_game.sim");

@@ -16,6 +16,7 @@
 
 #include "commands/check.h"
 #include "commands/line_reader.h"
+#include "frontend/session/kept_settings.h"
 #include "frontend/session/record_file.h"
 #include "frontend/session/session.h"
 #include "i18n/builtin.h"
@@ -235,7 +236,7 @@ TEST(Session, AGameInAnotherLanguageIsRecordedInItAndReplaysInIt) {
 TEST(Session, TheCardShowsAtAFirstStartAndNotWhileAReplayPlays) {
   session::Session first;
   int read = 0;
-  first.teach(true, [&read] { ++read; });
+  first.keep_settings({}, [&read](const settings::Settings& kept) { read += kept.guide_read(); });
   FakeBackend b;
   b.key_at(300, ui::keys::kEnter);  // closes the card, and presses nothing
   b.key_at(600, ui::keys::kEnter);  // the splash's button
@@ -251,7 +252,7 @@ TEST(Session, TheCardShowsAtAFirstStartAndNotWhileAReplayPlays) {
   played.record(record);
   played.play(p);
   session::Session replayed;
-  replayed.teach(true, [] {});
+  replayed.keep_settings({}, [](const settings::Settings&) {});
   std::string error;
   ASSERT_TRUE(replayed.replay(record.str(), error)) << error;
   FakeBackend quiet;
@@ -259,5 +260,110 @@ TEST(Session, TheCardShowsAtAFirstStartAndNotWhileAReplayPlays) {
   EXPECT_TRUE(replayed.replay_faults().empty()) << replayed.replay_faults().front();
   EXPECT_EQ(saved(replayed.game()), saved(played.game()));
 }
+
+namespace kept {
+
+using settings::Settings;
+constexpr int kL = ui::keys::kA + ('L' - 'A');
+
+// The splash and the hero selection by Enter and the pointer, from `t`: the hub shows by t + 600.
+void to_the_hub(FakeBackend& b, const Game& game, std::int64_t t) {
+  const ui::Component& human = game.Form2.screen->at("RadioButton1");
+  b.key_at(t, ui::keys::kEnter);
+  b.click_at(t + 200, {human.left + 5, human.top + 5});
+  b.key_at(t + 400, ui::keys::kEnter);
+}
+
+// Five steps on the hub with `vk`, then the close.
+std::string walk_with(int vk, Settings& kept) {
+  std::ostringstream record;
+  session::Session s;
+  s.keep_settings(kept, [&kept](const Settings& now) { kept = now; });
+  FakeBackend b;
+  to_the_hub(b, s.game(), 100);
+  for (int i = 0; i < 5; ++i) b.key_at(1000 + 40 * i, vk);
+  b.close_at(2000);
+  s.record(record);
+  s.play(b);
+  return record.str();
+}
+
+TEST(KeptSettings, KeysBoundInTheMenuAreKeptAndTheNextGameWalksByThemRecordedAsArrows) {
+  Settings kept;
+  kept.set_guide_read(true);
+  {
+    session::Session first;
+    first.keep_settings(kept, [&kept](const Settings& now) { kept = now; });
+    FakeBackend b;
+    // Continue, How to play, Keys, Quit: Keys is two rows up; on its page Right is the fourth row.
+    const int keys[] = {ui::keys::kEscape, ui::keys::kUp,    ui::keys::kUp,    ui::keys::kEnter, ui::keys::kDown,
+                        ui::keys::kDown,   ui::keys::kDown,  ui::keys::kRight, ui::keys::kEnter, kL,
+                        ui::keys::kEscape, ui::keys::kEscape};
+    std::int64_t t = 100;
+    for (const int vk : keys) b.key_at(t += 50, vk);
+    b.close_at(t + 100);
+    first.play(b);
+    EXPECT_TRUE(first.game().Form1.screen->visible) << "no key reached the splash";
+  }
+  EXPECT_EQ(kept.walk_keys("right"), (Settings::WalkKeys{ui::keys::kRight, kL}));
+  EXPECT_EQ(kept.walk_keys("up"), (Settings::WalkKeys{ui::keys::kUp, ui::keys::kA + ('W' - 'A')}));
+  EXPECT_EQ(kept.language(), "") << "the language the game spoke was not the player's choice";
+
+  // The next game: L walks as the right arrow does, and its record says the arrow.
+  Settings by_arrow = kept;
+  const std::string with_l = walk_with(kL, kept), with_arrow = walk_with(ui::keys::kRight, by_arrow);
+  EXPECT_EQ(with_l, with_arrow);
+  EXPECT_NE(with_l.find("key 39\n"), std::string::npos);
+  EXPECT_EQ(with_l.find("key 76"), std::string::npos);
+  // D walks no more: it is a key like any other to the hub.
+  Settings by_d = kept;
+  const std::string with_d = walk_with(ui::keys::kA + ('D' - 'A'), by_d);
+  EXPECT_NE(with_d.find("key 68\n"), std::string::npos);
+  EXPECT_NE(with_d.find("get Form3.Image1.Left\n#> 424\n"), std::string::npos) << "the hero stands where the hub put it";
+  EXPECT_EQ(with_l.find("get Form3.Image1.Left\n#> 424\n"), std::string::npos);
+}
+
+TEST(KeptSettings, ALanguageChosenInTheMenuIsSpokenAtOnceKeptAndRecorded) {
+  Settings kept;
+  kept.set_guide_read(true);
+  std::ostringstream record;
+  session::Session s({}, i18n::builtin_catalogues());
+  s.keep_settings(kept, [&kept](const Settings& now) { kept = now; });
+  s.record(record);
+  FakeBackend b;
+  b.key_at(100, ui::keys::kEscape);
+  b.key_at(150, ui::keys::kDown);   // Language
+  b.key_at(200, ui::keys::kRight);  // the other one
+  b.key_at(300, ui::keys::kEscape);
+  b.key_at(400, ui::keys::kEnter);  // the splash's button
+  b.close_at(600);
+  s.play(b);
+  EXPECT_EQ(kept.language(), "en");
+  EXPECT_EQ(s.game().Form1.screen->at("Button1").caption, "continue");
+  const std::string text = record.str();
+  EXPECT_LT(text.find("lang en\n"), text.find("key 13\n")) << text.substr(0, 300);
+
+  // Only what changed is written: a key bound later leaves the language as chosen, and a fresh
+  // store is given no language at all.
+  frontend::PlayerSettings was = session::player_settings(kept, "en"), now = was;
+  now.keys.clear({frontend::Direction::Up, 1});
+  Settings fresh;
+  session::keep_changes(was, now, fresh);
+  EXPECT_EQ(fresh.language(), "");
+  EXPECT_EQ(fresh.walk_keys("up"), (Settings::WalkKeys{ui::keys::kUp, 0}));
+}
+
+TEST(KeptSettings, KeysTheFrontendKeepsAreNeverReadAsWalking) {
+  Settings kept;
+  kept.set_walk_keys("up", {ui::keys::kEscape, ui::keys::kA + ('P' - 'A')});
+  kept.set_walk_keys("left", {ui::keys::kLeft, ui::keys::kA + ('W' - 'A')});
+  const frontend::KeyBindings keys = session::player_settings(kept, "ru").keys;
+  EXPECT_EQ(keys.key({frontend::Direction::Up, 0}), 0);
+  EXPECT_EQ(keys.key({frontend::Direction::Up, 1}), 0);
+  EXPECT_EQ(keys.reported(ui::keys::kA + ('W' - 'A')), ui::keys::kLeft);
+  EXPECT_EQ(keys.reported(ui::keys::kDown), ui::keys::kDown) << "a direction not kept keeps its defaults";
+}
+
+}  // namespace kept
 
 }  // namespace

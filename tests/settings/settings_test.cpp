@@ -31,8 +31,20 @@ TEST(Settings, ReadsBackWhatItWritesAndKeepsWhatItDoesNotKnow) {
             "# orbovarn's settings: one \"key=value\" a line.\nguide-read=no\nmusic-volume=40\nlanguage=pt_BR\n");
   EXPECT_EQ(settings::Settings::parse(changed.text(), error), changed);
 
+  // Each direction's keys, an empty place as 0, and full screen.
+  settings::Settings keys;
+  keys.set_walk_keys("up", {73, 0});
+  keys.set_fullscreen(true);
+  EXPECT_EQ(keys.text(), "# orbovarn's settings: one \"key=value\" a line.\nwalk-up=73 0\nfullscreen=yes\n");
+  const std::optional<settings::Settings> keys_read = settings::Settings::parse(keys.text(), error);
+  ASSERT_TRUE(keys_read) << error;
+  EXPECT_EQ(keys_read->walk_keys("up"), (settings::Settings::WalkKeys{73, 0}));
+  EXPECT_EQ(keys_read->walk_keys("down"), std::nullopt);
+  EXPECT_TRUE(keys_read->fullscreen());
+
   const settings::Settings defaults;
   EXPECT_FALSE(defaults.guide_read());
+  EXPECT_FALSE(defaults.fullscreen());
   EXPECT_EQ(defaults.language(), "");
   EXPECT_EQ(settings::Settings::parse("", error), defaults);
 }
@@ -49,6 +61,13 @@ TEST(Settings, RefusesATextThatIsNoSettingsFileSayingWhere) {
       {"guide-read=yes\nguide-read=no\n", "line 2: guide-read is set twice"},
       {"name=a\tb\n", "line 1: the value of name is not one line of text"},
       {std::string_view("\x7f\x45LF\x02\x01", 6), "line 1: not a \"key=value\" line"},
+      {"fullscreen=maybe\n", "line 1: fullscreen must be yes or no"},
+      {"walk-up=38 87 65\n", "line 1: walk-up must be at most two key codes, such as 38 87"},
+      {"walk-left=a\n", "line 1: walk-left must be at most two key codes, such as 38 87"},
+      {"walk-down=40  83\n", "line 1: walk-down must be at most two key codes, such as 38 87"},
+      {"walk-right=39 \n", "line 1: walk-right must be at most two key codes, such as 38 87"},
+      {"walk-right=255\n", "line 1: walk-right must be at most two key codes, such as 38 87"},
+      {"walk-up=38 87\nwalk-down=40 87\n", "walk-down names a key that walks another way already"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -1,6 +1,6 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
 // screen, the loop's keys, cursor and pause, English and Russian browsers and the card, a recorded game replayed in the simulator and on the page, the sharper
-// pictures, the frames against the desktop's, and a whole game through the page's command entry.
+// pictures, the frames against the desktop's, the settings menu, and a whole game through the page's command entry.
 //   node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -11,6 +11,7 @@ import {playBoth} from './frames.mjs';
 import {checkLanguages} from './languages.mjs';
 import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
+import {checkSettingsMenu} from './settings_menu.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSaves} from './saves.mjs';
 import {checkSharpPictures} from './sharp.mjs';
@@ -99,6 +100,7 @@ try {
 
   await checkLoop(browser, server.url, check);
   await checkHeldKeys(browser, server.url, check);
+  await checkSettingsMenu(server.url, check, shotsDir);
 
   await checkLanguages(server.url, check, shotsDir);
 

@@ -3,11 +3,13 @@
 // Checks the game's own texts and each catalogue's (its language is its file's name): each component's
 // caption in its box at the layout's font and size (never wider than the game's own text is, where that
 // runs past its box already), the menu bar, the hints and the message in their pop-ups, and every text the
-// frontend draws of its own (the notes, the card, the banner, the keys, the start's choice) inside its box.
-// One line for each text that does not fit; status 1 if any.
+// frontend draws of its own (the notes, the card, the banner, the keys, the settings menu, the start's choice) inside its
+// box. One line for each text that does not fit; status 1 if any.
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -19,12 +21,14 @@
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
 #include "frontend/overlay.h"
+#include "frontend/settings_menu.h"
 #include "frontend/start_choice.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/text_cache.h"
 #include "headless/peer.h"
 #include "i18n/catalog.h"
 #include "rules/combat.h"
+#include "ui/keys.h"
 
 namespace {
 
@@ -61,6 +65,52 @@ class FitCheck {
     }
     for (ui::Screen* other : screens) other->visible = false;
     if (was) ui.show(*was);
+    settings_menu(ui);
+  }
+
+  // The settings menu over the splash in each of its states, the longest key names in its cells and question.
+  void settings_menu(ui::Platform& ui) {
+    namespace keys = ui::keys;
+    using Action = frontend::MenuAction;
+    const frontend::Viewport view(ui::kClientWidth, ui::kClientHeight);
+    frontend::PlayerSettings settings;
+    settings.language = ui.texts().language();
+    settings.keys.bind({frontend::Direction::Up, 1}, keys::kPrintScreen);
+    settings.keys.bind({frontend::Direction::Down, 1}, keys::kScrollLock);
+    const std::vector<frontend::LanguageName> languages = {{"ru", "Русский"}, {"en", "English"}};
+    std::deque<frontend::SettingsMenu> states;  // each state copied from one before it, which stays where it is
+    const auto opened = [&] {
+      frontend::SettingsMenu& m = states.emplace_back();
+      m.open(settings, languages, {.fullscreen = true});
+      return &m;
+    };
+    opened();
+    frontend::SettingsMenu* other_language = opened();
+    other_language->act(Action::Down);
+    other_language->act(Action::Right);  // the other language's name is the row's value
+    frontend::SettingsMenu* keys_page = opened();
+    for (int i = 0; i < 4; ++i) keys_page->act(Action::Down);  // from the main page's first row to Keys
+    keys_page->act(Action::Choose);
+    states.push_back(*keys_page);
+    states.back().act(Action::Choose);  // a key asked for
+    states.push_back(states.back());
+    states.back().key(keys::kPause);  // a key the frontend keeps: refused
+    // Up's second key asked for, and the right arrow offered: the question names the longest key and row.
+    frontend::SettingsMenu& move = states.emplace_back(*keys_page);
+    move.act(Action::Right);
+    move.act(Action::Choose);
+    move.key(keys::kRight);
+    ui::Screen* screen = ui.screens().front().get();
+    for (const frontend::SettingsMenu& m : states) {
+      frontend::Overlay overlay;
+      overlay.menu = &m;
+      own_texts(*screen, frontend::build_frame(ui, overlay, view, measure_));
+    }
+    if (move.asking() != frontend::SettingsMenu::Asking::Move || other_language->settings().language == settings.language ||
+        std::any_of(states.begin(), states.end(), [](const frontend::SettingsMenu& m) { return !m.is_open(); })) {
+      std::printf("%s: the settings menu's states were not all reached\n", name_.c_str());
+      ++failures_;
+    }
   }
 
  private:

@@ -1,4 +1,4 @@
-// The page's language for the game: the one the page's own texts chose (site/texts.js), the languages the site has catalogues of, and a catalogue's text.
+// The page's language for the game: the one the page's own texts chose (site/texts.js), the languages the site has catalogues of, a catalogue's text, and the page's own texts following a language chosen in the settings menu.
 mergeInto(LibraryManager.library, {
   web_language__deps: ['$newCString'],
   web_language: function() {
@@ -26,5 +26,12 @@ mergeInto(LibraryManager.library, {
         wakeUp(0);
       });
     });
+  },
+
+  // The player chose another language in the settings menu: the page's own texts follow, the record's link too.
+  web_language_chosen__deps: ['$Records'],
+  web_language_chosen: function(language) {
+    Texts.use(UTF8ToString(language));
+    if (document.getElementById('orbovarn-record')) Records.offer(false);
   },
 });

@@ -11,6 +11,9 @@ mergeInto(LibraryManager.library, {
     Module['keyDown'] = function(code) { Module['_web_key_down'](code); };
     Module['keyUp'] = function(code) { Module['_web_key_up'](code); };
     Module['pressKey'] = function(code) { Module['_web_press_key'](code); };
+    // The menu's button, and any device of the page's own: a request of the settings menu by frontend::MenuAction's
+    // number (0 opens or closes it).
+    Module['menu'] = function(action) { Module['_web_menu'](action); };
   },
 
   // Returns the number of pictures and fonts the site lacks, each named on the console.

@@ -1,11 +1,13 @@
 // The page around the canvas: on a touch device an arrow pad beside the picture (a finger on a button holds
 // that arrow key down, and the game repeats it as it repeats a key held) and, in portrait, a hint to turn the
-// phone; and a question before leaving a game under way.
+// phone; the settings menu's button, in a corner; and a question before leaving a game under way.
 (function() {
   'use strict';
   var canvas = document.getElementById('canvas');
   var pad = document.getElementById('pad');
   var turn = document.getElementById('turn');
+  var menu = document.getElementById('menu');
+  var kButtonSize = 36;
   var kAspect = 1024 / 744;  // the game's picture
   var kMargin = 8;
   var kSmallestPad = 132;  // three buttons of 44 CSS pixels, the least a thumb hits surely
@@ -49,6 +51,12 @@
     }
     pad.hidden = !shown;
     turn.hidden = !shown || landscape;
+    // The menu's button: at the top of the bar right of the picture, or at the foot of the one below it in
+    // portrait, where the pad leaves the corner free; a window of the picture's own shape has no bar, and there
+    // it sits over the picture's corner.
+    menu.hidden = !started;
+    menu.style.left = (w - kButtonSize - kMargin) + 'px';
+    menu.style.top = (landscape ? kMargin : h - kButtonSize - kMargin) + 'px';
     var width = area.width + 'px', height = area.height + 'px';
     if (canvas.style.width !== width || canvas.style.height !== height) {
       canvas.style.width = width;
@@ -87,6 +95,11 @@
   };
   ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) { pad.addEventListener(type, lifted); });
   pad.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+
+  // The button opens the settings menu and closes it again, as Esc does; it keeps no focus, so the keys go on
+  // reaching the game.
+  menu.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+  menu.addEventListener('click', function() { Module.menu(0); });
 
   // Leaving or reloading asks first once the player has left the first screen, until the game ends.
   var firstTitle = null;

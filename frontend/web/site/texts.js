@@ -1,5 +1,6 @@
-// The page's language: the catalogue nearest the browser's languages (?lang= chooses one), and the page's own
-// texts in it, before anything else shows. The game's texts come from the same catalogue, which the loader fetches.
+// The page's language: the one chosen in the settings menu, else the catalogue nearest the browser's languages
+// (?lang= chooses one whatever either says), and the page's own texts in it, before anything else shows. The
+// game's texts come from the same catalogue, which the loader fetches.
 var Texts = (function() {
   'use strict';
   var names = Object.keys(SITE.catalogues);
@@ -17,7 +18,16 @@ var Texts = (function() {
     });
     return found;
   };
-  var asked = new URLSearchParams(location.search).get('lang');
+  // The language chosen in the settings menu, kept with the settings as the desktop keeps them.
+  var chosen = function() {
+    try {
+      var line = /^language=(.*)$/m.exec(localStorage.getItem('orbovarn-settings') || '');
+      return line ? line[1].trim() : null;
+    } catch (e) {
+      return null;
+    }
+  };
+  var asked = new URLSearchParams(location.search).get('lang') || chosen();
   var tags = asked ? [asked] : navigator.languages && navigator.languages.length ? navigator.languages
                                                                                  : [navigator.language];
   var language = source;
@@ -28,22 +38,40 @@ var Texts = (function() {
       break;
     }
   }
-  var own = SITE.texts[language] || {};
+  var own = {};
   var tr = function(text) { return own[text] || text; };
 
-  document.documentElement.lang = language.replace('_', '-');
-  var description = document.querySelector('meta[name="description"]');
-  if (description) description.content = tr(description.content);
-  document.querySelectorAll('[data-tr]').forEach(function(e) {
-    e.textContent = tr(e.textContent.replace(/\s+/g, ' ').trim());
-  });
-  document.querySelectorAll('[aria-label]').forEach(function(e) {
-    e.setAttribute('aria-label', tr(e.getAttribute('aria-label')));
-  });
-  return {
+  // The page's own texts in `code`, from the texts as the page has them: they can be shown again in another.
+  var show = function(code) {
+    own = SITE.texts[code] || {};
+    document.documentElement.lang = code.replace('_', '-');
+    var description = document.querySelector('meta[name="description"]');
+    if (description) {
+      if (description.dataset.source === undefined) description.dataset.source = description.content;
+      description.content = tr(description.dataset.source);
+    }
+    document.querySelectorAll('[data-tr]').forEach(function(e) {
+      if (e.dataset.source === undefined) e.dataset.source = e.textContent.replace(/\s+/g, ' ').trim();
+      e.textContent = tr(e.dataset.source);
+    });
+    document.querySelectorAll('[aria-label]').forEach(function(e) {
+      if (e.dataset.sourceLabel === undefined) e.dataset.sourceLabel = e.getAttribute('aria-label');
+      e.setAttribute('aria-label', tr(e.dataset.sourceLabel));
+    });
+  };
+  show(language);
+  var texts = {
     language: language,
     // The catalogue's file, for the game.
     catalogue: SITE.catalogues[language],
     tr: tr,
+    // The player chose another language in the settings menu.
+    use: function(code) {
+      if (!SITE.catalogues[code]) return;
+      texts.language = code;
+      texts.catalogue = SITE.catalogues[code];
+      show(code);
+    },
   };
+  return texts;
 })();

@@ -1,0 +1,53 @@
+// Each direction's keys as "walk-up=38 87", full screen as "fullscreen=yes", the language as its code.
+#include "frontend/session/kept_settings.h"
+
+#include "frontend/frontend_keys.h"
+
+namespace session {
+namespace {
+
+std::string_view key_of(frontend::Direction d) {
+  switch (d) {
+    case frontend::Direction::Up: return "up";
+    case frontend::Direction::Down: return "down";
+    case frontend::Direction::Left: return "left";
+    case frontend::Direction::Right: return "right";
+  }
+  return {};
+}
+
+}  // namespace
+
+frontend::PlayerSettings player_settings(const settings::Settings& kept, std::string_view speaking) {
+  frontend::PlayerSettings p;
+  p.language = speaking;
+  p.fullscreen = kept.fullscreen();
+  for (const frontend::Direction d : frontend::kDirections) {
+    const std::optional<settings::Settings::WalkKeys> keys = kept.walk_keys(key_of(d));
+    if (!keys) continue;
+    for (int i = 0; i < frontend::KeyBindings::kKeysEach; ++i) {
+      const frontend::KeyBindings::Slot slot{d, i};
+      const int vk = (*keys)[i];
+      // A key a newer game gave the frontend no longer walks.
+      if (vk == 0 || frontend::kept_by_frontend(vk)) {
+        p.keys.clear(slot);
+      } else {
+        p.keys.bind(slot, vk);
+      }
+    }
+  }
+  return p;
+}
+
+void keep_changes(const frontend::PlayerSettings& was, const frontend::PlayerSettings& now, settings::Settings& kept) {
+  if (now.language != was.language) kept.set_language(now.language);
+  if (now.fullscreen != was.fullscreen) kept.set_fullscreen(now.fullscreen);
+  if (now.keys == was.keys) return;
+  for (const frontend::Direction d : frontend::kDirections) {
+    settings::Settings::WalkKeys keys{};
+    for (int i = 0; i < frontend::KeyBindings::kKeysEach; ++i) keys[i] = now.keys.key({d, i});
+    kept.set_walk_keys(key_of(d), keys);
+  }
+}
+
+}  // namespace session
