@@ -68,9 +68,13 @@ const Baseline& baseline() {
   return made;
 }
 
+// Built by appending: GCC's Release build warns falsely of the concatenation.
 std::string quoted_text(std::string_view text) {
   constexpr std::size_t kShown = 40;
-  return "\"" + std::string(text.substr(0, kShown)) + (text.size() > kShown ? "...\"" : "\"");
+  std::string quoted = "\"";
+  quoted.append(text.substr(0, kShown));
+  quoted.append(text.size() > kShown ? "...\"" : "\"");
+  return quoted;
 }
 
 }  // namespace
