@@ -12,11 +12,13 @@ wm_pid=""
 trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null; xvfb_stop' EXIT
 
 window_size() { xwininfo -id "$game_window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+# Asked again at each try of wait_for (a size expanded in its arguments would be asked once).
+size_is() { [ "$(window_size)" = "$1" ]; }
 
 xvfb_start 1920 1080
 game_start "$game"
 xdotool windowmove "$game_window" 0 0 windowsize "$game_window" 1100 700
-wait_for 10 test "$(window_size)" = 1100x700 || fail "the window is $(window_size), not 1100x700"
+wait_for 10 size_is 1100x700 || fail "the window is $(window_size), not 1100x700"
 expect_colour 100 120 ffff00                     # Panel1 "ORBO", yellow, in the window's picture
 for keys in F11 alt+Return; do
   xdotool key "$keys"
@@ -38,7 +40,7 @@ wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' |
 wait_for 20 sh -c "xprop -id $game_window WM_STATE | grep -q 'window state'" || fail "openbox did not manage the window"
 xdotool windowfocus "$game_window"
 xdotool key F11
-wait_for 10 test "$(window_size)" = 1920x1080 || fail "with a window manager F11 left the window at $(window_size)"
+wait_for 10 size_is 1920x1080 || fail "with a window manager F11 left the window at $(window_size)"
 expect_colour 140 20 f0f0f0                      # the selection's Panel1, a button face
 click_at 528 152                                 # RadioButton1, a human
 click_at 792 336                                 # Button1 "начать"
