@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "assets/catalog.h"
+#include "frontend/end_card.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
 #include "frontend/web/browser_store.h"
@@ -102,6 +103,9 @@ int main() {
     preferences.start = session::Preferences::Start::New;
   }
   preferences.language = web::page_language();
+  // The browser's own setting: a player who asks for less motion gets every
+  // cue without it, until the settings menu says otherwise.
+  preferences.system_reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
   session::Session game(preferences, web::site_catalogues());
   // The page's own texts follow a language chosen in the settings menu.
   game.keep_settings(web::load_settings(), [shown = preferences.language](const settings::Settings& now) mutable {
@@ -137,5 +141,8 @@ int main() {
   kept = nullptr;
   playing = nullptr;  // the game is gone with main; the record it left is whole
   web_ended();
+  // Won, the game has no screen left: the page says so, with a way to play
+  // again, rather than staying black.
+  if (game.won() && frontend::show_end_card(browser, game.game().ui.texts())) EM_ASM({ location.reload(); });
   return 0;
 }

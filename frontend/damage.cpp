@@ -40,6 +40,7 @@ std::vector<Painted> painted(const DrawList& list, TextMeasure& texts,
         out.push_back({&c, clip, intersect(c.rect, clip)});
         break;
       case Op::Picture:
+      case Op::Shape:
         out.push_back({&c, clip, intersect(c.rect, clip),
                        std::find(repainted.begin(), repainted.end(), c.picture) != repainted.end()});
         break;

@@ -23,7 +23,15 @@ enum class Op : std::uint8_t {
   Picture,  // `picture` scaled to `rect`; `keyed` leaves out every pixel of the colour of its bottom-left pixel
   Text,     // one line of `text` in `face` at `size` pixels, in `colour`: placed in `rect` by `h` and `v`
             // from its drawn width and the face's line height, then moved by `shift`
+  Shape,    // the shape of `picture` as Picture would draw it in `rect` (with `keyed`, its see-through pixels
+            // left out), laid in `colour` at `alpha` (255 opaque) over what is there; with `ring`, only its
+            // edge: those of its pixels that lie within kRingWidth of one left out or of the picture's border.
+            // Both are reckoned in the picture's own pixels and scaled with it, each drawn pixel taking the
+            // nearest picture pixel
 };
+
+// How wide a shape's ring is, in the picture's own pixels.
+inline constexpr int kRingWidth = 2;
 
 struct DrawCommand {
   Op op = Op::Fill;
@@ -38,6 +46,9 @@ struct DrawCommand {
   int size = 0;
   Align h = Align::Start, v = Align::Start;
   Point shift{};
+  // Shape
+  std::uint8_t alpha = 255;
+  bool ring = false;
 
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };

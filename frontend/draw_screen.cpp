@@ -1,13 +1,15 @@
 // The screen's own drawing: pictures clipped or stretched, labels, then panels, buttons, radio buttons and edits.
 #include "frontend/draw_screen.h"
 
+#include "frontend/feedback.h"
 #include "frontend/widgets.h"
 
 namespace frontend {
 namespace {
 
-void draw_picture(Painter& painter, const ui::Component& c) {
-  const ui::ImageAsset* asset = c.picture.asset();
+void draw_picture(Painter& painter, const ui::Component& c, const Feedback* feedback) {
+  // A sprite in motion shows a frame of it in place of its own picture.
+  const ui::ImageAsset* asset = feedback ? feedback->look(c) : c.picture.asset();
   if (!asset) return;
   const bool keyed = c.transparent && asset->format != ui::ImageFormat::Jpeg;
   const Rect box = painter.client_px(c.left, c.top, c.width, c.height);
@@ -16,6 +18,7 @@ void draw_picture(Painter& painter, const ui::Component& c) {
   const Rect dst = c.stretch ? box : painter.client_px(c.left, c.top, asset->width, asset->height);
   if (!painter.clip(box)) return;
   painter.picture(*asset, dst, keyed);
+  if (feedback) feedback->draw_over(painter, c, *asset, dst, keyed);
 }
 
 void draw_label(Painter& painter, const ui::Screen& screen, const ui::Component& c) {
@@ -37,7 +40,7 @@ void draw_screen(Painter& painter, const ui::Screen& screen, const Overlay& over
   for (const ui::Component* c : screen.drawing_order()) {
     if (!c->visible) continue;
     if (c->kind == ui::Kind::Picture) {
-      draw_picture(painter, *c);
+      draw_picture(painter, *c, overlay.feedback);
     } else {
       draw_label(painter, screen, *c);
     }

@@ -2,6 +2,7 @@
 #include "frontend/frame.h"
 
 #include "frontend/draw_screen.h"
+#include "frontend/feedback.h"
 #include "frontend/frontend_keys.h"
 #include "frontend/guide_card.h"
 #include "frontend/hint.h"
@@ -24,6 +25,7 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
     painter.client_top = screen->has_menu() ? ui::kMenuBarHeight : 0;
     draw_screen(painter, *screen, overlay);
     draw_notes(painter, *screen);
+    if (overlay.feedback) overlay.feedback->draw(painter, *screen);
     draw_frontend_keys(painter, *screen);
     draw_guide_button(painter, *screen, overlay.guide_pushed);
     if (screen->has_menu()) draw_menu_bar(painter, *screen, overlay.menu_hover);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "frontend/cues.h"
 #include "frontend/damage.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/frontend_keys.h"
 #include "ui/advance.h"
@@ -199,6 +201,7 @@ void GameLoop::key_down(const InputEvent& event) {
 void GameLoop::use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed) {
   settings_ = std::move(settings);
   on_settings_ = std::move(changed);
+  if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
 }
 
 void GameLoop::open_menu() {
@@ -233,6 +236,7 @@ void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
       }
       if (changed == settings_) return;
       settings_ = std::move(changed);
+      if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
       if (on_settings_) on_settings_(settings_);
       return;
     }
@@ -296,6 +300,11 @@ void GameLoop::present_if_changed() {
   overlay.paused = (pause_ & (kPausedByPlayer | kPlayerAway)) != 0;
   overlay.guide = guide_showing();
   overlay.choice = choosing() ? &choice_ : nullptr;
+  if (cues_) cues_->observe();
+  if (feedback_) {
+    feedback_->update(clock_.now_ms());
+    overlay.feedback = feedback_;
+  }
   if (menu_.is_open()) {
     // What the pointer rests on under the menu shows no hint.
     overlay.menu = &menu_;
@@ -350,6 +359,7 @@ std::int64_t GameLoop::wake_at() const {
   std::int64_t change = earlier(router_.next_change_ms(), repeat_.next_at());
   if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
   if (script_) change = earlier(change, script_->next_at());
+  if (feedback_) change = earlier(change, feedback_->next_change_ms());
   if (change >= 0) {
     change = game_to_real(change);
     // Changes are shown once a refresh; the ticks in between are delivered

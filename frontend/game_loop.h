@@ -21,6 +21,9 @@
 
 namespace frontend {
 
+class CueSource;
+class Feedback;
+
 // Everything that reached the game, in order, for a recording.
 class InputLog {
  public:
@@ -82,6 +85,10 @@ class GameLoop final : public ui::ModalHost {
   void offer_start_choice(std::function<void(StartChoice::Pick)> chosen);
   bool choosing() const { return chosen_ != nullptr; }
 
+  // Before each frame `cues` looks at what the timers did, and `feedback` is
+  // drawn over the screen and woken for as long as it has something to show.
+  void set_feedback(CueSource* cues, Feedback* feedback) { cues_ = cues, feedback_ = feedback; }
+
   // By the player (P, Pause), while the settings menu is open or the card
   // that teaches the game shows, or while the player is away (the focus
   // elsewhere, the window minimised, the tab hidden) unless a replay is
@@ -102,7 +109,7 @@ class GameLoop final : public ui::ModalHost {
   void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
   // The player's settings that the menu shows and changes (the walking keys
-  // apply at once), and who hears of each change, to keep it.
+  // and reduced motion apply at once), and who hears of each change, to keep it.
   void use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed);
   const PlayerSettings& settings() const { return settings_; }
   // The languages the menu offers, by their names; asked for when it first opens.
@@ -159,6 +166,8 @@ class GameLoop final : public ui::ModalHost {
   Checkpoint* checkpoint_ = nullptr;
   StartChoice choice_;
   std::function<void(StartChoice::Pick)> chosen_;  // while the choice is offered
+  CueSource* cues_ = nullptr;
+  Feedback* feedback_ = nullptr;
   unsigned pause_ = 0;
   KeyRepeat repeat_;
 

@@ -1,4 +1,4 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the feedback, the settings menu.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 
 namespace frontend {
 
+class Feedback;
 class SettingsMenu;
 class StartChoice;
 
@@ -19,6 +20,7 @@ struct Overlay {
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
   const StartChoice* choice = nullptr;        // the start's choice, while it is offered
+  const Feedback* feedback = nullptr;         // what the game does, drawn over the screen, if any
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down
   const SettingsMenu* menu = nullptr;         // the settings menu, while it is open

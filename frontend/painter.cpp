@@ -42,6 +42,14 @@ void Painter::picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed) 
   picture.op = Op::Picture, picture.rect = dst, picture.picture = &asset, picture.keyed = keyed;
 }
 
+void Painter::shape(const ui::ImageAsset& asset, const Rect& dst, bool keyed, ui::Color colour, std::uint8_t alpha,
+                    bool ring) {
+  if (dst.empty() || alpha == 0) return;
+  DrawCommand& shape = list.commands.emplace_back();
+  shape.op = Op::Shape, shape.rect = dst, shape.picture = &asset, shape.keyed = keyed;
+  shape.colour = colour, shape.alpha = alpha, shape.ring = ring;
+}
+
 Point Painter::measure(std::string_view s, const Face& face, int logical_size) const {
   return measure_text.measure(s, face, std::max(logical_size, 1));
 }

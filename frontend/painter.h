@@ -49,6 +49,9 @@ struct Painter {
     text(s, choose_face(font), font.height, font.color, box, h, v);
   }
   void picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed);
+  // The picture's shape, or with `ring` its edge, in `colour` at `alpha` (see Op::Shape).
+  void shape(const ui::ImageAsset& asset, const Rect& dst, bool keyed, ui::Color colour, std::uint8_t alpha,
+             bool ring);
   // The width and line height of a text at its logical size, in logical points.
   Point measure(std::string_view s, const Face& face, int logical_size) const;
 };

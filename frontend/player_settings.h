@@ -1,4 +1,4 @@
-// The player's settings as the frontend uses them: the language, the walking keys, full screen.
+// The player's settings as the frontend uses them: the language, the walking keys, full screen, reduced motion.
 #pragma once
 
 #include <string>
@@ -13,6 +13,11 @@ struct PlayerSettings {
   std::string language;  // a catalogue's code; the game's own language's is "ru"
   KeyBindings keys = KeyBindings::defaults();
   bool fullscreen = false;
+  // What happens shows without motion: the feedback and anything that moves
+  // sprites read this one field, as the loop hands it to them.
+  bool reduced_motion = false;
+  // Asked for where the menu cannot undo it (the command line): the row shows it, fixed.
+  bool reduced_motion_forced = false;
   friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 

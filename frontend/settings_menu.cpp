@@ -42,6 +42,7 @@ void SettingsMenu::show_page(Page page, int mark) {
     if (offer_.fullscreen) rows_.push_back({Item::FullScreen});
     rows_.push_back({Item::Guide});
     rows_.push_back({Item::Keys});
+    rows_.push_back({Item::ReducedMotion});
     rows_.push_back({Item::Quit});
   } else {
     for (const Direction d : kDirections) rows_.push_back({Item::Walk, d});
@@ -262,6 +263,7 @@ SettingsMenu::Outcome SettingsMenu::change(int by) {
     }
     case Item::FullScreen:
       return Outcome::FullScreen;
+    case Item::ReducedMotion: return toggle_motion();
     case Item::Walk:
       column_ = std::clamp(column_ + by, 0, KeyBindings::kKeysEach - 1);
       return Outcome::None;
@@ -278,6 +280,7 @@ SettingsMenu::Outcome SettingsMenu::choose() {
     case Item::Language: return change(1);
     case Item::FullScreen: return Outcome::FullScreen;
     case Item::Guide: return Outcome::Guide;
+    case Item::ReducedMotion: return toggle_motion();
     case Item::Keys:
       show_page(Page::Keys, 0);
       return Outcome::None;
@@ -293,6 +296,13 @@ SettingsMenu::Outcome SettingsMenu::choose() {
     case Item::Back: return back();
   }
   return Outcome::None;
+}
+
+SettingsMenu::Outcome SettingsMenu::toggle_motion() {
+  // Forced on for this run, the row only shows it.
+  if (settings_.reduced_motion_forced) return Outcome::None;
+  settings_.reduced_motion = !settings_.reduced_motion;
+  return Outcome::Changed;
 }
 
 SettingsMenu::Outcome SettingsMenu::back() {

@@ -18,7 +18,7 @@ class SettingsMenu {
  public:
   enum class Page : std::uint8_t { Main, Keys };
   enum class Item : std::uint8_t {
-    Continue, Language, FullScreen, Guide, Keys, Quit,  // the main page
+    Continue, Language, FullScreen, Guide, Keys, ReducedMotion, Quit,  // the main page
     Walk, Reset, Back,                                   // the keys' page
   };
   struct Row {
@@ -112,6 +112,7 @@ class SettingsMenu {
   Outcome move(int rows);
   Outcome change(int by);
   Outcome choose();
+  Outcome toggle_motion();
   Outcome back();
   Outcome offered(int vk);
   Outcome answer(bool yes);

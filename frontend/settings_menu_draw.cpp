@@ -51,6 +51,7 @@ std::string_view row_label(const i18n::Catalog& texts, const SettingsMenu::Row& 
     case Item::FullScreen: return texts.tr("Во весь экран");
     case Item::Guide: return texts.tr("Как играть");
     case Item::Keys: return texts.tr("Клавиши");
+    case Item::ReducedMotion: return texts.tr("Меньше движения");
     case Item::Quit: return texts.tr("Выйти из игры");
     case Item::Walk: return direction_name(texts, row.direction);
     case Item::Reset: return texts.tr("Сбросить: стрелки и W, A, S, D");
@@ -103,7 +104,7 @@ void draw_row(Painter& painter, const SettingsMenu& menu, int i, const Rect& row
   // The label keeps left of the row's value or keys.
   int label_width = row.w;
   if (r.item == Item::Walk) label_width = SettingsMenu::key_cell(row, 0).x - row.x;
-  if (r.item == Item::Language || r.item == Item::FullScreen) label_width = SettingsMenu::less_arrow(row).x - row.x;
+  if (r.item == Item::Language || r.item == Item::FullScreen || r.item == Item::ReducedMotion) label_width = SettingsMenu::less_arrow(row).x - row.x;
   text_in(painter, row_label(texts, r), kRowSize, ink, {row.x, row.y, label_width, row.h}, Align::Start, 10);
   switch (r.item) {
     case Item::Language: {
@@ -118,6 +119,14 @@ void draw_row(Painter& painter, const SettingsMenu& menu, int i, const Rect& row
       const Rect value = SettingsMenu::less_arrow(row);
       text_in(painter, menu.settings().fullscreen ? texts.tr("вкл.") : texts.tr("выкл."), kRowSize, ink,
               {value.x, row.y, row.x + row.w - value.x, row.h}, Align::Centre);
+      break;
+    }
+    case Item::ReducedMotion: {
+      // Fixed by the command line, it is greyed.
+      const bool fixed = menu.settings().reduced_motion_forced;
+      const Rect value = SettingsMenu::less_arrow(row);
+      text_in(painter, menu.settings().reduced_motion ? texts.tr("вкл.") : texts.tr("выкл."), kRowSize,
+              fixed && !lit ? kFrameDark : ink, {value.x, row.y, row.x + row.w - value.x, row.h}, Align::Centre);
       break;
     }
     case Item::Walk:

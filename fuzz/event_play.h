@@ -34,6 +34,7 @@ class EventPlay final : public ui::ModalHost {
   const Reached& reached() const { return reached_; }
   const History& history() const { return history_; }
   ui::Platform& platform() { return peer_.ui; }
+  Game& game() { return game_; }
 
   // The message box's loop: the events that follow are played inside it.
   void run_message_loop() override;

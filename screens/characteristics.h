@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "screens/form_base.h"
@@ -18,6 +19,9 @@ struct TForm4 : TFormBase {
 
   // Gold paid for the items equipped since the last clear; held by the screen.
   std::int32_t* ItemSpend = nullptr;
+
+  // The six slots, slot 1 first.
+  std::span<ui::Component* const> slots() const { return slots_; }
 
  private:
   std::vector<ui::Component*> slots_;  // Image1..Image6

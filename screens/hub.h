@@ -32,6 +32,8 @@ struct TForm3 : TFormBase {
 
   // The hub's hero sprite, Image1.
   ui::Component& hero() const { return *hero_; }
+  // The potion the tree offers (Image42).
+  const ui::Component& potion() const { return *potion_; }
 
  private:
   // The hero sprite and the portals, looked up once: every key press uses them.

@@ -13,6 +13,7 @@ constexpr std::string_view kHeading = "# orbovarn's settings: one \"key=value\" 
 constexpr std::string_view kGuideRead = "guide-read";
 constexpr std::string_view kLanguage = "language";
 constexpr std::string_view kFullscreen = "fullscreen";
+constexpr std::string_view kReducedMotion = "reduced-motion";
 constexpr std::string_view kWalkPrefix = "walk-";
 constexpr std::string_view kDirections[] = {"up", "down", "left", "right"};
 // A key's code, as the browser and ui/keys.h number them.
@@ -70,6 +71,7 @@ bool is_yes_or_no(std::string_view value) { return value == "yes" || value == "n
 std::string refused(std::string_view key, std::string_view value) {
   if (key == kGuideRead && !is_yes_or_no(value)) return "guide-read must be yes or no";
   if (key == kFullscreen && !is_yes_or_no(value)) return "fullscreen must be yes or no";
+  if (key == kReducedMotion && !is_yes_or_no(value)) return "reduced-motion must be yes or no";
   if (key == kLanguage && !is_language(value)) return "language must be a language's code, such as en";
   if (is_walk_key(key) && !walk_keys_of(value)) return std::string(key) + " must be at most two key codes, such as 38 87";
   return {};
@@ -155,6 +157,13 @@ std::string Settings::language() const { return get(kLanguage).value_or(""); }
 void Settings::set_language(std::string_view code) { set(kLanguage, code); }
 bool Settings::fullscreen() const { return get(kFullscreen) == "yes"; }
 void Settings::set_fullscreen(bool on) { set(kFullscreen, on ? "yes" : "no"); }
+
+std::optional<bool> Settings::reduced_motion() const {
+  const std::optional<std::string> v = get(kReducedMotion);
+  if (!v) return std::nullopt;
+  return *v == "yes";
+}
+void Settings::set_reduced_motion(bool on) { set(kReducedMotion, on ? "yes" : "no"); }
 
 std::optional<Settings::WalkKeys> Settings::walk_keys(std::string_view direction) const {
   const std::optional<std::string> value = get(std::string(kWalkPrefix) + std::string(direction));

@@ -31,6 +31,10 @@ class Settings {
   // Whether the game starts filling the screen.
   bool fullscreen() const;
   void set_fullscreen(bool on);
+  // Whether what happens shows without motion; none while the player has
+  // not chosen, leaving it to the system's wish.
+  std::optional<bool> reduced_motion() const;
+  void set_reduced_motion(bool on);
   // The keys (virtual-key codes, 0 for an empty place) that walk in a
   // direction ("up", "down", "left", "right"); none while the player has not
   // bound them.

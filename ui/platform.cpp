@@ -89,12 +89,17 @@ void Platform::switch_screen(Screen& from, Screen& to) {
 
 void Platform::key_down(int virtual_key) {
   if (message_open_ || !active_ || !active_->enabled) return;
-  if (active_->on_key) active_->on_key(virtual_key);
+  if (!active_->on_key) return;
+  if (watcher_) watcher_->before_input();
+  active_->on_key(virtual_key);
+  if (watcher_) watcher_->after_input(nullptr, virtual_key);
 }
 
 void Platform::raise_click(Component& c) {
+  if (watcher_) watcher_->before_input();
   if (c.kind == Kind::RadioButton) c.screen->check_radio(c);
   if (c.on_event) c.on_event();
+  if (watcher_) watcher_->after_input(&c, 0);
 }
 
 void Platform::click(const Component& c) {

@@ -28,6 +28,18 @@ class ModalHost {
   virtual void run_message_loop() = 0;
 };
 
+// Told of each key press, click and menu command the platform delivers to a
+// screen, just before its handler runs and just after: a frontend derives what
+// the player should see and hear of it without any handler knowing.
+class InputWatcher {
+ public:
+  virtual ~InputWatcher() = default;
+  virtual void before_input() = 0;
+  // `target` is the component clicked (a menu item for a menu command), or
+  // nullptr for a key press with code `key`.
+  virtual void after_input(const Component* target, int key) = 0;
+};
+
 class Platform {
  public:
   using PictureSource = std::function<const ImageAsset*(std::string_view)>;
@@ -82,6 +94,7 @@ class Platform {
   const std::string& message_text() const { return message_text_; }
   void dismiss_message() { message_open_ = false; }
   void set_modal_host(ModalHost* host) { modal_host_ = host; }
+  void set_input_watcher(InputWatcher* watcher) { watcher_ = watcher; }
 
   // The language of every text the screens show: each caption and hint
   // that still shows its layout's text, and the open message, turn into
@@ -118,6 +131,7 @@ class Platform {
   std::vector<std::unique_ptr<Screen>> screens_;
   Screen* active_ = nullptr;
   ModalHost* modal_host_ = nullptr;
+  InputWatcher* watcher_ = nullptr;
   bool message_open_ = false;
   std::string message_source_, message_text_;
   const i18n::Catalog* texts_;

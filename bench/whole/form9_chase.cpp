@@ -1,5 +1,5 @@
 // The desktop game started straight into the slimes' arena with a hero who cannot fall and does no harm,
-// so the four slimes chase and strike him for as long as the benchmark watches.
+// so the four slimes chase and strike him for as long as the benchmark watches, the feedback of every blow drawn.
 #include <cstdio>
 #include <string>
 

@@ -28,6 +28,13 @@ bool built_in(const ui::ImageAsset& asset) {
   return !all.empty() && &asset >= &all.front() && &asset <= &all.back();
 }
 
+// A picture decoded, its file's pages handed back once they are read.
+DecodedPicture decode_and_release(const ui::ImageAsset& asset) {
+  DecodedPicture decoded = decode_picture(asset);
+  if (built_in(asset)) release_embedded(asset.bytes);
+  return decoded;
+}
+
 // Four bytes a pixel: every texture here is 32-bit.
 std::size_t texture_bytes(SDL_Texture* t) {
   int w = 0, h = 0;
@@ -42,8 +49,7 @@ PictureCache::~PictureCache() = default;
 
 std::optional<PictureCache::Textures> PictureCache::make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
                                                                   std::string& error) {
-  DecodedPicture decoded = decode_picture(asset);
-  if (built_in(asset)) release_embedded(asset.bytes);
+  DecodedPicture decoded = decode_and_release(asset);
   if (!decoded.pixels) {
     error = decoded.error;
     return std::nullopt;
@@ -130,7 +136,13 @@ void PictureCache::let_go(const Textures& t) {
   }
 }
 
+SDL_Texture* PictureCache::shape(const ui::ImageAsset* asset, bool keyed, bool ring) {
+  if (!asset || !renderer_) return nullptr;
+  return shapes_.find(renderer_, *asset, keyed, ring, decode_and_release);
+}
+
 void PictureCache::end_frame() {
+  shapes_.end_frame();
   let_go_least_recent(held_, frame_, bytes_, budget_, [this](const Held& h) {
     let_go(h.textures);
     return h.bytes;

@@ -14,6 +14,7 @@
 
 #include "ui/picture.h"
 #include "frontend/sdl/sdl_ptr.h"
+#include "frontend/sdl/shapes.h"
 
 namespace desktop {
 
@@ -65,6 +66,10 @@ class PictureCache {
   // nullptr when the renderer cannot draw into a texture.
   SDL_Texture* scaled(SDL_Texture* texture, int w, int h);
 
+  // The shape of a picture, or its edge, as a texture for a colour and an
+  // alpha mod (see ShapeCache); nullptr when it cannot be made.
+  SDL_Texture* shape(const ui::ImageAsset* asset, bool keyed, bool ring);
+
  private:
   // The textures of a decoded picture; says why in `error` when it has none.
   static std::optional<Textures> make_textures(SDL_Renderer* renderer, const ui::ImageAsset& asset,
@@ -89,6 +94,7 @@ class PictureCache {
   std::size_t budget_ = std::numeric_limits<std::size_t>::max();
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  ShapeCache shapes_;
 };
 
 }  // namespace desktop

@@ -47,6 +47,15 @@ void draw_picture(SDL_Renderer* renderer, PictureCache& pictures, SharpPictures*
   if (stretched && standing_in) SDL_SetTextureScaleMode(texture, scaling);
 }
 
+void draw_shape(SDL_Renderer* renderer, PictureCache& pictures, const frontend::DrawCommand& c) {
+  SDL_Texture* shape = pictures.shape(c.picture, c.keyed, c.ring);
+  if (!shape) return;
+  const SDL_Rect dst = sdl_rect(c.rect);
+  SDL_SetTextureColorMod(shape, c.colour.r, c.colour.g, c.colour.b);
+  SDL_SetTextureAlphaMod(shape, c.alpha);
+  SDL_RenderCopy(renderer, shape, nullptr, &dst);
+}
+
 void draw_text(SDL_Renderer* renderer, TextCache& texts, const frontend::DrawCommand& c) {
   const TextCache::Image image = texts.get(c.text, c.face, c.size);
   if (!image.texture) return;
@@ -115,6 +124,9 @@ void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, Pictu
         break;
       case Op::Text:
         if (!outside) draw_text(renderer, texts, c);
+        break;
+      case Op::Shape:
+        if (!outside) draw_shape(renderer, pictures, c);
         break;
     }
   }

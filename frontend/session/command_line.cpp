@@ -26,6 +26,8 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view file) { o.replay = file; }},
     {"--lang", "CODE", "a language's code", "show the texts in that language (ru, en), whatever the locale says", 0,
      [](Options& o, std::string_view code) { o.preferences.language = code; }},
+    {"--reduced-motion", "", "", "show what happens without motion: no rising numbers, no flashing", 0,
+     [](Options& o, std::string_view) { o.preferences.reduced_motion = true; }},
     {"--continue", "", "", "go on with the saved game without asking", 2,
      [](Options& o, std::string_view) { o.preferences.start = Preferences::Start::Continue; }},
     {"--new", "", "", "start a new game; the saved one is kept until this one is first saved", 2,
@@ -33,7 +35,7 @@ constexpr Option kOptions[] = {
 };
 
 // Where each option's line of the usage says what it does.
-constexpr std::size_t kHelpColumn = 18;
+constexpr std::size_t kHelpColumn = 20;
 
 // "usage: orbovarn [--record FILE | --replay FILE] [--continue | --new]", then a line for each option.
 std::string usage() {

@@ -1,4 +1,4 @@
-// Each direction's keys as "walk-up=38 87", full screen as "fullscreen=yes", the language as its code.
+// Each direction's keys as "walk-up=38 87", full screen as "fullscreen=yes", reduced motion as "reduced-motion=yes", the language as its code.
 #include "frontend/session/kept_settings.h"
 
 #include "frontend/frontend_keys.h"
@@ -18,10 +18,13 @@ std::string_view key_of(frontend::Direction d) {
 
 }  // namespace
 
-frontend::PlayerSettings player_settings(const settings::Settings& kept, std::string_view speaking) {
+frontend::PlayerSettings player_settings(const settings::Settings& kept, std::string_view speaking,
+                                         const Preferences& motion) {
   frontend::PlayerSettings p;
   p.language = speaking;
   p.fullscreen = kept.fullscreen();
+  p.reduced_motion_forced = motion.reduced_motion;
+  p.reduced_motion = motion.reduced_motion || kept.reduced_motion().value_or(motion.system_reduced_motion);
   for (const frontend::Direction d : frontend::kDirections) {
     const std::optional<settings::Settings::WalkKeys> keys = kept.walk_keys(key_of(d));
     if (!keys) continue;
@@ -42,6 +45,8 @@ frontend::PlayerSettings player_settings(const settings::Settings& kept, std::st
 void keep_changes(const frontend::PlayerSettings& was, const frontend::PlayerSettings& now, settings::Settings& kept) {
   if (now.language != was.language) kept.set_language(now.language);
   if (now.fullscreen != was.fullscreen) kept.set_fullscreen(now.fullscreen);
+  // Forced on for this run, it is no choice of the player's to keep.
+  if (now.reduced_motion != was.reduced_motion && !now.reduced_motion_forced) kept.set_reduced_motion(now.reduced_motion);
   if (now.keys == was.keys) return;
   for (const frontend::Direction d : frontend::kDirections) {
     settings::Settings::WalkKeys keys{};

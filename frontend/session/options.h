@@ -16,7 +16,12 @@ struct Preferences {
   std::string language;
   bool muted = false;
   int music_volume = 100, effects_volume = 100;  // percent
+  // What happens shows without motion whatever the settings say (the
+  // command line asks for it).
   bool reduced_motion = false;
+  // The system's wish for less motion (the browser's): the setting while the
+  // player has not chosen one in the menu.
+  bool system_reduced_motion = false;
 };
 
 struct Options {

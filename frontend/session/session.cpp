@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/catalog.h"
+#include "facts/game_facts.h"
 #include "frontend/game_loop.h"
 #include "frontend/language_name.h"
 #include "frontend/session/kept_settings.h"
@@ -46,7 +47,12 @@ std::unique_ptr<SaveWriter> writer_for(const Saving& saving) {
 }  // namespace
 
 Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
-    : preferences_(preferences), catalogues_(std::move(catalogues)), platform_(clock_, assets::find) {
+    : preferences_(preferences),
+      catalogues_(std::move(catalogues)),
+      platform_(clock_, assets::find),
+      facts_(facts::of(game_)),
+      feedback_(facts_, {.reduced_motion = preferences.reduced_motion || preferences.system_reduced_motion}) {
+  cues_.add_listener(&feedback_);
   platform_.set_catalogues(&catalogues_);
   std::string error;
   if (!preferences_.language.empty() && !platform_.set_language(preferences_.language, error)) {
@@ -102,6 +108,7 @@ void Session::keep_settings(settings::Settings kept, std::function<void(const se
   settings_ = std::move(kept);
   keep_ = std::move(keep);
   first_start_ = !settings_.guide_read();
+  feedback_.set_reduced_motion(player_settings(settings_, platform_.texts().language(), preferences_).reduced_motion);
 }
 
 std::vector<frontend::LanguageName> Session::language_names() {
@@ -128,6 +135,8 @@ void Session::continue_from(const saves::Contents& saved) {
     saving_.tell(SaveNews::Stuck, "the saved game could not be read back: " + why);
   }
   continued_ = true;
+  // What the save holds was not just gained or lost: no feedback shows it.
+  cues_.settle();
   if (autosave_) autosave_->continued();
   if (recorder_) recorder_->writer().resumed("resume " + saves::to_line(saves::encode(saved)), clock_.now_ms());
 }
@@ -136,6 +145,7 @@ bool Session::play(frontend::Backend& backend) {
   frontend::GameLoop loop(backend, platform_, clock_);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
+  loop.set_feedback(&cues_, &feedback_);
   // A replay is watched, not played: the card waits for a start of the player's own.
   if (first_start_ && !replay_input_) loop.show_guide();
   loop.set_on_guide_read([this] {
@@ -143,8 +153,8 @@ bool Session::play(frontend::Backend& backend) {
     settings_.set_guide_read(true);
     if (keep_) keep_(settings_);
   });
-  loop.use_settings(player_settings(settings_, platform_.texts().language()),
-                    [this, was = player_settings(settings_, platform_.texts().language())](
+  loop.use_settings(player_settings(settings_, platform_.texts().language(), preferences_),
+                    [this, was = player_settings(settings_, platform_.texts().language(), preferences_)](
                         const frontend::PlayerSettings& now) mutable {
                       keep_changes(was, now, settings_);
                       was = now;

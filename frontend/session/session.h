@@ -11,6 +11,9 @@
 
 #include "commands/replay.h"
 #include "frontend/backend.h"
+#include "frontend/cues.h"
+#include "frontend/feedback.h"
+#include "frontend/game_facts.h"
 #include "frontend/player_settings.h"
 #include "frontend/session/autosave.h"
 #include "frontend/session/options.h"
@@ -108,6 +111,11 @@ class Session {
   Game& game() { return game_; }
   // The game was read back from a save at its start.
   bool continued() const { return continued_; }
+  // What happens in the game, for whatever shows or sounds it: the feedback
+  // drawn over the screens listens from the start.
+  frontend::CueSource& cues() { return cues_; }
+  // The game has been won: no screen is left.
+  bool won() const { return platform_.active() == nullptr; }
 
  private:
   // Reads `saved` into the fresh game, and begins the record with it.
@@ -123,6 +131,9 @@ class Session {
   ui::VirtualClock clock_;  // the game's time, which the loop moves
   ui::Platform platform_;
   Game game_{platform_};
+  const frontend::GameFacts facts_;
+  frontend::CueSource cues_{platform_, facts_};
+  frontend::Feedback feedback_;
   std::string replay_text_;                     // a record given whole
   std::unique_ptr<std::streambuf> replay_bytes_;  // what the reader reads
   std::unique_ptr<commands::RecordReader> replay_reader_;

@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "facts/game_facts.h"
+#include "frontend/cues.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/viewport.h"
 #include "frontend/web/page_texts.h"
@@ -19,12 +22,18 @@ void web_answer(const char* text, int length);
 namespace web {
 namespace {
 
-// Shows the state the last line left and hands its answers to the page.
-void report(Page& page, const ui::Platform& platform, std::ostringstream& answers) {
+// Shows the state the last line left, with the feedback as the desktop's
+// frames for the same lines draw it, and hands its answers to the page.
+void report(Page& page, ui::Platform& platform, frontend::CueSource& cues, frontend::Feedback& feedback,
+            std::ostringstream& answers) {
   const frontend::Viewport view(page.output_width(), page.output_height());
   const ui::Screen* screen = platform.active();
   page.set_title(screen ? screen->caption() : "orbovarn");
-  page.present(frontend::build_frame(platform, frontend::Overlay{}, view, page));
+  cues.observe();
+  feedback.update(platform.clock().now_ms());
+  frontend::Overlay overlay;
+  overlay.feedback = &feedback;
+  page.present(frontend::build_frame(platform, overlay, view, page));
   const std::string text = answers.str();
   answers.str("");
   web_answer(text.data(), static_cast<int>(text.size()));
@@ -35,10 +44,12 @@ void report(Page& page, const ui::Platform& platform, std::ostringstream& answer
 int run_commands(Page& page) {
   std::ostringstream answers;
   commands::Interpreter* running = nullptr;
+  frontend::CueSource* cues = nullptr;
+  frontend::Feedback* feedback = nullptr;
   // Before each line the last one's answers and frame go to the page; then
   // the page sleeps until the next line comes.
   const auto next_line = [&] {
-    report(page, running->game().ui, answers);
+    report(page, running->game().ui, *cues, *feedback, answers);
     char* line = web_next_line();
     std::string text(line);
     std::free(line);
@@ -53,8 +64,14 @@ int run_commands(Page& page) {
       },
       site_catalogues());
   running = &interpreter;
+  const frontend::GameFacts facts = facts::of(interpreter.game());
+  frontend::CueSource cue_source(interpreter.game().ui, facts);
+  frontend::Feedback shown(facts, {});
+  cue_source.add_listener(&shown);
+  cues = &cue_source;
+  feedback = &shown;
   while (!interpreter.finished()) interpreter.execute(next_line());
-  report(page, interpreter.game().ui, answers);  // the last line's, after the game ended
+  report(page, interpreter.game().ui, cue_source, shown, answers);  // the last line's, after the game ended
   return interpreter.failed() ? 1 : 0;
 }
 

@@ -24,6 +24,7 @@ void web_fill(int x, int y, int w, int h, int rgb);
 void web_picture(int x, int y, int w, int h, int picture, int keyed, int scale);
 void web_text(int x, int y, int w, int h, const char* text, int length, int left, int baseline, int font, int size,
               int outline, int rgb);
+void web_shape(int x, int y, int w, int h, int picture, int keyed, int ring, int rgb, int alpha);
 void web_end_frame(int partial);
 void web_yield();
 void web_first_pictures();
@@ -112,6 +113,12 @@ void Page::replay(const frontend::DrawList& list, std::span<const frontend::Rect
         if (c.picture && c.picture >= pictures_.data() && c.picture < pictures_.data() + pictures_.size()) {
           web_picture(r.x, r.y, r.w, r.h, static_cast<int>(c.picture - pictures_.data()), c.keyed,
                       hires::scale_for(*c.picture, r.w, r.h));
+        }
+        break;
+      case Op::Shape:
+        if (c.picture && c.picture >= pictures_.data() && c.picture < pictures_.data() + pictures_.size()) {
+          web_shape(r.x, r.y, r.w, r.h, static_cast<int>(c.picture - pictures_.data()), c.keyed, c.ring,
+                    packed_rgb(c.colour), c.alpha);
         }
         break;
       case Op::Text: {

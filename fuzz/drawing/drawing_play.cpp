@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "facts/game_facts.h"
+#include "frontend/cues.h"
 #include "frontend/damage.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
@@ -79,10 +82,15 @@ class Screen {
   }
   bool ok() const { return sharp_ != nullptr; }
 
-  // One frame of the game, as the loop presents it to a backend that keeps
-  // its pixels; then every sharper version it asked for is waited for.
-  void draw(const ui::Platform& platform) {
-    frontend::DrawList frame = frontend::build_frame(platform, {}, view_, *texts_);
+  // One frame of the game with its feedback, as the loop presents it to a
+  // backend that keeps its pixels; then every sharper version it asked for is
+  // waited for.
+  void draw(ui::Platform& platform, frontend::CueSource& cues, frontend::Feedback& feedback) {
+    cues.observe();
+    feedback.update(platform.clock().now_ms());
+    frontend::Overlay overlay;
+    overlay.feedback = &feedback;
+    frontend::DrawList frame = frontend::build_frame(platform, overlay, view_, *texts_);
     if (frame == shown_ && ready_.empty()) return;
     std::vector<frontend::Rect> changed;
     if (!shown_.commands.empty()) {
@@ -127,14 +135,17 @@ DrawnPlay play_drawn(std::span<const std::uint8_t> input) {
     return out;
   }
   int lines = 0;
+  std::unique_ptr<frontend::GameFacts> facts;
+  std::unique_ptr<frontend::CueSource> cues;
+  std::unique_ptr<frontend::Feedback> feedback;
   // Draws the frame as it is now; false once a failure has ended the game.
-  const auto frame = [&](const ui::Platform& platform) {
+  const auto frame = [&](ui::Platform& platform) {
     std::string said;
     {
       Said capture;
       if (fail_at != kNever) failing_allocator::fail_at_count(fail_at);
       try {
-        screen.draw(platform);
+        screen.draw(platform, *cues, *feedback);
       } catch (const std::exception& e) {
         // What the game's main() says as it ends with status 1.
         std::fprintf(stderr, "orbovarn: %s\n", e.what());
@@ -167,6 +178,10 @@ DrawnPlay play_drawn(std::span<const std::uint8_t> input) {
     return reader.next();
   });
   play = &game;
+  facts = std::make_unique<frontend::GameFacts>(facts::of(game.game()));
+  cues = std::make_unique<frontend::CueSource>(game.platform(), *facts);
+  feedback = std::make_unique<frontend::Feedback>(*facts, frontend::Feedback::Options{});
+  cues->add_listener(feedback.get());
   game.play();
   return out;
 }

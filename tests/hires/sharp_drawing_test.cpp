@@ -277,6 +277,41 @@ TEST_P(SharpDrawing, CoversTheSamePixelsAsThePictureItselfWithinOnePixel) {
   EXPECT_GT(shown, dst.w * dst.h / 4);
 }
 
+// A struck sprite's flash is its shape laid over it: where the sprite shows
+// from its sharper version, the flash covers it, within one of the picture's
+// pixels, and nothing much beside it.
+TEST_P(SharpDrawing, AFlashCoversTheSharpPicturesPixelsWithinOnePictureCell) {
+  desktop::SharpPictures sharp(window.renderer());
+  const SDL_Rect all{dst.x, dst.y, dst.w, dst.h};
+  const std::vector<bool> sprite = window.covered(all, 128, [&] { window.replay_picture(*asset, dst, own(), &sharp); });
+  frontend::DrawList flash{window.view().output_width(), window.view().output_height(), {}};
+  flash.commands.push_back({.op = frontend::Op::Shape, .rect = {dst.x, dst.y, dst.w, dst.h}, .colour = {255, 255, 255},
+                            .picture = asset, .keyed = true, .alpha = 255});
+  const std::vector<bool> shape = window.covered(all, 255, [&] { window.replay(flash, own(), sharp); });
+  const int cell = static_cast<int>((window.view().num() + window.view().den() - 1) / window.view().den());
+  const auto near_any = [&](const std::vector<bool>& set, int x, int y) {
+    for (int dy = -cell; dy <= cell; ++dy) {
+      for (int dx = -cell; dx <= cell; ++dx) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < all.w && ny < all.h && set[std::size_t(ny) * all.w + nx]) return true;
+      }
+    }
+    return false;
+  };
+  int sprite_pixels = 0, bare = 0, beside = 0;
+  for (int y = 0; y < all.h; ++y) {
+    for (int x = 0; x < all.w; ++x) {
+      const std::size_t i = std::size_t(y) * all.w + x;
+      sprite_pixels += sprite[i];
+      bare += sprite[i] && !near_any(shape, x, y);
+      beside += shape[i] && !near_any(sprite, x, y);
+    }
+  }
+  EXPECT_GT(sprite_pixels, dst.w * dst.h / 4);
+  EXPECT_EQ(bare, 0) << "pixels of the sprite the flash leaves bare";
+  EXPECT_EQ(beside, 0) << "pixels the flash covers away from the sprite";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sprites, SharpDrawing,
                          ::testing::Values(Case{"hero_troll", {2048, 1488}}, Case{"hero_troll", {1920, 1080}},
                                            Case{"portal_fire", {2048, 1488}}, Case{"portal_fire", {1920, 1080}}),

@@ -226,6 +226,33 @@ TEST(SettingsMenu, TheLanguageTurnsEitherWayRoundTheListAndOneLanguageHasNoRow) 
   }
 }
 
+TEST(SettingsMenu, LessMotionTurnsOnAndOffByKeysPadAndPointerUnlessTheCommandLineFixesIt) {
+  const frontend::Viewport view(1024, 744);
+  const auto to_row = [](SettingsMenu& menu) {
+    while (menu.rows()[menu.marked()].item != SettingsMenu::Item::ReducedMotion) menu.act(MenuAction::Up);
+  };
+  const auto click = [&](SettingsMenu& menu) {
+    const frontend::Point at = middle(menu.layout().rows[row_of(menu, SettingsMenu::Item::ReducedMotion)]);
+    menu.pointer({.type = Type::PointerDown, .pixel = at}, view);
+    return menu.pointer({.type = Type::PointerUp, .pixel = at}, view);
+  };
+  SettingsMenu menu = opened();
+  to_row(menu);
+  EXPECT_EQ(menu.key(keys::kEnter), Outcome::Changed);
+  EXPECT_TRUE(menu.settings().reduced_motion);
+  EXPECT_EQ(menu.act(MenuAction::Left), Outcome::Changed);
+  EXPECT_FALSE(menu.settings().reduced_motion);
+  EXPECT_EQ(click(menu), Outcome::Changed);
+  EXPECT_TRUE(menu.settings().reduced_motion);
+
+  SettingsMenu fixed = opened({.language = "ru", .reduced_motion = true, .reduced_motion_forced = true});
+  to_row(fixed);
+  EXPECT_EQ(fixed.act(MenuAction::Choose), Outcome::None);
+  EXPECT_EQ(fixed.act(MenuAction::Right), Outcome::None);
+  EXPECT_EQ(click(fixed), Outcome::None);
+  EXPECT_TRUE(fixed.settings().reduced_motion) << "the command line's wish stays";
+}
+
 // ---- The menu in the loop ----
 
 // Every action the loop lets through to the game, as a recording would have it.
@@ -297,8 +324,9 @@ TEST(MenuInTheLoop, AKeyBoundToWalkingReachesTheScreenAndTheRecordAsItsArrowAndR
 TEST(MenuInTheLoop, AKeyBoundInTheMenuWalksOnceItClosesAndTheChangeIsTold) {
   Stage s;
   s.menu_at(100, MenuAction::Toggle);
-  // Continue, Guide, Keys, Quit: the keys' page is two rows up.
-  s.menu_at(110, MenuAction::Up), s.menu_at(120, MenuAction::Up), s.menu_at(130, MenuAction::Choose);
+  // Continue, Guide, Keys, Less motion, Quit: the keys' page is three rows up.
+  s.menu_at(110, MenuAction::Up), s.menu_at(115, MenuAction::Up), s.menu_at(120, MenuAction::Up);
+  s.menu_at(130, MenuAction::Choose);
   s.menu_at(140, MenuAction::Choose);  // Up's first key
   s.backend.key_at(150, letter('I'));
   s.menu_at(160, MenuAction::Toggle);

@@ -24,9 +24,9 @@ settings_file() { echo "$XDG_CONFIG_HOME/orbovarn/settings"; }
 
 # The menu's title bar is navy where the hub shows its grass; its rows and cells lie at these logical points.
 navy=000080
-menu_shows() { colour_is 300 220 "$navy"; }
+menu_shows() { colour_is 300 196 "$navy"; }
 menu_gone() { ! menu_shows; }
-keys_row="512 436"          # the main page's fifth row, Keys
+keys_row="512 416"          # the main page's fifth row, Keys
 right_second_key="704 396"  # on the keys' page, the right arrow's row, its second key
 
 xvfb_start 1280 1024

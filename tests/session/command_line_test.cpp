@@ -55,12 +55,13 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
     const Read r = read({"--record", "a.rec", help, "--bogus"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--continue | --new]\n"
-              "  --record FILE   write the game as it is played to FILE, as simulator commands that replay it\n"
-              "  --replay FILE   play a record in the window, then leave the game to the player\n"
-              "  --lang CODE     show the texts in that language (ru, en), whatever the locale says\n"
-              "  --continue      go on with the saved game without asking\n"
-              "  --new           start a new game; the saved one is kept until this one is first saved\n");
+              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--reduced-motion] [--continue | --new]\n"
+              "  --record FILE     write the game as it is played to FILE, as simulator commands that replay it\n"
+              "  --replay FILE     play a record in the window, then leave the game to the player\n"
+              "  --lang CODE       show the texts in that language (ru, en), whatever the locale says\n"
+              "  --reduced-motion  show what happens without motion: no rising numbers, no flashing\n"
+              "  --continue        go on with the saved game without asking\n"
+              "  --new             start a new game; the saved one is kept until this one is first saved\n");
     EXPECT_EQ(r.err, "");
   }
 }
@@ -77,6 +78,10 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.replay, "--record");
   EXPECT_EQ(r.err, "");
+  EXPECT_FALSE(r.options.preferences.reduced_motion);
+  r = read({"--reduced-motion", "--record", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_TRUE(r.options.preferences.reduced_motion);
   using Start = session::Preferences::Start;
   EXPECT_EQ(read({}).options.preferences.start, Start::Ask);
   EXPECT_EQ(read({"--continue"}).options.preferences.start, Start::Continue);

@@ -9,6 +9,7 @@
 
 #include "commands/interpreter.h"
 #include "frontend/session/background_writer.h"
+#include "frontend/feedback_texts.h"
 #include "frontend/session/session.h"
 #include "saves/game_state.h"
 #include "saves/one_line.h"
@@ -323,6 +324,38 @@ std::string save_before_the_victory() {
   for (std::string line; std::getline(script, line) && line != "wait 20000";) sim.execute(line);
   EXPECT_EQ(sim.game().ui.active(), sim.game().Form11.screen);
   return saves::save_bytes(sim.game());
+}
+
+// A rising number of the feedback (a blow, gold, health) anywhere in the frame.
+bool shows_a_number(const frontend::DrawList& frame) {
+  for (const frontend::DrawCommand& c : frame.commands) {
+    if (c.op != frontend::Op::Text) continue;
+    for (const std::string_view sign : {frontend::texts::kPlus, frontend::texts::kMinus}) {
+      if (c.text.size() > sign.size() && c.text.starts_with(sign) &&
+          c.text.find_first_not_of("0123456789", sign.size()) == std::string::npos) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(Saving, AContinuedGameStartsWithNoFeedbackOfItsJumpFromAFreshGame) {
+  // The demon's arena, its hero far richer and stronger than a fresh game's: none of that was just gained.
+  for (const auto start : {session::Preferences::Start::Continue, session::Preferences::Start::Ask}) {
+    MemoryStore store;
+    store.save = save_before_the_victory();
+    session::Preferences preferences;
+    preferences.start = start;
+    session::Session s(preferences);
+    s.keep_saves({.store = &store, .write_behind = false, .tell = nullptr, .saved = nullptr});
+    FakeBackend b;
+    if (start == session::Preferences::Start::Ask) b.key_at(100, keys::kEnter);
+    b.close_at(400);
+    s.play(b);
+    ASSERT_TRUE(s.continued());
+    for (const FakeBackend::Presented& p : b.presents) EXPECT_FALSE(shows_a_number(p.frame)) << "at " << p.at;
+  }
 }
 
 TEST(Saving, TheVictoryIsNeverSavedMidHandlerAndClearsTheSave) {

@@ -9,11 +9,13 @@
 #include <iterator>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "frontend/feedback_texts.h"
 #include "commands/check.h"
 #include "commands/line_reader.h"
 #include "frontend/session/kept_settings.h"
@@ -295,10 +297,11 @@ TEST(KeptSettings, KeysBoundInTheMenuAreKeptAndTheNextGameWalksByThemRecordedAsA
     session::Session first;
     first.keep_settings(kept, [&kept](const Settings& now) { kept = now; });
     FakeBackend b;
-    // Continue, How to play, Keys, Quit: Keys is two rows up; on its page Right is the fourth row.
-    const int keys[] = {ui::keys::kEscape, ui::keys::kUp,    ui::keys::kUp,    ui::keys::kEnter, ui::keys::kDown,
-                        ui::keys::kDown,   ui::keys::kDown,  ui::keys::kRight, ui::keys::kEnter, kL,
-                        ui::keys::kEscape, ui::keys::kEscape};
+    // Continue, How to play, Keys, Less motion, Quit: Keys is three rows up; on its page Right is the fourth row.
+    const int keys[] = {ui::keys::kEscape, ui::keys::kUp,     ui::keys::kUp,    ui::keys::kUp,
+                        ui::keys::kEnter,  ui::keys::kDown,   ui::keys::kDown,  ui::keys::kDown,
+                        ui::keys::kRight,  ui::keys::kEnter,  kL,               ui::keys::kEscape,
+                        ui::keys::kEscape};
     std::int64_t t = 100;
     for (const int vk : keys) b.key_at(t += 50, vk);
     b.close_at(t + 100);
@@ -353,6 +356,34 @@ TEST(KeptSettings, ALanguageChosenInTheMenuIsSpokenAtOnceKeptAndRecorded) {
   EXPECT_EQ(fresh.walk_keys("up"), (Settings::WalkKeys{ui::keys::kUp, 0}));
 }
 
+TEST(KeptSettings, LessMotionIsForcedByTheCommandLineElseAsKeptElseAsTheSystemWishes) {
+  const struct {
+    bool forced, system;
+    std::optional<bool> kept;
+    bool reduced;
+  } cases[] = {
+      {false, false, std::nullopt, false}, {false, true, std::nullopt, true}, {false, true, false, false},
+      {false, false, true, true},          {true, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.forced << c.system << c.kept.value_or(2));
+    Settings kept;
+    if (c.kept) kept.set_reduced_motion(*c.kept);
+    session::Preferences motion;
+    motion.reduced_motion = c.forced;
+    motion.system_reduced_motion = c.system;
+    const frontend::PlayerSettings read = session::player_settings(kept, "ru", motion);
+    EXPECT_EQ(read.reduced_motion, c.reduced);
+    EXPECT_EQ(read.reduced_motion_forced, c.forced);
+    // Turned in the menu it is kept, unless the command line holds it this run.
+    frontend::PlayerSettings turned = read;
+    turned.reduced_motion = !read.reduced_motion;
+    Settings after = kept;
+    session::keep_changes(read, turned, after);
+    EXPECT_EQ(after.reduced_motion(), c.forced ? kept.reduced_motion() : std::optional<bool>(turned.reduced_motion));
+  }
+}
+
 TEST(KeptSettings, KeysTheFrontendKeepsAreNeverReadAsWalking) {
   Settings kept;
   kept.set_walk_keys("up", {ui::keys::kEscape, ui::keys::kA + ('P' - 'A')});
@@ -367,3 +398,55 @@ TEST(KeptSettings, KeysTheFrontendKeepsAreNeverReadAsWalking) {
 }  // namespace kept
 
 }  // namespace
+
+// The session draws the feedback over the screens and tells its cues to
+// whoever listens; the player's wish for less motion reaches it.
+TEST(Session, ASessionShowsAndTellsWhatHappensWithTheMotionThePlayerAskedFor) {
+  struct Heard final : frontend::CueListener {
+    std::vector<frontend::CueKind> kinds;
+    void cue(const frontend::Cue& c) override { kinds.push_back(c.kind); }
+  };
+  for (const bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced motion" : "motion");
+    session::Preferences wish;
+    wish.reduced_motion = reduced;
+    session::Session game(wish);
+    Heard heard;
+    game.cues().add_listener(&heard);
+    FakeBackend b;
+    const auto click = [&](std::int64_t ms, std::string_view name) {
+      const ui::Component& c = game.game().Form3.screen->at(name);
+      b.click_at(ms, {c.left + c.width / 2, c.top + c.height / 2 + ui::kMenuBarHeight});
+    };
+    const ui::Component& human = game.game().Form2.screen->at("RadioButton1");
+    b.key_at(300, ui::keys::kEnter);
+    b.click_at(700, {human.left + 5, human.top + 5});
+    b.key_at(900, ui::keys::kEnter);
+    // A potion for 300 gold, then the first merchant's item 4 for 15000: refused.
+    click(1000, "Image38");
+    click(1100, "Image42");
+    b.at(1100, {.type = frontend::InputEvent::Type::PointerLeave});
+    click(1600, "Image7");
+    click(1700, "Image23");
+    b.close_at(1800);
+    game.play(b);
+    EXPECT_NE(std::find(heard.kinds.begin(), heard.kinds.end(), frontend::CueKind::PotionDrunk), heard.kinds.end());
+    EXPECT_NE(std::find(heard.kinds.begin(), heard.kinds.end(), frontend::CueKind::NotEnoughGold), heard.kinds.end());
+    const auto text_at = [](const frontend::DrawList& frame, std::string_view text) -> std::optional<frontend::Rect> {
+      for (const frontend::DrawCommand& c : frame.commands) {
+        if (c.op == frontend::Op::Text && c.text == text) return c.rect;
+      }
+      return std::nullopt;
+    };
+    EXPECT_TRUE(text_at(b.presents.back().frame, frontend::texts::kNotEnoughGold));
+    // The healing's number rises, or with less motion stands where it came.
+    std::vector<frontend::Rect> healing;
+    for (const auto& p : b.presents) {
+      if (const auto at = text_at(p.frame, std::string(frontend::texts::kPlus) + "300"); at && p.at < 11'500) {
+        healing.push_back(*at);
+      }
+    }
+    ASSERT_FALSE(healing.empty());
+    EXPECT_EQ(healing.front() == healing.back(), reduced);
+  }
+}

@@ -31,20 +31,24 @@ TEST(Settings, ReadsBackWhatItWritesAndKeepsWhatItDoesNotKnow) {
             "# orbovarn's settings: one \"key=value\" a line.\nguide-read=no\nmusic-volume=40\nlanguage=pt_BR\n");
   EXPECT_EQ(settings::Settings::parse(changed.text(), error), changed);
 
-  // Each direction's keys, an empty place as 0, and full screen.
+  // Each direction's keys, an empty place as 0, full screen, and motion chosen.
   settings::Settings keys;
   keys.set_walk_keys("up", {73, 0});
   keys.set_fullscreen(true);
-  EXPECT_EQ(keys.text(), "# orbovarn's settings: one \"key=value\" a line.\nwalk-up=73 0\nfullscreen=yes\n");
+  keys.set_reduced_motion(false);
+  EXPECT_EQ(keys.text(),
+            "# orbovarn's settings: one \"key=value\" a line.\nwalk-up=73 0\nfullscreen=yes\nreduced-motion=no\n");
   const std::optional<settings::Settings> keys_read = settings::Settings::parse(keys.text(), error);
   ASSERT_TRUE(keys_read) << error;
   EXPECT_EQ(keys_read->walk_keys("up"), (settings::Settings::WalkKeys{73, 0}));
   EXPECT_EQ(keys_read->walk_keys("down"), std::nullopt);
   EXPECT_TRUE(keys_read->fullscreen());
+  EXPECT_EQ(keys_read->reduced_motion(), false) << "chosen off is not the same as never chosen";
 
   const settings::Settings defaults;
   EXPECT_FALSE(defaults.guide_read());
   EXPECT_FALSE(defaults.fullscreen());
+  EXPECT_EQ(defaults.reduced_motion(), std::nullopt);
   EXPECT_EQ(defaults.language(), "");
   EXPECT_EQ(settings::Settings::parse("", error), defaults);
 }
@@ -62,6 +66,7 @@ TEST(Settings, RefusesATextThatIsNoSettingsFileSayingWhere) {
       {"name=a\tb\n", "line 1: the value of name is not one line of text"},
       {std::string_view("\x7f\x45LF\x02\x01", 6), "line 1: not a \"key=value\" line"},
       {"fullscreen=maybe\n", "line 1: fullscreen must be yes or no"},
+      {"reduced-motion=1\n", "line 1: reduced-motion must be yes or no"},
       {"walk-up=38 87 65\n", "line 1: walk-up must be at most two key codes, such as 38 87"},
       {"walk-left=a\n", "line 1: walk-left must be at most two key codes, such as 38 87"},
       {"walk-down=40  83\n", "line 1: walk-down must be at most two key codes, such as 38 87"},

@@ -2,6 +2,8 @@
 //   desktop_frames SCRIPT DIR
 // Lines "shot NAME" save the frame of the state reached as DIR/NAME.ppm; every
 // other line goes to the simulator's interpreter. The page's test plays the same script.
+// The feedback is drawn over the screens as on the page, which looks at the
+// game after every line: so does this.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,9 @@
 #include <SDL_ttf.h>
 
 #include "assets/catalog.h"
+#include "facts/game_facts.h"
+#include "frontend/cues.h"
+#include "frontend/feedback.h"
 #include "frontend/frame.h"
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/sharp_pictures.h"
@@ -55,12 +60,18 @@ int main(int argc, char** argv) {
   // Pictures shown larger than their own size come from their sharper versions, as in the game's window.
   desktop::SharpPictures sharp(screen.renderer());
   commands::Interpreter* running = nullptr;
+  frontend::CueSource* cues = nullptr;
+  frontend::Feedback* feedback = nullptr;
   bool saved = true;
   // The next line for the interpreter; "shot" lines are the tool's own.
   const auto next_line = [&](std::string& line) {
     while (std::getline(script, line)) {
+      if (cues) cues->observe();
+      if (feedback) feedback->update(running->game().ui.clock().now_ms());
       if (line.rfind("shot ", 0) != 0) return true;
-      const frontend::DrawList list = frontend::build_frame(running->game().ui, {}, screen.view(), screen.texts());
+      frontend::Overlay overlay;
+      overlay.feedback = feedback;
+      const frontend::DrawList list = frontend::build_frame(running->game().ui, overlay, screen.view(), screen.texts());
       desktop::replay(list, screen.renderer(), screen.pictures(), screen.texts(), &sharp);
       SDL_RenderFlush(screen.renderer());
       saved = save_ppm(screen, kWidth, kHeight, dir + "/" + line.substr(5) + ".ppm") && saved;
@@ -70,6 +81,12 @@ int main(int argc, char** argv) {
   std::ostringstream answers;
   commands::Interpreter interpreter(answers, std::cerr, next_line, i18n::builtin_catalogues());
   running = &interpreter;
+  const frontend::GameFacts facts = facts::of(interpreter.game());
+  frontend::CueSource cue_source(interpreter.game().ui, facts);
+  frontend::Feedback shown(facts, {});
+  cue_source.add_listener(&shown);
+  cues = &cue_source;
+  feedback = &shown;
   std::string line;
   while (!interpreter.finished() && next_line(line)) interpreter.execute(line);
   if (!saved) std::fprintf(stderr, "desktop_frames: a frame could not be saved in %s\n", dir.c_str());

@@ -1,6 +1,7 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
 // screen, the loop's keys, cursor and pause, English and Russian browsers and the card, a recorded game replayed in the simulator and on the page, the sharper
-// pictures, the frames against the desktop's, the settings menu, and a whole game through the page's command entry.
+// pictures, the frames against the desktop's (the feedback's too), the end card, the settings menu, and a whole
+// game through the page's command entry.
 //   node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -15,6 +16,7 @@ import {checkSettingsMenu} from './settings_menu.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSaves} from './saves.mjs';
 import {checkSharpPictures} from './sharp.mjs';
+import {checkEndCard} from './end_card.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
 
@@ -60,6 +62,22 @@ const frameScript = [
   'key 39 50', 'shot golem',
   'key 37 6', 'key 38 3', 'key 37 43', 'key 37 43',
   'key 39 20', 'key 38 11', 'shot demon',
+  'screen',
+];
+
+// The feedback drawn over the screens, in states reached the same way on both:
+// the covered hero's outline, the chosen item, a refusal for want of gold, the
+// free slots, an armed spell, a fight's numbers, flashes and health bars, and
+// the hub's notice of a defeat.
+const feedbackScript = [
+  'click Button1', 'click RadioButton1', 'click Button1',
+  'key 39 4', 'shot outline-tree', 'key 37 4',
+  'click Image7', 'click Image20', 'shot chosen-item',
+  'click Image23', 'shot refused',
+  'click Button1', 'menu N1', 'shot free-slots', 'click Button1',
+  'key 39 34', 'click Image42', 'shot armed-spell',
+  'wait 1390', 'shot fight',
+  'set HeroHp 1', 'wait 400', 'shot beaten',
   'screen',
 ];
 
@@ -130,6 +148,18 @@ try {
     check(Object.keys(shares).length === 4, 'an English frame is missing');
     check(errors.length === 0, `the English frames logged errors: ${errors.join(' | ')}`);
   }
+
+  // The feedback's frames, against the desktop's.
+  {
+    const {answers, shares, errors} = await playBoth(browser, server.url, desktopTool, feedbackScript, shotsDir);
+    check(answers === 'Form3\n', `the feedback's walk ends on ${JSON.stringify(answers)}, not on the hub`);
+    for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
+    check(Object.keys(shares).length === feedbackScript.filter((l) => l.startsWith('shot ')).length,
+          'a feedback frame is missing');
+    check(errors.length === 0, `the feedback's command entry logged errors: ${errors.join(' | ')}`);
+  }
+
+  await checkEndCard(browser, server, check, shotsDir);
 
   // A whole game to the victory's message box, answers and all, and the box's frame.
   {

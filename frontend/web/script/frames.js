@@ -6,9 +6,10 @@ mergeInto(LibraryManager.library, {
   //   {op: 'fill', x, y, w, h, colour}
   //   {op: 'picture', x, y, w, h, picture, keyed, scale}   picture index, drawn from its version of `scale`
   //   {op: 'text', x, y, w, h, text, left, baseline, font, colour, outline}
+  //   {op: 'shape', x, y, w, h, picture, keyed, ring, colour, alpha}   a picture's shape in one colour (Shapes)
   // x, y, w, h is where a command draws (for a text, the box the layout measured); places are
   // {x, y, w, h} too.
-  $Frames__deps: ['$Canvas', '$Pictures', '$colourOf'],
+  $Frames__deps: ['$Canvas', '$Pictures', '$Shapes', '$colourOf'],
   $Frames: {
     building: null,      // the frame being built, and where it differs from the one presented before it
     buildingDamage: null,
@@ -80,6 +81,9 @@ mergeInto(LibraryManager.library, {
             break;
           case 'picture':
             if (!Pictures.draw(ctx, c, Frames.number)) ++Frames.missing;
+            break;
+          case 'shape':
+            if (!Shapes.draw(ctx, c, Frames.number)) ++Frames.missing;
             break;
           case 'text':  // at its baseline, emboldened by an outline of `outline` pixels
             ctx.font = c.font;
