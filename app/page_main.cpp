@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
+#include "frontend/motion.h"
 #include "frontend/end_card.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
@@ -22,6 +24,7 @@
 // What the page's script reads from the address and tells of the game.
 extern "C" {
 int web_command_entry();
+int web_reduced_motion();    // the browser asks for less motion (prefers-reduced-motion)
 int web_record_requested();  // 0: no record (?record absent), 1: a record, 2: one checked at every input
 char* web_replay_text();     // the record at ?replay=URL or one dropped on the page, freed here; or 0
 void web_replay_failed(const char* text, int length);
@@ -86,26 +89,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* web_load_save(const char* bytes, int lengt
 int main() {
   web::Page page;
   page.let_browser_run();  // the runtime's own start took this task
-  if (!page.load(assets::all())) {
+  if (!page.load(assets::all(), assets::motion_frames())) {
     std::fprintf(stderr, "orbovarn: the pictures and fonts could not all be loaded\n");
     return 1;
   }
+  session::Preferences preferences;
+  // The browser's own setting: a player who asks for less motion gets every
+  // cue without it, until the settings menu says otherwise.
+  preferences.system_reduced_motion = web_reduced_motion() != 0;
   if (web_command_entry()) {
-    const int status = web::run_commands(page);
+    frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), preferences.system_reduced_motion);
+    const int status = web::run_commands(page, motion);
     web_ended();
     return status;
   }
   page.let_browser_run();
-  session::Preferences preferences;
   if (const int wanted = web_start_wanted(); wanted == 1) {
     preferences.start = session::Preferences::Start::Continue;
   } else if (wanted == 2) {
     preferences.start = session::Preferences::Start::New;
   }
   preferences.language = web::page_language();
-  // The browser's own setting: a player who asks for less motion gets every
-  // cue without it, until the settings menu says otherwise.
-  preferences.system_reduced_motion = 0 != EM_ASM_INT({ return matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0; });
   session::Session game(preferences, web::site_catalogues());
   // The page's own texts follow a language chosen in the settings menu.
   game.keep_settings(web::load_settings(), [shown = preferences.language](const settings::Settings& now) mutable {

@@ -1,10 +1,11 @@
-// The picture catalogue joined with the files the build embedded.
+// The picture catalogue, and the motion frames beside it, joined with the files the build embedded.
 #include "assets/catalog.h"
 
 #include <array>
 #include <string>
 
 #include "assets/file_bytes.h"
+#include "assets/motion_frames.h"
 
 namespace assets {
 namespace {
@@ -20,6 +21,10 @@ constexpr Row kRows[] = {
 #include "catalog_rows.inc"
 };
 
+constexpr Row kMotionRows[] = {
+#include "motion_rows.inc"
+};
+
 std::span<const unsigned char> bytes_of(std::string_view name, ui::ImageFormat format) {
   std::string file(name);
   file += format == ui::ImageFormat::Jpeg ? ".jpg" : ".bmp";
@@ -27,15 +32,18 @@ std::span<const unsigned char> bytes_of(std::string_view name, ui::ImageFormat f
 }
 
 // Built once, on first use; a build that embeds the files has one for every row.
+template <std::size_t N>
+std::array<ui::ImageAsset, N> table_of(const Row (&rows)[N]) {
+  std::array<ui::ImageAsset, N> out{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const Row& r = rows[i];
+    out[i] = ui::ImageAsset{r.name, r.format, r.width, r.height, bytes_of(r.name, r.format)};
+  }
+  return out;
+}
+
 const std::array<ui::ImageAsset, std::size(kRows)>& table() {
-  static const auto assets = [] {
-    std::array<ui::ImageAsset, std::size(kRows)> out{};
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-      const Row& r = kRows[i];
-      out[i] = ui::ImageAsset{r.name, r.format, r.width, r.height, bytes_of(r.name, r.format)};
-    }
-    return out;
-  }();
+  static const auto assets = table_of(kRows);
   return assets;
 }
 
@@ -48,6 +56,11 @@ const ui::ImageAsset* find(std::string_view name) {
     if (a.name == name) return &a;
   }
   return nullptr;
+}
+
+std::span<const ui::ImageAsset> motion_frames() {
+  static const auto frames = table_of(kMotionRows);
+  return frames;
 }
 
 }  // namespace assets

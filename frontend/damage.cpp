@@ -44,6 +44,8 @@ std::vector<Painted> painted(const DrawList& list, TextMeasure& texts,
         out.push_back({&c, clip, intersect(c.rect, clip),
                        std::find(repainted.begin(), repainted.end(), c.picture) != repainted.end()});
         break;
+      case Op::Keep:  // draws nothing
+        break;
       case Op::Text: {
         const Point size = texts.measure(c.text, c.face, c.size);
         const Rect at{align_text(c.rect.x, c.rect.w, size.x, c.h) + c.shift.x - kTextSlack,

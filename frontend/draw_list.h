@@ -20,14 +20,17 @@ enum class Op : std::uint8_t {
   Clear,    // the whole output in `colour`, with no clip left
   Clip,     // later commands draw only inside `rect`, which is never empty
   Fill,     // `rect` in `colour`
-  Picture,  // `picture` scaled to `rect`; `keyed` leaves out every pixel of the colour of its bottom-left pixel
+  Picture,  // `picture` scaled to `rect`; `keyed` leaves out every pixel of the colour of its bottom-left pixel;
+            // `mirrored` swaps its left and right
   Text,     // one line of `text` in `face` at `size` pixels, in `colour`: placed in `rect` by `h` and `v`
             // from its drawn width and the face's line height, then moved by `shift`
+  Keep,     // nothing drawn: a coming frame draws `picture` as this Picture command would (a walk's next
+            // frame), so the backend keeps it ready
   Shape,    // the shape of `picture` as Picture would draw it in `rect` (with `keyed`, its see-through pixels
             // left out), laid in `colour` at `alpha` (255 opaque) over what is there; with `ring`, only its
             // edge: those of its pixels that lie within kRingWidth of one left out or of the picture's border.
             // Both are reckoned in the picture's own pixels and scaled with it, each drawn pixel taking the
-            // nearest picture pixel
+            // nearest picture pixel; `mirrored` swaps its left and right as Picture's does
 };
 
 // How wide a shape's ring is, in the picture's own pixels.
@@ -40,6 +43,7 @@ struct DrawCommand {
   // Picture
   const ui::ImageAsset* picture = nullptr;
   bool keyed = false;
+  bool mirrored = false;
   // Text
   std::string text{};
   Face face{};

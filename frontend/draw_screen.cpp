@@ -2,14 +2,18 @@
 #include "frontend/draw_screen.h"
 
 #include "frontend/feedback.h"
+#include "frontend/motion.h"
 #include "frontend/widgets.h"
 
 namespace frontend {
 namespace {
 
-void draw_picture(Painter& painter, const ui::Component& c, const Feedback* feedback) {
-  // A sprite in motion shows a frame of it in place of its own picture.
-  const ui::ImageAsset* asset = feedback ? feedback->look(c) : c.picture.asset();
+void draw_picture(Painter& painter, const ui::Component& c, const Overlay& overlay) {
+  const Motion* looks = overlay.sprites;
+  SpriteLook look = looks ? looks->look(c) : SpriteLook{};
+  // A frame drawn in a sprite's place takes its box as the picture would.
+  if (!look.picture) look.picture = c.picture.asset();
+  const ui::ImageAsset* asset = look.picture;
   if (!asset) return;
   const bool keyed = c.transparent && asset->format != ui::ImageFormat::Jpeg;
   const Rect box = painter.client_px(c.left, c.top, c.width, c.height);
@@ -17,8 +21,13 @@ void draw_picture(Painter& painter, const ui::Component& c, const Feedback* feed
   // top-left corner, and only what falls inside the box shows.
   const Rect dst = c.stretch ? box : painter.client_px(c.left, c.top, asset->width, asset->height);
   if (!painter.clip(box)) return;
-  painter.picture(*asset, dst, keyed);
-  if (feedback) feedback->draw_over(painter, c, *asset, dst, keyed);
+  painter.picture(*asset, dst, keyed, look.mirrored);
+  if (overlay.feedback) overlay.feedback->draw_over(painter, c, look, dst, keyed);
+  if (!looks) return;
+  for (const ui::ImageAsset* next : looks->coming(c)) {
+    const Rect at = c.stretch ? box : painter.client_px(c.left, c.top, next->width, next->height);
+    painter.keep(*next, at, c.transparent && next->format != ui::ImageFormat::Jpeg, look.mirrored);
+  }
 }
 
 void draw_label(Painter& painter, const ui::Screen& screen, const ui::Component& c) {
@@ -40,7 +49,7 @@ void draw_screen(Painter& painter, const ui::Screen& screen, const Overlay& over
   for (const ui::Component* c : screen.drawing_order()) {
     if (!c->visible) continue;
     if (c->kind == ui::Kind::Picture) {
-      draw_picture(painter, *c, overlay.feedback);
+      draw_picture(painter, *c, overlay);
     } else {
       draw_label(painter, screen, *c);
     }

@@ -125,7 +125,6 @@ void Feedback::rise(const Cue& cue, Tone tone, bool below) {
 }
 
 void Feedback::cue(const Cue& cue) {
-  if (motion_) motion_->cue(cue);
   switch (cue.kind) {
     case CueKind::HeroHits:
       strike(cue.source, cue.at_ms);
@@ -184,17 +183,13 @@ std::int64_t Feedback::next_change_ms() const {
   for (const Number& n : numbers_) at(options_.reduced_motion ? n.start + kNumberMs : std::max(n.start, now_ + kStepMs));
   if (refused_.start >= 0) at(refused_.start + kRefusedMs);
   if (beaten_.start >= 0) at(beaten_.start + kBeatenMs);
-  if (motion_ && !options_.reduced_motion) {
-    if (const std::int64_t m = motion_->next_change_ms(now_); m >= 0) at(m);
-  }
   return next;
 }
 
-const ui::ImageAsset* Feedback::look(const ui::Component& sprite) const {
-  if (motion_ && !options_.reduced_motion) {
-    if (const ui::ImageAsset* frame = motion_->look(sprite, now_)) return frame;
-  }
-  return sprite.picture.asset();
+SpriteLook Feedback::look(const ui::Component& sprite) const {
+  SpriteLook shown = motion_ ? motion_->look(sprite) : SpriteLook{};
+  if (!shown.picture) shown.picture = sprite.picture.asset();
+  return shown;
 }
 
 const GameFacts::Arena* Feedback::arena_of(const ui::Screen& screen) const {
@@ -210,14 +205,14 @@ const ui::Component* Feedback::hero_of(const ui::Screen& screen) const {
   return a ? a->hero : nullptr;
 }
 
-void Feedback::draw_over(Painter& painter, const ui::Component& c, const ui::ImageAsset& shown, const Rect& dst,
+void Feedback::draw_over(Painter& painter, const ui::Component& c, const SpriteLook& shown, const Rect& dst,
                          bool keyed) const {
   for (const Flash& f : flashes_) {
     if (f.sprite != &c) continue;
     if (options_.reduced_motion) {
-      if (now_ < f.last_hit + kTintMs) painter.shape(shown, dst, keyed, kFlash, kTintAlpha, false);
+      if (now_ < f.last_hit + kTintMs) painter.shape(*shown.picture, dst, keyed, kFlash, kTintAlpha, false, shown.mirrored);
     } else if (now_ < f.start + kFlashMs) {
-      painter.shape(shown, dst, keyed, kFlash, kFlashAlpha, false);
+      painter.shape(*shown.picture, dst, keyed, kFlash, kFlashAlpha, false, shown.mirrored);
     }
   }
 }
@@ -271,7 +266,8 @@ void Feedback::draw_marks(Painter& painter, const ui::Screen& screen) const {
 void Feedback::draw_outline(Painter& painter, const ui::Screen& screen) const {
   const ui::Component* hero = hero_of(screen);
   if (!hero || !hero->visible) return;
-  const ui::ImageAsset* shown = look(*hero);
+  const SpriteLook hero_look = look(*hero);
+  const ui::ImageAsset* shown = hero_look.picture;
   if (!shown) return;
   const Rect body = drawn_area(*hero, *shown);
   if (body.empty()) return;
@@ -285,14 +281,14 @@ void Feedback::draw_outline(Painter& painter, const ui::Screen& screen) const {
   const auto cover = [&](const Rect& area) {
     const Rect over = intersect(body, area);
     if (over.empty() || !painter.clip(painter.client_px(over.x, over.y, over.w, over.h))) return;
-    painter.shape(*shown, dst, keyed, kOutline, kOutlineFill, false);
-    painter.shape(*shown, dst, keyed, kOutline, 255, true);
+    painter.shape(*shown, dst, keyed, kOutline, kOutlineFill, false, hero_look.mirrored);
+    painter.shape(*shown, dst, keyed, kOutline, 255, true, hero_look.mirrored);
   };
   if (after != order.end()) {
     for (auto it = after + 1; it != order.end(); ++it) {
       const ui::Component& c = **it;
       if (!c.visible || c.kind != ui::Kind::Picture) continue;
-      const ui::ImageAsset* its = look(c);
+      const ui::ImageAsset* its = look(c).picture;
       if (its) cover(drawn_area(c, *its));
     }
   }

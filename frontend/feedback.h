@@ -30,9 +30,9 @@ class Feedback final : public CueListener {
   Feedback(const GameFacts& facts, Options options);
 
   void cue(const Cue& cue) override;
-  // The motion that gives sprites their frames; it is told every cue too.
-  void set_motion(Motion* motion) { motion_ = motion; }
-  // The player's setting, followed from the next frame on; the motion reads it here too.
+  // The motion that gives sprites their frames, which flashes and outlines follow.
+  void set_motion(const Motion* motion) { motion_ = motion; }
+  // The player's setting, followed from the next frame on, as the motion follows it.
   bool reduced_motion() const { return options_.reduced_motion; }
   void set_reduced_motion(bool on) { options_.reduced_motion = on; }
 
@@ -41,11 +41,12 @@ class Feedback final : public CueListener {
   // The game time at which what is drawn next changes by itself, or -1.
   std::int64_t next_change_ms() const;
 
-  // What `sprite` shows now: its own picture, or a frame of its motion.
-  const ui::ImageAsset* look(const ui::Component& sprite) const;
-  // Drawn right over picture `c` where the screen draws it at `dst` (a
-  // sprite being struck); the painter is clipped to its box.
-  void draw_over(Painter& painter, const ui::Component& c, const ui::ImageAsset& shown, const Rect& dst,
+  // What `sprite` shows now: its own picture, or a frame of its motion,
+  // mirrored or not; `picture` is none only for a sprite without one.
+  SpriteLook look(const ui::Component& sprite) const;
+  // Drawn right over picture `c` where the screen draws it at `dst` as
+  // `shown` (a sprite being struck); the painter is clipped to its box.
+  void draw_over(Painter& painter, const ui::Component& c, const SpriteLook& shown, const Rect& dst,
                  bool keyed) const;
   // Drawn over the whole of `screen` once the painter has drawn it.
   void draw(Painter& painter, const ui::Screen& screen) const;
@@ -99,7 +100,7 @@ class Feedback final : public CueListener {
 
   const GameFacts& facts_;
   Options options_;
-  Motion* motion_ = nullptr;
+  const Motion* motion_ = nullptr;
   std::int64_t now_ = 0;
   std::vector<Flash> flashes_;
   std::vector<Number> numbers_;

@@ -201,7 +201,12 @@ void GameLoop::key_down(const InputEvent& event) {
 void GameLoop::use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed) {
   settings_ = std::move(settings);
   on_settings_ = std::move(changed);
+  hand_on_reduced_motion();
+}
+
+void GameLoop::hand_on_reduced_motion() {
   if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
+  if (motion_ && motion_->reduced() != settings_.reduced_motion) motion_->set_reduced(settings_.reduced_motion);
 }
 
 void GameLoop::open_menu() {
@@ -236,7 +241,7 @@ void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
       }
       if (changed == settings_) return;
       settings_ = std::move(changed);
-      if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
+      hand_on_reduced_motion();
       if (on_settings_) on_settings_(settings_);
       return;
     }
@@ -300,15 +305,19 @@ void GameLoop::present_if_changed() {
   overlay.paused = (pause_ & (kPausedByPlayer | kPlayerAway)) != 0;
   overlay.guide = guide_showing();
   overlay.choice = choosing() ? &choice_ : nullptr;
-  if (cues_) cues_->observe();
-  if (feedback_) {
-    feedback_->update(clock_.now_ms());
-    overlay.feedback = feedback_;
+  if (motion_) {
+    motion_->observe(platform_.active(), clock_.now_ms());
+    overlay.sprites = motion_;
   }
   if (menu_.is_open()) {
     // What the pointer rests on under the menu shows no hint.
     overlay.menu = &menu_;
     overlay.hint.clear();
+  }
+  if (cues_) cues_->observe();
+  if (feedback_) {
+    feedback_->update(clock_.now_ms());
+    overlay.feedback = feedback_;
   }
   if (log_ && !overlay.hint.empty() && !hint_logged_) log_->hint(clock_.now_ms(), router_.hint_point(), overlay.hint);
   hint_logged_ = !overlay.hint.empty();
@@ -355,8 +364,10 @@ std::int64_t GameLoop::wake_at() const {
   if (held_) next = presented_at_ + backend_.refresh_ms();
   if (paused() || choosing()) return next;
   // What shown may change by itself: the showing screen's next tick, the
-  // hint, a held direction's next step, the next scripted input.
+  // hint, a held direction's next step, a sprite's walk or fall, the next
+  // scripted input.
   std::int64_t change = earlier(router_.next_change_ms(), repeat_.next_at());
+  if (motion_) change = earlier(change, motion_->next_change_ms());
   if (const ui::Screen* screen = platform_.active()) change = earlier(change, platform_.timers().next_due_on(*screen));
   if (script_) change = earlier(change, script_->next_at());
   if (feedback_) change = earlier(change, feedback_->next_change_ms());

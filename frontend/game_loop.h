@@ -11,6 +11,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
+#include "frontend/motion.h"
 #include "frontend/player_settings.h"
 #include "frontend/settings_menu.h"
 #include "frontend/start_choice.h"
@@ -74,6 +75,8 @@ class GameLoop final : public ui::ModalHost {
   void run_message_loop() override;
 
   void set_input_log(InputLog* log) { log_ = log; }
+  // Walking and falling sprites; without it every sprite is drawn as its picture is.
+  void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
   void set_checkpoint(Checkpoint* checkpoint) { checkpoint_ = checkpoint; }
 
@@ -142,6 +145,8 @@ class GameLoop final : public ui::ModalHost {
   void close_guide();
   // A key press, once the card and the system's repeats are out of the way.
   void key_down(const InputEvent& event);
+  // The one reduced-motion setting, to the feedback and the motion alike.
+  void hand_on_reduced_motion();
   // What the menu left the loop to do.
   void after_menu(SettingsMenu::Outcome outcome);
   // Full screen came or went (the menu, F11, the window manager): kept with the settings.
@@ -166,6 +171,7 @@ class GameLoop final : public ui::ModalHost {
   Checkpoint* checkpoint_ = nullptr;
   StartChoice choice_;
   std::function<void(StartChoice::Pick)> chosen_;  // while the choice is offered
+  Motion* motion_ = nullptr;
   CueSource* cues_ = nullptr;
   Feedback* feedback_ = nullptr;
   unsigned pause_ = 0;

@@ -1,14 +1,16 @@
-// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the feedback, the settings menu.
+// What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu, the feedback.
 #pragma once
 
 #include <string>
 
 #include "frontend/geometry.h"
+
 #include "ui/component.h"
 
 namespace frontend {
 
 class Feedback;
+class Motion;
 class SettingsMenu;
 class StartChoice;
 
@@ -23,6 +25,7 @@ struct Overlay {
   const Feedback* feedback = nullptr;         // what the game does, drawn over the screen, if any
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down
+  const Motion* sprites = nullptr;            // what is drawn for each sprite; none: its own picture
   const SettingsMenu* menu = nullptr;         // the settings menu, while it is open
 };
 

@@ -37,17 +37,23 @@ void Painter::text(std::string_view s, const Face& face, int logical_size, ui::C
   text.h = h, text.v = v, text.shift = {dx, dy};
 }
 
-void Painter::picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed) {
+void Painter::picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed, bool mirrored) {
   DrawCommand& picture = list.commands.emplace_back();
   picture.op = Op::Picture, picture.rect = dst, picture.picture = &asset, picture.keyed = keyed;
+  picture.mirrored = mirrored;
+}
+
+void Painter::keep(const ui::ImageAsset& asset, const Rect& dst, bool keyed, bool mirrored) {
+  DrawCommand& kept = list.commands.emplace_back();
+  kept.op = Op::Keep, kept.rect = dst, kept.picture = &asset, kept.keyed = keyed, kept.mirrored = mirrored;
 }
 
 void Painter::shape(const ui::ImageAsset& asset, const Rect& dst, bool keyed, ui::Color colour, std::uint8_t alpha,
-                    bool ring) {
+                    bool ring, bool mirrored) {
   if (dst.empty() || alpha == 0) return;
   DrawCommand& shape = list.commands.emplace_back();
   shape.op = Op::Shape, shape.rect = dst, shape.picture = &asset, shape.keyed = keyed;
-  shape.colour = colour, shape.alpha = alpha, shape.ring = ring;
+  shape.colour = colour, shape.alpha = alpha, shape.ring = ring, shape.mirrored = mirrored;
 }
 
 Point Painter::measure(std::string_view s, const Face& face, int logical_size) const {

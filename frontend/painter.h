@@ -48,10 +48,12 @@ struct Painter {
   void text(std::string_view s, const ui::Font& font, const Rect& box, Align h, Align v) {
     text(s, choose_face(font), font.height, font.color, box, h, v);
   }
-  void picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed);
+  void picture(const ui::ImageAsset& asset, const Rect& dst, bool keyed, bool mirrored = false);
+  // A picture a coming frame draws so, to be kept ready; nothing is drawn.
+  void keep(const ui::ImageAsset& asset, const Rect& dst, bool keyed, bool mirrored);
   // The picture's shape, or with `ring` its edge, in `colour` at `alpha` (see Op::Shape).
   void shape(const ui::ImageAsset& asset, const Rect& dst, bool keyed, ui::Color colour, std::uint8_t alpha,
-             bool ring);
+             bool ring, bool mirrored = false);
   // The width and line height of a text at its logical size, in logical points.
   Point measure(std::string_view s, const Face& face, int logical_size) const;
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Renders the game's pictures from assets/src/*.svg into the committed BMP, JPEG and sharper PNG files.
-"""Render every picture of assets/catalog.txt from its SVG source.
+"""Render every picture of assets/catalog.txt and every frame of assets/motion.txt from its SVG source.
 
     tools/render-assets.py              render all pictures into assets/pictures/
                                         and their sharper versions into
@@ -12,6 +12,10 @@
                                         difference)
     tools/render-assets.py --sheet OUT  also write a contact sheet PNG of all
                                         pictures to OUT
+    tools/render-assets.py --motion-sheet OUT
+                                        also write a sheet of every walk and
+                                        fall of assets/motion.txt, a row each,
+                                        in the order the frames show
 
 A run over all pictures (no names) also renders the game's icon from
 assets/icon/orbovarn.svg: a PNG for each size of the desktop's icon theme
@@ -29,7 +33,7 @@ pixel must always be reachable from the border through other key pixels.
 The sharper versions, two and three times as wide and high, keep the drawing's
 own smooth alpha (photos are flattened onto black and stay opaque) and are
 stored as PNG, recompressed by optipng so they are small and always the same
-bytes. The tests' reference renders of a sprite are made here too.
+bytes; those of the motion frames are quantised to a palette first. The tests' reference renders of a sprite are made here too.
 """
 
 import argparse
@@ -59,6 +63,11 @@ REFERENCES = [("hero_troll", 72, 72), ("portal_fire", 145, 290)]
 REFERENCE_FOLDER = ROOT / "tests" / "hires" / "references"
 
 JPEG_QUALITY = 93
+# Colours, edge shades included, of a motion frame's sharper versions: a large frame's bytes lie in its
+# wide flat areas and take fewer colours unseen, while a small one's edges are much of its drawing.
+MOTION_COLOURS = 40
+MOTION_COLOURS_LARGE = 24
+MOTION_LARGE_PIXELS = 150 * 150
 # Transparent holes inside a figure up to this many pixels are filled in; a
 # larger one is a fault of the drawing and stops the render.
 MAX_FILLED_HOLE = 24
@@ -72,14 +81,19 @@ ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 # ---------------------------------------------------------------- catalogue
 
+# The screens' pictures, then the frames the frontends draw while a sprite walks or falls.
+CATALOGUES = ("catalog.txt", "motion.txt")
+
+
 def read_catalog():
+    """(name, format, width, height, whether a motion frame) for each row of both catalogues."""
     rows = []
-    for line in (ASSETS / "catalog.txt").read_text().splitlines():
-        parts = line.split()
-        if not parts or line.startswith("#"):
-            continue
-        name, fmt, width, height = parts[0], parts[1], int(parts[2]), int(parts[3])
-        rows.append((name, fmt, width, height))
+    for catalogue in CATALOGUES:
+        for line in (ASSETS / catalogue).read_text().splitlines():
+            parts = line.split()
+            if not parts or line.startswith("#"):
+                continue
+            rows.append((parts[0], parts[1], int(parts[2]), int(parts[3]), catalogue == "motion.txt"))
     return rows
 
 
@@ -288,7 +302,7 @@ def jpeg_bytes(png):
 # ---------------------------------------------------------------- main
 
 def render(row):
-    name, fmt, width, height = row
+    name, fmt, width, height, _ = row
     svg = SOURCES / f"{name}.svg"
     if fmt == "jpeg":
         return jpeg_bytes(rasterise(svg, width, height))
@@ -318,17 +332,59 @@ def optimised_png(png):
 
 
 def render_sharp(row, scale):
-    name, fmt, width, height = row
+    name, fmt, width, height, motion = row
     png = rasterise(SOURCES / f"{name}.svg", width * scale, height * scale)
     if fmt == "jpeg":
         # Like the JPEG beside it: whatever the canvas leaves open is black.
         png = subprocess.run([CONVERT, "png:-", "-background", "black", "-alpha", "remove", "-alpha", "off",
                               "-strip", "png24:-"], input=png, check=True, capture_output=True).stdout
+    elif motion:
+        # A motion frame shows for a tenth of a second: its flat colours and their smooth edges in a
+        # palette of a few colours, without dithering, take half the bytes and look the same.
+        colours = MOTION_COLOURS_LARGE if width * height >= MOTION_LARGE_PIXELS else MOTION_COLOURS
+        png = subprocess.run([CONVERT, "png:-", "-dither", "None", "-colors", str(colours), "-strip",
+                              "png32:-"], input=png, check=True, capture_output=True).stdout
     return optimised_png(png)
 
 
 def render_reference(name, width, height):
     return optimised_png(rasterise(SOURCES / f"{name}.svg", width, height))
+
+
+def motion_sequences():
+    """Each walk and fall as the names of the pictures it shows, in order: a walk alternates its frames
+    with the sprite's picture; a fall goes from the standing picture through its frames to the fallen one."""
+    walks, falls = {}, {}
+    for line in (ASSETS / "motion.txt").read_text().splitlines():
+        parts = line.split()
+        if not parts or line.startswith("#"):
+            continue
+        name, picture, step, detail = parts[0], parts[4], parts[5], parts[6]
+        if step == "walk":
+            walks.setdefault(picture, []).append(name)
+        else:
+            falls.setdefault((detail, picture), []).append(name)
+    sequences = [[p for frame in frames for p in (frame, picture)] for picture, frames in walks.items()]
+    sequences += [[source] + frames + [picture] for (source, picture), frames in falls.items()]
+    return sequences
+
+
+def motion_sheet(sharp, out):
+    """The sequences drawn from their 2x versions (`sharp`: name to PNG bytes), a row each."""
+    sequences = motion_sequences()
+    width = max(len(s) for s in sequences)
+    with tempfile.TemporaryDirectory() as tmp:
+        files = []
+        for sequence in sequences:
+            for i in range(width):
+                file = Path(tmp) / f"{len(files)}.png"
+                if i < len(sequence):
+                    file.write_bytes(sharp[sequence[i]])
+                else:  # the row's end
+                    subprocess.run([CONVERT, "-size", "1x1", "xc:none", str(file)], check=True)
+                files.append(str(file))
+        subprocess.run(["montage", "-background", "#208020", "-geometry", "200x200+4+4", "-tile", f"{width}x"]
+                       + files + [str(out)], check=True)
 
 
 def contact_sheet(folder, rows, out):
@@ -342,6 +398,7 @@ def main():
     parser.add_argument("names", nargs="*", help="pictures to render (default: all)")
     parser.add_argument("--check", action="store_true", help="compare a fresh render with the committed files")
     parser.add_argument("--sheet", metavar="PNG", help="also write a contact sheet of the pictures")
+    parser.add_argument("--motion-sheet", metavar="PNG", help="also write a sheet of the walks and falls")
     args = parser.parse_args()
 
     rows = read_catalog()
@@ -377,6 +434,12 @@ def main():
             for (file, _), data in zip(jobs[:len(rows)], results):
                 (Path(tmp) / file.name).write_bytes(data)
             contact_sheet(tmp, rows, args.sheet)
+    if args.motion_sheet:
+        sharp = {file.stem: data for (file, _), data in zip(jobs, results) if file.parent.name == "pictures@2x"}
+        missing = {n for s in motion_sequences() for n in s} - set(sharp)
+        if missing:
+            sys.exit(f"--motion-sheet needs these pictures rendered too: {', '.join(sorted(missing))}")
+        motion_sheet(sharp, args.motion_sheet)
     if not args.names:
         for path, data in icon_outputs().items():
             if not args.check:

@@ -4,15 +4,18 @@
     web-site.py --repo REPO --module DIR --fonts DIR --cache DIR --out DIR
 
 Takes the module (DIR/orbovarn.js and orbovarn.wasm, built by emscripten), the cut fonts
-(tools/web-fonts.py), the catalogue's pictures and their sharper versions, the game's icon, the
-catalogues of its texts (po/*.po: the page fetches the one of its language, and carries its own few
-texts in every language) and the page's own files (frontend/web/site/), and writes into --out
-(emptied first):
+(tools/web-fonts.py), the catalogue's pictures and the motion frames (assets/motion.txt) with their
+sharper versions, the game's icon, the catalogues of its texts (po/*.po: the page fetches the one of
+its language, and carries its own few texts in every language) and the page's own files
+(frontend/web/site/), and writes into --out (emptied first):
   index.html, sw.js      the page and its service worker, under fixed names (served "no-cache")
   *.webmanifest          what a browser needs to install the page as an app
   NAME.HASH.EXT          every other file, its name carrying a hash of its content, so a host may
                          let browsers keep it for ever; the page names them all
   FILE.br, FILE.gz       beside each file of a kind that compresses (not PNG, JPEG, WebP, WOFF2)
+The motion frames are named in a list of their own, motion.HASH.json, which the page fetches once its
+first frame shows: the page itself names that list alone, so it is no larger for them. They come with
+their 2x versions only, and their own files as lossless WebP (the same pixels in a fifth fewer bytes).
 The page's own scripts (the texts, the loader, the controls, the service worker) are sent without their lines of
 comments only.
 The bitmaps are stored as PNG with their key colour already clear (the page then never reads pixels
@@ -86,15 +89,16 @@ class Site:
             path.with_name(path.name + ".br").write_bytes(br)
 
 
-def webp(png, cache):
+def webp(png, cache, effort=6):
     """The lossless WebP of a PNG file, converted once per content."""
     data = png.read_bytes()
-    kept = cache / f"{png.parent.name}-{png.stem}.{digest(data)}.webp"
+    kept = cache / f"{png.parent.name}-{png.stem}.{digest(data)}.{effort}.webp"
     if not kept.exists():
         cache.mkdir(parents=True, exist_ok=True)
         part = kept.with_suffix(".part")
         # -exact keeps the colour of fully clear pixels, so the pixels are the PNG's own.
-        subprocess.run(["cwebp", "-quiet", "-lossless", "-exact", "-z", "6", str(png), "-o", str(part)], check=True)
+        subprocess.run(["cwebp", "-quiet", "-lossless", "-exact", "-z", str(effort), str(png), "-o", str(part)],
+                       check=True)
         part.rename(kept)
     return kept.read_bytes()
 
@@ -126,9 +130,9 @@ def keyed_png(bmp):
     return png, key
 
 
-def catalogue(repo):
+def catalogue(repo, name="catalog.txt"):
     rows = []
-    for line in (repo / "assets/catalog.txt").read_text().splitlines():
+    for line in (repo / "assets" / name).read_text().splitlines():
         m = re.match(r"^([a-z0-9_]+)\s+(bmp4|bmp8|jpeg)\s", line)
         if m:
             rows.append((m.group(1), ".jpg" if m.group(2) == "jpeg" else ".bmp"))
@@ -164,17 +168,34 @@ def main():
     script = site.put_hashed("", "orbovarn", ".js", (args.module / "orbovarn.js").read_bytes())
     fonts = {f.stem: site.put_hashed("fonts/", f.stem, ".woff2", f.read_bytes())
              for f in sorted(args.fonts.glob("*.woff2"))}
-    pictures, keys, sharp = {}, {}, {}
-    for name, suffix in catalogue(args.repo):
-        own_file = (args.repo / "assets/pictures" / (name + suffix)).read_bytes()
-        if suffix == ".bmp":
-            own_file, key = keyed_png(own_file)
-            suffix = ".png"
-            keys[name] = "rgb({},{},{})".format(*key)
-        pictures[name] = site.put_hashed("pictures/", name, suffix, own_file)
-        sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
-                                       webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache))
-                       for s in (2, 3)]
+    def lay_out(rows, scales=(2, 3), own_webp=False):
+        """Each picture's own file and its sharper versions on the site: where each lies, and the bitmaps' keys.
+        With `own_webp` a bitmap's own file is the same pixels as lossless WebP."""
+        pictures, keys, sharp = {}, {}, {}
+        for name, suffix in rows:
+            own_file = (args.repo / "assets/pictures" / (name + suffix)).read_bytes()
+            if suffix == ".bmp":
+                own_file, key = keyed_png(own_file)
+                suffix = ".png"
+                keys[name] = "rgb({},{},{})".format(*key)
+                if own_webp:
+                    keyed = args.cache / "keyed" / f"{name}.png"
+                    keyed.parent.mkdir(parents=True, exist_ok=True)
+                    keyed.write_bytes(own_file)
+                    own_file, suffix = webp(keyed, args.cache, effort=9), ".webp"
+            pictures[name] = site.put_hashed("pictures/", name, suffix, own_file)
+            sharp[name] = [site.put_hashed("pictures/", f"{name}@{s}x", ".webp",
+                                           webp(args.repo / f"assets/pictures@{s}x/{name}.png", args.cache,
+                                                effort=9 if own_webp else 6))
+                           for s in scales]
+        return pictures, keys, sharp
+
+    pictures, keys, sharp = lay_out(catalogue(args.repo))
+    # A motion frame comes with its 2x version only, which the page also draws where the 3x would be
+    # chosen, and its own file as WebP: the whole site stays within its 6 MB.
+    frames, frame_keys, frame_sharp = lay_out(catalogue(args.repo, "motion.txt"), scales=(2,), own_webp=True)
+    motion = site.put_hashed("", "motion", ".json", json.dumps(
+        {"pictures": frames, "keys": frame_keys, "sharp": frame_sharp}, separators=(",", ":")).encode())
     # Each language's catalogue as a file of its own; the page's own texts from each.
     catalogues, page_texts, no_script = {}, {}, []
     for language, path in po_reader.catalogue_files(args.repo / "po").items():
@@ -219,6 +240,7 @@ def main():
         "pictures": pictures,
         "keys": keys,
         "sharp": sharp,
+        "motion": motion,
         "catalogues": catalogues,
         "texts": page_texts,
     }
@@ -246,7 +268,7 @@ def main():
     site.put("index.html", page.replace("{{VERSION}}", version).encode())
     # Every screen plays offline with the page, the module, the fonts and the pictures' own files.
     core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
-        + sorted(set(icons.values())) + sorted(catalogues.values())
+        + [motion] + sorted(frames.values()) + sorted(set(icons.values())) + sorted(catalogues.values())
     worker = fill(without_comments(own / "service_worker.js"), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
     site.put("sw.js", worker.encode())
     site.compress()

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/least_recent.h"
 #include "frontend/sdl/picture_decoder.h"
@@ -21,11 +22,14 @@ TexturePtr make_texture(SDL_Renderer* renderer, SDL_Surface* pixels, bool blende
   return t;
 }
 
-// One of the game's own pictures, built into the binary (tests make others
-// in memory).
-bool built_in(const ui::ImageAsset& asset) {
-  const std::span<const ui::ImageAsset> all = assets::all();
+bool within(const ui::ImageAsset& asset, std::span<const ui::ImageAsset> all) {
   return !all.empty() && &asset >= &all.front() && &asset <= &all.back();
+}
+
+// One of the game's own pictures or motion frames, built into the binary
+// (tests make others in memory). The frames' table is not made for a picture.
+bool built_in(const ui::ImageAsset& asset) {
+  return within(asset, assets::all()) || within(asset, assets::motion_frames());
 }
 
 // A picture decoded, its file's pages handed back once they are read.
@@ -94,6 +98,10 @@ std::unique_ptr<PictureCache> PictureCache::open_lazily(SDL_Renderer* renderer,
   cache->budget_ = budget_bytes;
   for (const ui::ImageAsset& asset : pictures) cache->known_[&asset] = false;
   return cache;
+}
+
+void PictureCache::know(std::span<const ui::ImageAsset> more) {
+  for (const ui::ImageAsset& asset : more) known_.try_emplace(&asset, false);
 }
 
 const PictureCache::Textures* PictureCache::find(const ui::ImageAsset* asset) {

@@ -42,6 +42,10 @@ class PictureCache {
                                                    std::size_t budget_bytes = kBudgetBytes);
   static constexpr std::size_t kBudgetBytes = std::size_t{2} << 20;
 
+  // Also makes these when first drawn, as a lazily opened cache does: the
+  // pictures the frontend draws of its own accord (the motion frames).
+  void know(std::span<const ui::ImageAsset> more);
+
   PictureCache();
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;

@@ -18,7 +18,7 @@ void draw_picture(SDL_Renderer* renderer, PictureCache& pictures, SharpPictures*
                   const frontend::DrawCommand& c, const SDL_Rect* shown) {
   const SDL_Rect dst = sdl_rect(c.rect);
   // A picture drawn from its sharper version needs nothing of its own.
-  if (sharp && sharp->draw(*c.picture, dst, c.keyed, shown)) return;
+  if (sharp && sharp->draw(*c.picture, dst, c.keyed, shown, c.mirrored)) return;
   // While its sharper version is on its way, a large photo is not decoded
   // for the moment it would show: the frame is drawn again when it comes.
   const bool standing_in = sharp && sharp->awaited(*c.picture);
@@ -43,7 +43,11 @@ void draw_picture(SDL_Renderer* renderer, PictureCache& pictures, SharpPictures*
     SDL_GetTextureScaleMode(texture, &scaling);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   }
-  SDL_RenderCopy(renderer, texture, nullptr, &dst);
+  if (c.mirrored) {
+    SDL_RenderCopyEx(renderer, texture, nullptr, &dst, 0, nullptr, SDL_FLIP_HORIZONTAL);
+  } else {
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+  }
   if (stretched && standing_in) SDL_SetTextureScaleMode(texture, scaling);
 }
 
@@ -53,7 +57,7 @@ void draw_shape(SDL_Renderer* renderer, PictureCache& pictures, const frontend::
   const SDL_Rect dst = sdl_rect(c.rect);
   SDL_SetTextureColorMod(shape, c.colour.r, c.colour.g, c.colour.b);
   SDL_SetTextureAlphaMod(shape, c.alpha);
-  SDL_RenderCopy(renderer, shape, nullptr, &dst);
+  SDL_RenderCopyEx(renderer, shape, nullptr, &dst, 0, nullptr, c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void draw_text(SDL_Renderer* renderer, TextCache& texts, const frontend::DrawCommand& c) {
@@ -119,11 +123,16 @@ void draw_commands(const frontend::DrawList& list, SDL_Renderer* renderer, Pictu
           draw_picture(renderer, pictures, sharp, c, area ? &shown : nullptr);
         } else {
           pictures.keep(c.picture);
-          if (sharp) sharp->keep(*c.picture, sdl_rect(c.rect), c.keyed, shown);
+          if (sharp) sharp->keep(*c.picture, sdl_rect(c.rect), c.keyed, shown, c.mirrored);
         }
         break;
       case Op::Text:
         if (!outside) draw_text(renderer, texts, c);
+        break;
+      case Op::Keep:
+        // Held as though drawn, if made: the next frame of a walk is not made anew each time it comes round.
+        pictures.keep(c.picture);
+        if (sharp) sharp->keep(*c.picture, sdl_rect(c.rect), c.keyed, shown, c.mirrored);
         break;
       case Op::Shape:
         if (!outside) draw_shape(renderer, pictures, c);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "assets/motion_frames.h"
 #include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/window_destroyed.h"
 
@@ -72,6 +73,7 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // Only what the first frame draws is decoded before it; every other
   // picture when a frame first shows it.
   s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
+  s->pictures_->know(assets::motion_frames());
   return s;
 }
 

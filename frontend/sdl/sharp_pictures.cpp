@@ -13,6 +13,12 @@ namespace {
 // As SDL words it, for one wording whoever ran out.
 constexpr const char* kOutOfMemory = "Out of memory";
 
+// Where `limit` lies over a picture drawn mirrored in `dst`, as seen by the
+// picture itself: the part it resizes is the mirror image of the part shown.
+SDL_Rect mirrored_in(const SDL_Rect& limit, const SDL_Rect& dst) {
+  return {2 * dst.x + dst.w - limit.x - limit.w, limit.y, limit.w, limit.h};
+}
+
 }  // namespace
 
 SharpPictures::SharpPictures(SDL_Renderer* renderer, std::function<void()> ready)
@@ -115,7 +121,8 @@ SDL_Texture* SharpPictures::texture(const SharpSize& size) {
   return nullptr;
 }
 
-bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect* shown) {
+bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect* shown,
+                         bool mirrored) {
   // Only what shows is resized: the part inside the clip and the output.
   SDL_Rect limit{0, 0, 0, 0};
   if (shown) {
@@ -125,18 +132,26 @@ bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool 
   } else {
     SDL_GetRendererOutputSize(renderer_, &limit.w, &limit.h);
   }
+  if (mirrored) limit = mirrored_in(limit, dst);
   const std::optional<SharpSize> size = sharp_size(asset, dst, see_through, limit, max_side_);
   if (!size || failed_.count(whole(*size))) return false;
   if (!size->shows()) return true;  // nothing of it shows
   SDL_Texture* t = texture(*size);
   if (!t) return false;
-  const SDL_Rect at{dst.x + size->x, dst.y + size->y, size->w, size->h};
-  SDL_RenderCopy(renderer_, t, nullptr, &at);
+  if (mirrored) {
+    const SDL_Rect at{dst.x + dst.w - size->x - size->w, dst.y + size->y, size->w, size->h};
+    SDL_RenderCopyEx(renderer_, t, nullptr, &at, 0, nullptr, SDL_FLIP_HORIZONTAL);
+  } else {
+    const SDL_Rect at{dst.x + size->x, dst.y + size->y, size->w, size->h};
+    SDL_RenderCopy(renderer_, t, nullptr, &at);
+  }
   return true;
 }
 
-void SharpPictures::keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown) {
-  const std::optional<SharpSize> size = sharp_size(asset, dst, see_through, shown, max_side_);
+void SharpPictures::keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown,
+                         bool mirrored) {
+  const std::optional<SharpSize> size =
+      sharp_size(asset, dst, see_through, mirrored ? mirrored_in(shown, dst) : shown, max_side_);
   if (!size || !size->shows()) return;
   if (auto it = resized_.find(*size); it != resized_.end()) it->second.drawn = true;
   versions_.keep(*size);

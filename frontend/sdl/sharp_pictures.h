@@ -57,10 +57,13 @@ class SharpPictures {
   // Given `shown`, the part resized is the one inside `shown` rather than
   // the renderer's clip, which then only limits what is copied: a frame
   // drawn again in pieces reuses the whole frame's resized pictures.
-  bool draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect* shown = nullptr);
+  // `mirrored` draws it with left and right swapped.
+  bool draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect* shown = nullptr,
+            bool mirrored = false);
   // Keeps what draw() would use for the same arguments past end_frame(),
   // for a picture the frame shows but a piece of it does not redraw.
-  void keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown);
+  void keep(const ui::ImageAsset& asset, const SDL_Rect& dst, bool see_through, const SDL_Rect& shown,
+            bool mirrored = false);
   // Whether a sharper version of `asset` is on its way from the worker.
   bool awaited(const ui::ImageAsset& asset) const { return awaited_.count(&asset) != 0; }
   // How many sizes were asked of the worker and not yet handed over: as many

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "facts/game_facts.h"
 #include "frontend/game_loop.h"
 #include "frontend/language_name.h"
@@ -51,8 +52,10 @@ Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
       catalogues_(std::move(catalogues)),
       platform_(clock_, assets::find),
       facts_(facts::of(game_)),
-      feedback_(facts_, {.reduced_motion = preferences.reduced_motion || preferences.system_reduced_motion}) {
+      feedback_(facts_, {.reduced_motion = preferences.reduced_motion || preferences.system_reduced_motion}),
+      motion_(frontend::MotionFrames(assets::motion_frames()), feedback_.reduced_motion()) {
   cues_.add_listener(&feedback_);
+  feedback_.set_motion(&motion_);
   platform_.set_catalogues(&catalogues_);
   std::string error;
   if (!preferences_.language.empty() && !platform_.set_language(preferences_.language, error)) {
@@ -108,7 +111,9 @@ void Session::keep_settings(settings::Settings kept, std::function<void(const se
   settings_ = std::move(kept);
   keep_ = std::move(keep);
   first_start_ = !settings_.guide_read();
-  feedback_.set_reduced_motion(player_settings(settings_, platform_.texts().language(), preferences_).reduced_motion);
+  const bool reduced = player_settings(settings_, platform_.texts().language(), preferences_).reduced_motion;
+  feedback_.set_reduced_motion(reduced);
+  if (motion_.reduced() != reduced) motion_.set_reduced(reduced);
 }
 
 std::vector<frontend::LanguageName> Session::language_names() {
@@ -143,6 +148,8 @@ void Session::continue_from(const saves::Contents& saved) {
 
 bool Session::play(frontend::Backend& backend) {
   frontend::GameLoop loop(backend, platform_, clock_);
+  // The message boxes go to the loop through the victory's watch, set below.
+  loop.set_motion(&motion_);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
   loop.set_feedback(&cues_, &feedback_);

@@ -14,6 +14,7 @@
 #include "frontend/cues.h"
 #include "frontend/feedback.h"
 #include "frontend/game_facts.h"
+#include "frontend/motion.h"
 #include "frontend/player_settings.h"
 #include "frontend/session/autosave.h"
 #include "frontend/session/options.h"
@@ -134,6 +135,7 @@ class Session {
   const frontend::GameFacts facts_;
   frontend::CueSource cues_{platform_, facts_};
   frontend::Feedback feedback_;
+  frontend::Motion motion_;  // the sprites' walks and falls, which the feedback's flashes follow
   std::string replay_text_;                     // a record given whole
   std::unique_ptr<std::streambuf> replay_bytes_;  // what the reader reads
   std::unique_ptr<commands::RecordReader> replay_reader_;

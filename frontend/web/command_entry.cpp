@@ -22,16 +22,19 @@ void web_answer(const char* text, int length);
 namespace web {
 namespace {
 
-// Shows the state the last line left, with the feedback as the desktop's
-// frames for the same lines draw it, and hands its answers to the page.
-void report(Page& page, ui::Platform& platform, frontend::CueSource& cues, frontend::Feedback& feedback,
-            std::ostringstream& answers) {
+// Shows the state the last line left, its sprites walking or falling as the
+// game's clock says, with the feedback as the desktop's frames for the same
+// lines draw it, and hands its answers to the page.
+void report(Page& page, ui::Platform& platform, frontend::Motion& motion, frontend::CueSource& cues,
+            frontend::Feedback& feedback, std::ostringstream& answers) {
   const frontend::Viewport view(page.output_width(), page.output_height());
   const ui::Screen* screen = platform.active();
   page.set_title(screen ? screen->caption() : "orbovarn");
+  motion.observe(screen, platform.clock().now_ms());
   cues.observe();
   feedback.update(platform.clock().now_ms());
   frontend::Overlay overlay;
+  overlay.sprites = &motion;
   overlay.feedback = &feedback;
   page.present(frontend::build_frame(platform, overlay, view, page));
   const std::string text = answers.str();
@@ -41,7 +44,7 @@ void report(Page& page, ui::Platform& platform, frontend::CueSource& cues, front
 
 }  // namespace
 
-int run_commands(Page& page) {
+int run_commands(Page& page, frontend::Motion& motion) {
   std::ostringstream answers;
   commands::Interpreter* running = nullptr;
   frontend::CueSource* cues = nullptr;
@@ -49,7 +52,7 @@ int run_commands(Page& page) {
   // Before each line the last one's answers and frame go to the page; then
   // the page sleeps until the next line comes.
   const auto next_line = [&] {
-    report(page, running->game().ui, *cues, *feedback, answers);
+    report(page, running->game().ui, motion, *cues, *feedback, answers);
     char* line = web_next_line();
     std::string text(line);
     std::free(line);
@@ -66,12 +69,13 @@ int run_commands(Page& page) {
   running = &interpreter;
   const frontend::GameFacts facts = facts::of(interpreter.game());
   frontend::CueSource cue_source(interpreter.game().ui, facts);
-  frontend::Feedback shown(facts, {});
+  frontend::Feedback shown(facts, {.reduced_motion = motion.reduced()});
+  shown.set_motion(&motion);
   cue_source.add_listener(&shown);
   cues = &cue_source;
   feedback = &shown;
   while (!interpreter.finished()) interpreter.execute(next_line());
-  report(page, interpreter.game().ui, cue_source, shown, answers);  // the last line's, after the game ended
+  report(page, interpreter.game().ui, motion, cue_source, shown, answers);  // the last line's, after the game ended
   return interpreter.failed() ? 1 : 0;
 }
 

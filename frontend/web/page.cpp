@@ -8,6 +8,7 @@
 extern "C" {
 void web_start();
 void web_add_picture(int index, const char* name, int name_length, int jpeg);
+void web_add_frame(int index, const char* name, int name_length, int jpeg);
 void web_add_font(int index, const char* name, int name_length);
 int web_count_missing();
 double web_text_width(const char* text, int length, int file, int size);
@@ -21,10 +22,11 @@ void web_damage(int x, int y, int w, int h);
 void web_clear(int rgb);
 void web_clip(int x, int y, int w, int h);
 void web_fill(int x, int y, int w, int h, int rgb);
-void web_picture(int x, int y, int w, int h, int picture, int keyed, int scale);
+void web_picture(int x, int y, int w, int h, int picture, int keyed, int scale, int mirrored);
+void web_keep(int picture, int scale);
 void web_text(int x, int y, int w, int h, const char* text, int length, int left, int baseline, int font, int size,
               int outline, int rgb);
-void web_shape(int x, int y, int w, int h, int picture, int keyed, int ring, int rgb, int alpha);
+void web_shape(int x, int y, int w, int h, int picture, int keyed, int ring, int rgb, int alpha, int mirrored);
 void web_end_frame(int partial);
 void web_yield();
 void web_first_pictures();
@@ -53,14 +55,21 @@ int packed_rgb(const ui::Color& c) { return (c.r << 16) | (c.g << 8) | c.b; }
 
 }  // namespace
 
-bool Page::load(std::span<const ui::ImageAsset> pictures) {
+bool Page::load(std::span<const ui::ImageAsset> pictures, std::span<const ui::ImageAsset> frames) {
   web_start();
   pictures_ = pictures;
+  frames_ = frames;
   // The page fetches a picture's file, and its sharper versions, when a frame first draws it.
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     const ui::ImageAsset& a = pictures[i];
     web_add_picture(static_cast<int>(i), a.name.data(), static_cast<int>(a.name.size()),
                     a.format == ui::ImageFormat::Jpeg);
+  }
+  // The frames are numbered after the pictures.
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const ui::ImageAsset& a = frames[i];
+    web_add_frame(static_cast<int>(pictures.size() + i), a.name.data(), static_cast<int>(a.name.size()),
+                  a.format == ui::ImageFormat::Jpeg);
   }
   // A font is fetched when a text is first measured in it.
   for (std::size_t i = 0; i < std::size(kFonts); ++i) {
@@ -71,6 +80,17 @@ bool Page::load(std::span<const ui::ImageAsset> pictures) {
 
 int Page::output_width() const { return web_output_width(); }
 int Page::output_height() const { return web_output_height(); }
+
+int Page::picture_index(const ui::ImageAsset* asset) const {
+  if (!asset) return -1;
+  if (asset >= pictures_.data() && asset < pictures_.data() + pictures_.size()) {
+    return static_cast<int>(asset - pictures_.data());
+  }
+  if (asset >= frames_.data() && asset < frames_.data() + frames_.size()) {
+    return static_cast<int>(pictures_.size()) + static_cast<int>(asset - frames_.data());
+  }
+  return -1;
+}
 
 int Page::font_index(std::string_view file) const {
   for (std::size_t i = 0; i < std::size(kFonts); ++i) {
@@ -110,15 +130,16 @@ void Page::replay(const frontend::DrawList& list, std::span<const frontend::Rect
         web_fill(r.x, r.y, r.w, r.h, packed_rgb(c.colour));
         break;
       case Op::Picture:
-        if (c.picture && c.picture >= pictures_.data() && c.picture < pictures_.data() + pictures_.size()) {
-          web_picture(r.x, r.y, r.w, r.h, static_cast<int>(c.picture - pictures_.data()), c.keyed,
-                      hires::scale_for(*c.picture, r.w, r.h));
+        if (const int index = picture_index(c.picture); index >= 0) {
+          web_picture(r.x, r.y, r.w, r.h, index, c.keyed, hires::scale_for(*c.picture, r.w, r.h), c.mirrored);
         }
         break;
+      case Op::Keep:
+        if (const int index = picture_index(c.picture); index >= 0) web_keep(index, hires::scale_for(*c.picture, r.w, r.h));
+        break;
       case Op::Shape:
-        if (c.picture && c.picture >= pictures_.data() && c.picture < pictures_.data() + pictures_.size()) {
-          web_shape(r.x, r.y, r.w, r.h, static_cast<int>(c.picture - pictures_.data()), c.keyed, c.ring,
-                    packed_rgb(c.colour), c.alpha);
+        if (const int index = picture_index(c.picture); index >= 0) {
+          web_shape(r.x, r.y, r.w, r.h, index, c.keyed, c.ring, packed_rgb(c.colour), c.alpha, c.mirrored);
         }
         break;
       case Op::Text: {

@@ -16,9 +16,10 @@ namespace web {
 
 class Page final : public frontend::TextMeasure {
  public:
-  // Tells the browser the pictures' and fonts' names; false, with the
-  // reasons on the console, if the site lacks any.
-  bool load(std::span<const ui::ImageAsset> pictures);
+  // Tells the browser the pictures' and fonts' names, and those of the
+  // motion frames, whose files the page learns of after its first frame;
+  // false, with the reasons on the console, if the site lacks any.
+  bool load(std::span<const ui::ImageAsset> pictures, std::span<const ui::ImageAsset> frames = {});
 
   // The canvas in device pixels.
   int output_width() const;
@@ -44,9 +45,11 @@ class Page final : public frontend::TextMeasure {
 
  private:
   int font_index(std::string_view file) const;
+  // The page's number for a picture or frame; -1 for one it was not told of.
+  int picture_index(const ui::ImageAsset* asset) const;
   void replay(const frontend::DrawList& list, std::span<const frontend::Rect> changed);
 
-  std::span<const ui::ImageAsset> pictures_;
+  std::span<const ui::ImageAsset> pictures_, frames_;
   // Widths already asked of the browser, by face, size and text: a frame is
   // built on every tick, mostly from the same texts.
   std::map<std::tuple<int, int, std::string>, int, std::less<>> widths_;

@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "facts/game_facts.h"
 #include "frontend/cues.h"
 #include "frontend/damage.h"
 #include "frontend/feedback.h"
 #include "frontend/frame.h"
+#include "frontend/motion.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/replay.h"
@@ -70,6 +72,7 @@ class Screen {
         view_(size.x, size.y) {
     if (!renderer_) return;
     pictures_ = desktop::PictureCache::open_lazily(renderer_.get(), assets::all());
+    pictures_->know(assets::motion_frames());
     texts_ = std::make_unique<desktop::TextCache>(renderer_.get(), fonts_);
     sharp_ = std::make_unique<desktop::SharpPictures>(renderer_.get(), [this] { made_.fetch_add(1); });
   }
@@ -82,13 +85,16 @@ class Screen {
   }
   bool ok() const { return sharp_ != nullptr; }
 
-  // One frame of the game with its feedback, as the loop presents it to a
-  // backend that keeps its pixels; then every sharper version it asked for is
-  // waited for.
+  // One frame of the game, its sprites walking and falling, with its
+  // feedback, as the loop presents it to a backend that keeps its pixels;
+  // then every sharper version it asked for is waited for.
   void draw(ui::Platform& platform, frontend::CueSource& cues, frontend::Feedback& feedback) {
+    motion_.observe(platform.active(), platform.clock().now_ms());
+    feedback.set_motion(&motion_);
     cues.observe();
     feedback.update(platform.clock().now_ms());
     frontend::Overlay overlay;
+    overlay.sprites = &motion_;
     overlay.feedback = &feedback;
     frontend::DrawList frame = frontend::build_frame(platform, overlay, view_, *texts_);
     if (frame == shown_ && ready_.empty()) return;
@@ -118,6 +124,7 @@ class Screen {
   std::unique_ptr<desktop::PictureCache> pictures_;
   std::unique_ptr<desktop::TextCache> texts_;
   std::unique_ptr<desktop::SharpPictures> sharp_;
+  frontend::Motion motion_{frontend::MotionFrames(assets::motion_frames()), false};
   std::atomic<std::size_t> made_{0};
   frontend::DrawList shown_;
   std::vector<const ui::ImageAsset*> ready_;

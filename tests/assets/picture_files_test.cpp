@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "frontend/sdl/picture_decoder.h"
 #include "key_check.h"
 #include "tests/support/bmp_file.h"
@@ -31,6 +32,13 @@ std::uint32_t field(std::span<const unsigned char> file, std::size_t at, int byt
   return v;
 }
 
+// The catalogue's pictures and the motion frames: the frontends draw both.
+std::vector<ui::ImageAsset> every_picture() {
+  std::vector<ui::ImageAsset> every(assets::all().begin(), assets::all().end());
+  every.insert(every.end(), assets::motion_frames().begin(), assets::motion_frames().end());
+  return every;
+}
+
 Rgb key_of(SDL_Surface* argb) {
   const SDL_Color c = desktop::key_colour(argb);
   return {c.r, c.g, c.b};
@@ -38,7 +46,8 @@ Rgb key_of(SDL_Surface* argb) {
 
 TEST(Pictures, EveryCatalogueFileDecodesWithItsStatedFormatAndSize) {
   ASSERT_FALSE(assets::all().empty());
-  for (const ui::ImageAsset& a : assets::all()) {
+  ASSERT_FALSE(assets::motion_frames().empty());
+  for (const ui::ImageAsset& a : every_picture()) {
     SCOPED_TRACE(std::string(a.name) + " (" + format_name(a.format) + ")");
     ASSERT_FALSE(a.bytes.empty());
     // The decoder itself refuses a bitmap whose bit depth is not the stated one.
@@ -61,7 +70,7 @@ TEST(Pictures, EveryCatalogueFileDecodesWithItsStatedFormatAndSize) {
 // that colour must be background only: a key pixel inside the figure would
 // show as a hole, and a picture of nothing but key would show nothing.
 TEST(Pictures, EveryBitmapKeysOnlyItsBackground) {
-  for (const ui::ImageAsset& a : assets::all()) {
+  for (const ui::ImageAsset& a : every_picture()) {
     if (a.format == ui::ImageFormat::Jpeg) continue;
     SCOPED_TRACE(std::string(a.name));
     const desktop::DecodedPicture d = desktop::decode_picture(a);

@@ -1,10 +1,13 @@
 // Every sharper version is the same drawing as the picture the game ships: shrunk back, it matches the 1x file.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cstdlib>
 #include <string>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "assets/hires/png_pixels.h"
 #include "assets/hires/resample.h"
 #include "assets/hires/sharp_versions.h"
@@ -38,8 +41,10 @@ Agreement compare(const picture_test::Pixels& own, const hires::RgbaImage& shrun
   return {compared ? difference / compared : 255.0, double(mismatched) / (own.width * own.height)};
 }
 
-TEST(SharpVersions, EveryPictureHasBothVersionsOfTheSameDrawing) {
-  for (const ui::ImageAsset& asset : assets::all()) {
+TEST(SharpVersions, EveryPictureAndMotionFrameHasBothVersionsOfTheSameDrawing) {
+  std::vector<ui::ImageAsset> every(assets::all().begin(), assets::all().end());
+  every.insert(every.end(), assets::motion_frames().begin(), assets::motion_frames().end());
+  for (const ui::ImageAsset& asset : every) {
     const bool keyed = asset.format != ui::ImageFormat::Jpeg;
     const desktop::DecodedPicture decoded = desktop::decode_picture(asset);
     ASSERT_TRUE(decoded.pixels) << asset.name << ": " << decoded.error;

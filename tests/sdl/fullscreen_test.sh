@@ -12,8 +12,8 @@ wm_pid=""
 trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null; xvfb_stop' EXIT
 
 window_size() { xwininfo -id "$game_window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-# Asked again at each try of wait_for (a size expanded in its arguments would be asked once).
-size_is() { [ "$(window_size)" = "$1" ]; }
+# Asked anew on each try: the window manager resizes the window a moment after the key.
+size_is() { test "$(window_size)" = "$1"; }
 
 xvfb_start 1920 1080
 game_start "$game"

@@ -59,7 +59,7 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
               "  --record FILE     write the game as it is played to FILE, as simulator commands that replay it\n"
               "  --replay FILE     play a record in the window, then leave the game to the player\n"
               "  --lang CODE       show the texts in that language (ru, en), whatever the locale says\n"
-              "  --reduced-motion  show what happens without motion: no rising numbers, no flashing\n"
+              "  --reduced-motion  show what happens without motion: no walking, rising numbers or flashing\n"
               "  --continue        go on with the saved game without asking\n"
               "  --new             start a new game; the saved one is kept until this one is first saved\n");
     EXPECT_EQ(r.err, "");
@@ -89,6 +89,11 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   r = read({"--lang", "en", "--record", "a.rec"});
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.preferences.language, "en");
+  EXPECT_EQ(r.options.record, "a.rec");
+  EXPECT_FALSE(r.options.preferences.reduced_motion);
+  r = read({"--reduced-motion", "--record", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_TRUE(r.options.preferences.reduced_motion);
   EXPECT_EQ(r.options.record, "a.rec");
 }
 

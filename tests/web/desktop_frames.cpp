@@ -2,8 +2,8 @@
 //   desktop_frames SCRIPT DIR
 // Lines "shot NAME" save the frame of the state reached as DIR/NAME.ppm; every
 // other line goes to the simulator's interpreter. The page's test plays the same script.
-// The feedback is drawn over the screens as on the page, which looks at the
-// game after every line: so does this.
+// As on the page's test entry, the sprites are looked at after every line, so
+// they walk and fall alike on both, and the feedback is drawn over the screens.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -13,10 +13,12 @@
 #include <SDL_ttf.h>
 
 #include "assets/catalog.h"
+#include "assets/motion_frames.h"
 #include "facts/game_facts.h"
 #include "frontend/cues.h"
 #include "frontend/feedback.h"
 #include "frontend/frame.h"
+#include "frontend/motion.h"
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/sharp_pictures.h"
 #include "i18n/builtin.h"
@@ -57,6 +59,10 @@ int main(int argc, char** argv) {
   }
   constexpr int kWidth = 1024, kHeight = 744;
   desktop_test::Offscreen screen(kWidth, kHeight, assets::all());
+  screen.pictures().know(assets::motion_frames());
+  frontend::Motion motion(frontend::MotionFrames(assets::motion_frames()), false);
+  frontend::Overlay overlay;
+  overlay.sprites = &motion;
   // Pictures shown larger than their own size come from their sharper versions, as in the game's window.
   desktop::SharpPictures sharp(screen.renderer());
   commands::Interpreter* running = nullptr;
@@ -65,13 +71,14 @@ int main(int argc, char** argv) {
   bool saved = true;
   // The next line for the interpreter; "shot" lines are the tool's own.
   const auto next_line = [&](std::string& line) {
+    ui::Platform& game = running->game().ui;
+    motion.observe(game.active(), game.clock().now_ms());
     while (std::getline(script, line)) {
       if (cues) cues->observe();
-      if (feedback) feedback->update(running->game().ui.clock().now_ms());
+      if (feedback) feedback->update(game.clock().now_ms());
       if (line.rfind("shot ", 0) != 0) return true;
-      frontend::Overlay overlay;
       overlay.feedback = feedback;
-      const frontend::DrawList list = frontend::build_frame(running->game().ui, overlay, screen.view(), screen.texts());
+      const frontend::DrawList list = frontend::build_frame(game, overlay, screen.view(), screen.texts());
       desktop::replay(list, screen.renderer(), screen.pictures(), screen.texts(), &sharp);
       SDL_RenderFlush(screen.renderer());
       saved = save_ppm(screen, kWidth, kHeight, dir + "/" + line.substr(5) + ".ppm") && saved;
@@ -84,6 +91,7 @@ int main(int argc, char** argv) {
   const frontend::GameFacts facts = facts::of(interpreter.game());
   frontend::CueSource cue_source(interpreter.game().ui, facts);
   frontend::Feedback shown(facts, {});
+  shown.set_motion(&motion);
   cue_source.add_listener(&shown);
   cues = &cue_source;
   feedback = &shown;

@@ -52,7 +52,8 @@ export function compare(page, desktop, textBoxes) {
 
 // Plays `lines` (simulator commands, and "shot NAME" where a frame is
 // compared) in the desktop tool and on the page's command entry. Returns the
-// page's answers and each shot's shares of differing pixels.
+// page's answers, each shot's shares of differing pixels and the pictures the
+// page drew for it (Module.pictureBoxes).
 export async function playBoth(browser, url, desktopTool, lines, shotsDir) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orbovarn-frames-'));
   try {
@@ -64,6 +65,7 @@ export async function playBoth(browser, url, desktopTool, lines, shotsDir) {
     await expectTitle(page, 'Form1');
     const answers = [];
     const shares = {};
+    const pictures = {};
     for (const line of lines) {
       if (line.startsWith('shot ')) {
         const name = line.slice(5);
@@ -71,6 +73,7 @@ export async function playBoth(browser, url, desktopTool, lines, shotsDir) {
         await page.waitForFunction(() => Module.settled(), {polling: 20, timeout: 10000});
         const frame = await canvasPixels(page);
         const boxes = await page.evaluate(() => Module.textBoxes());
+        pictures[name] = await page.evaluate(() => Module.pictureBoxes());
         shares[name] = compare(frame, readPpm(path.join(dir, `${name}.ppm`)), boxes);
         if (shotsDir) {
           await page.screenshot({path: path.join(shotsDir, `frame-${name}-page.png`)});
@@ -83,7 +86,7 @@ export async function playBoth(browser, url, desktopTool, lines, shotsDir) {
       }
     }
     await page.close();
-    return {answers: answers.join(''), shares, errors};
+    return {answers: answers.join(''), shares, pictures, errors};
   } finally {
     fs.rmSync(dir, {recursive: true, force: true});
   }

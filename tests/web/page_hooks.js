@@ -70,7 +70,8 @@
     // The pictures of the frame shown, with the scale of the version each wants.
     m.pictureBoxes = function() {
       return (Frames.shown || []).filter(function(c) { return c.op === 'picture'; }).map(function(c) {
-        return {name: Pictures.list[c.picture].name, rect: [c.x, c.y, c.w, c.h], keyed: c.keyed, scale: c.scale};
+        return {name: Pictures.list[c.picture].name, rect: [c.x, c.y, c.w, c.h], keyed: c.keyed, scale: c.scale,
+                mirrored: c.mirrored};
       });
     };
     // The frame on the canvas drawn again whole, at once.

@@ -1,12 +1,12 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
 // screen, the loop's keys, cursor and pause, English and Russian browsers and the card, a recorded game replayed in the simulator and on the page, the sharper
-// pictures, the frames against the desktop's (the feedback's too), the end card, the settings menu, and a whole
-// game through the page's command entry.
+// pictures, the frames against the desktop's (the feedback's and the motion's too), the settings menu, the end card,
+// and a whole game through the page's command entry.
 //   node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {expectTitle, launch, open, serve} from './harness.mjs';
+import {addHooks, cardRead, expectTitle, launch, open, serve} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
 import {checkLanguages} from './languages.mjs';
@@ -64,6 +64,66 @@ const frameScript = [
   'key 39 20', 'key 38 11', 'shot demon',
   'screen',
 ];
+
+// Walking, turning and falling, followed after every line on both: the hero
+// steps left on the hub and stands again, the warriors come on, and the
+// first of them falls. Each shot names a frame of the motion it must show.
+const motionScript = [
+  'click Button1', 'click RadioButton1', 'click Button1',
+  'key 37', 'shot hub-walking',
+  'wait 100', 'shot hub-between-steps',
+  'key 39 35', 'wait 30', 'shot warriors-walking',
+  'wait 2400', ...Array(9).fill('wait 20'), 'wait 50', 'shot warrior-falling',
+  'wait 50', 'shot warrior-falling-further',
+];
+const motionShown = {
+  'hub-walking': (p) => p.name === 'hero_human_walk1' && p.mirrored,
+  'hub-between-steps': (p) => p.name === 'hero_human' && p.mirrored,
+  'warriors-walking': (p) => p.name.startsWith('warrior_walk'),
+  'warrior-falling': (p) => p.name === 'warrior_fall1',
+  'warrior-falling-further': (p) => p.name === 'warrior_fall2',
+};
+
+// The hub's hero under the player's own arrow key: a frame of its walk,
+// mirrored, then its picture again once it stands; none of it where the
+// browser is asked for reduced motion.
+async function checkWalkingByKeys(reduced) {
+  const page = await browser.newPage();
+  await addHooks(page);
+  await cardRead(page);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.emulateMediaFeatures([{name: 'prefers-reduced-motion', value: reduced ? 'reduce' : 'no-preference'}]);
+  await page.setViewport({width: 1024, height: 744});
+  await page.goto(server.url, {waitUntil: 'load'});
+  await expectTitle(page, 'Form1');
+  await page.keyboard.press('Enter');
+  await expectTitle(page, 'Form2');
+  await page.mouse.click(528, 152);
+  await page.keyboard.press('Enter');
+  await expectTitle(page, 'Form3');
+  const hero = () => page.evaluate(() => Module.pictureBoxes().filter((p) => p.name.startsWith('hero_human')));
+  await page.keyboard.down('ArrowLeft');
+  await page.waitForFunction(() => Module.pictureBoxes().some((p) => p.name.startsWith('hero_human_walk')),
+                             {timeout: reduced ? 1000 : 5000, polling: 10}).catch(() => {});
+  const walking = await hero();
+  await page.keyboard.up('ArrowLeft');
+  await new Promise((r) => setTimeout(r, 600));
+  const standing = await hero();
+  const named = (boxes) => boxes.map((p) => p.name + (p.mirrored ? ' mirrored' : '')).join(', ');
+  if (reduced) {
+    check(walking.length === 1 && walking[0].name === 'hero_human' && !walking[0].mirrored,
+          `with reduced motion the walking hero is drawn as ${named(walking)}`);
+  } else {
+    check(walking.length === 1 && walking[0].name.startsWith('hero_human_walk') && walking[0].mirrored,
+          `the hero walking left is drawn as ${named(walking)}, not a mirrored frame of its walk`);
+    check(standing.length === 1 && standing[0].name === 'hero_human' && standing[0].mirrored,
+          `the hero standing after walking left is drawn as ${named(standing)}`);
+  }
+  check(errors.length === 0, `walking on the page logged errors: ${errors.join(' | ')}`);
+  await page.close();
+}
 
 // The feedback drawn over the screens, in states reached the same way on both:
 // the covered hero's outline, the chosen item, a refusal for want of gold, the
@@ -134,6 +194,22 @@ try {
     for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
     check(Object.keys(shares).length === frameScript.filter((l) => l.startsWith('shot ')).length, 'a frame is missing');
     check(errors.length === 0, `the command entry logged errors: ${errors.join(' | ')}`);
+  }
+
+  // The sprites' motion by the player's keys, with and without reduced motion.
+  await checkWalkingByKeys(false);
+  await checkWalkingByKeys(true);
+  console.log('motion: the hero walks and turns under the arrow keys, and stands still where less motion is asked for');
+
+  // The sprites' motion, frame for frame against the desktop's.
+  {
+    const {shares, pictures, errors} = await playBoth(browser, server.url, desktopTool, motionScript, shotsDir);
+    for (const [name, frame] of Object.entries(shares)) checkFrame(name, frame);
+    for (const [name, shown] of Object.entries(motionShown)) {
+      check((pictures[name] || []).some(shown), `frame ${name} shows no such frame of the motion: ` +
+            (pictures[name] || []).map((p) => p.name + (p.mirrored ? ' mirrored' : '')).join(', '));
+    }
+    check(errors.length === 0, `the motion logged errors: ${errors.join(' | ')}`);
   }
 
   // The frames in English, the notes beside the classes and the help screen's own button among them,

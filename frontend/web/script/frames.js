@@ -4,9 +4,11 @@ mergeInto(LibraryManager.library, {
   //   {op: 'clear', colour}
   //   {op: 'clip', x, y, w, h}                    in place of the clip before
   //   {op: 'fill', x, y, w, h, colour}
-  //   {op: 'picture', x, y, w, h, picture, keyed, scale}   picture index, drawn from its version of `scale`
+  //   {op: 'picture', x, y, w, h, picture, keyed, scale, mirrored}   picture index, drawn from its version
+  //                                                                   of `scale`, left and right swapped
+  //   {op: 'keep', picture, scale}                 nothing drawn: a coming frame draws that picture, kept ready
   //   {op: 'text', x, y, w, h, text, left, baseline, font, colour, outline}
-  //   {op: 'shape', x, y, w, h, picture, keyed, ring, colour, alpha}   a picture's shape in one colour (Shapes)
+  //   {op: 'shape', x, y, w, h, picture, keyed, ring, colour, alpha, mirrored}   a picture's shape in one colour (Shapes)
   // x, y, w, h is where a command draws (for a text, the box the layout measured); places are
   // {x, y, w, h} too.
   $Frames__deps: ['$Canvas', '$Pictures', '$Shapes', '$colourOf'],
@@ -58,6 +60,10 @@ mergeInto(LibraryManager.library, {
       var unseen = false;
       for (var i = 0; i < list.length; ++i) {
         var c = list[i];
+        if (c.op === 'keep') {  // wherever it lies
+          Pictures.keepReady(c.picture, c.scale, Frames.number);
+          continue;
+        }
         if (c.op === 'clip') unseen = !Frames.touches(damage, c.x, c.y, c.w, c.h);
         else if (c.op === 'clear') unseen = false;
         if (unseen || (c.op !== 'clear' && c.op !== 'clip' && !Frames.reaches(damage, c))) continue;
@@ -153,9 +159,12 @@ mergeInto(LibraryManager.library, {
     Frames.building.push({op: 'fill', x: x, y: y, w: w, h: h, colour: colourOf(rgb)});
   },
   web_picture__deps: ['$Frames'],
-  web_picture: function(x, y, w, h, picture, keyed, scale) {
-    Frames.building.push({op: 'picture', x: x, y: y, w: w, h: h, picture: picture, keyed: !!keyed, scale: scale});
+  web_picture: function(x, y, w, h, picture, keyed, scale, mirrored) {
+    Frames.building.push({op: 'picture', x: x, y: y, w: w, h: h, picture: picture, keyed: !!keyed, scale: scale,
+                          mirrored: !!mirrored});
   },
+  web_keep__deps: ['$Frames'],
+  web_keep: function(picture, scale) { Frames.building.push({op: 'keep', picture: picture, scale: scale}); },
   web_text__deps: ['$Frames', '$Fonts', '$colourOf'],
   web_text: function(x, y, w, h, text, length, left, baseline, font, size, outline, rgb) {
     Frames.building.push({op: 'text', x: x, y: y, w: w, h: h, text: UTF8ToString(text, length), left: left,

@@ -1,8 +1,10 @@
-// The page's picture cache: each picture of the catalogue and its sharper versions, fetched and decoded when a frame first draws them, the versions let go past a budget.
+// The page's picture cache: each picture of the catalogue and motion frame and its sharper versions, fetched and decoded when a frame first draws them, the versions let go past a budget.
 mergeInto(LibraryManager.library, {
   $Pictures__deps: ['$Canvas', '$Frames', '$PictureWorker'],
   $Pictures: {
-    list: [],         // by picture index: {name, file, smooth, key, bitmap, decoding, failed, wanted}
+    list: [],         // by picture index: {name, file, smooth, key, bitmap, decoding, failed, wanted, frame}; the
+                      // motion frames after the pictures, their files named in a list fetched once needed
+    motion: null,     // that list on its way, as a promise
     early: [],        // the first screen's pictures being decoded, as promises
     sharp: null,      // a Map by picture index * 4 + scale: {bitmap, bytes, drawn}, decoded when first drawn
     sharpBytes: 0,    // pixels held by the decoded versions
@@ -25,6 +27,61 @@ mergeInto(LibraryManager.library, {
       else if (Module['preloaded'](p.file)) Pictures.early.push(Pictures.decode(p));
     },
 
+    // Motion frame `index`: named now, its file once the frames' list has come (motionFiles).
+    addFrame: function(index, name, jpeg) {
+      Pictures.list[index] = {name: name, file: null, smooth: jpeg, key: null, bitmap: null, decoding: false,
+                              failed: false, wanted: 0, frame: true};
+    },
+
+    // The motion frames' list, fetched the first time a frame is wanted (never before the first frame
+    // shows, which draws none): each frame's file, key colour and sharper version.
+    motionFiles: function() {
+      if (!Pictures.motion) {
+        Pictures.motion = Module['fetched'](Module['site']['motion']).then(function(blob) {
+          return blob.text();
+        }).then(function(text) {
+          var list = JSON.parse(text);
+          Pictures.list.forEach(function(p) {
+            if (!p.frame) return;
+            p.file = list['pictures'][p.name] || null;
+            p.key = list['keys'][p.name] || null;
+            Module['site']['sharp'][p.name] = list['sharp'][p.name];
+          });
+        }).catch(function(e) {
+          console.error('orbovarn: the motion frames cannot be loaded: ' + e);
+        });
+      }
+      return Pictures.motion;
+    },
+
+    // A motion frame: decoded once the list naming the frames' files has come.
+    decodeFrame: function(p) {
+      p.decoding = true;
+      ++Pictures.decoding;
+      return Pictures.motionFiles().then(function() {
+        --Pictures.decoding;
+        if (p.file) {
+          p.decoding = false;
+          return Pictures.decode(p);
+        }
+        p.failed = true;  // and still counted as asked for, like a picture that failed
+        console.error('orbovarn: frame ' + p.name + ' is not on the site');
+        if (p.wanted) Frames.redraw();
+      });
+    },
+
+    // A picture a coming frame draws, and its version of `scale`, decoded now if they are not yet and
+    // counted as drawn in frame `frameNumber`, so neither is let go before that frame.
+    keepReady: function(index, scale, frameNumber) {
+      var p = Pictures.list[index];
+      if (!p || p.failed) return;
+      if (!p.bitmap) {
+        Pictures.decode(p);
+      } else if (scale > 1) {
+        Pictures.sharpVersion(index, scale, frameNumber);
+      }
+    },
+
     // Draws picture command `c` (see Frames) on `ctx` from the best version decoded; false, starting its
     // decode, while its own file is not decoded yet.
     draw: function(ctx, c, frameNumber) {
@@ -44,6 +101,12 @@ mergeInto(LibraryManager.library, {
         ctx.fillRect(c.x, c.y, c.w, c.h);
       }
       var sharp = c.scale > 1 ? Pictures.sharpVersion(c.picture, c.scale, frameNumber) : null;
+      if (c.mirrored) {
+        // Left and right swapped about the rectangle's middle.
+        ctx.save();
+        ctx.translate(2 * c.x + c.w, 0);
+        ctx.scale(-1, 1);
+      }
       if (sharp) {
         // Real alpha, premultiplied, so smoothing leaves no fringe.
         ctx.imageSmoothingEnabled = true;
@@ -55,12 +118,14 @@ mergeInto(LibraryManager.library, {
         ctx.imageSmoothingQuality = 'low';
         ctx.drawImage(p.bitmap, c.x, c.y, c.w, c.h);
       }
+      if (c.mirrored) ctx.restore();
       return true;
     },
 
     // Fetches a picture's own file and has the browser decode it.
     decode: function(p) {
       if (p.decoding) return null;
+      if (!p.file) return Pictures.decodeFrame(p);
       p.decoding = true;
       ++Pictures.decoding;
       return PictureWorker.bitmap(p.file).then(function(bitmap) {
@@ -99,10 +164,13 @@ mergeInto(LibraryManager.library, {
     // The version of picture `index` `scale` times as large, or null until it is decoded (or when it cannot
     // be); the first call starts decoding it.
     sharpVersion: function(index, scale, frameNumber) {
+      var files = Module['site']['sharp'][Pictures.list[index].name] || [];
+      // A motion frame has no 3x version on the site: its 2x one is drawn larger.
+      if (scale > 2 && !files[scale - 2] && files.length) scale = files.length + 1;
       var id = index * 4 + scale;
       var v = Pictures.sharp.get(id);
       if (!v) {
-        var file = (Module['site']['sharp'][Pictures.list[index].name] || [])[scale - 2];
+        var file = files[scale - 2];
         if (!file) return null;
         v = {bitmap: null, bytes: 0, drawn: 0};
         Pictures.sharp.set(id, v);
@@ -155,6 +223,10 @@ mergeInto(LibraryManager.library, {
   web_add_picture__deps: ['$Pictures'],
   web_add_picture: function(index, name, nameLength, jpeg) {
     Pictures.add(index, UTF8ToString(name, nameLength), !!jpeg);
+  },
+  web_add_frame__deps: ['$Pictures'],
+  web_add_frame: function(index, name, nameLength, jpeg) {
+    Pictures.addFrame(index, UTF8ToString(name, nameLength), !!jpeg);
   },
 
   // Sleeps until the first screen's pictures are decoded (or have failed).

@@ -27,6 +27,11 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The player asked the browser for less motion: sprites are drawn as they stand.
+  web_reduced_motion: function() {
+    return window.matchMedia && matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  },
+
   web_save_settings__deps: ['$Settings'],
   web_save_settings: function(text, length) {
     try {

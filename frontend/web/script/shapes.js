@@ -1,6 +1,6 @@
 // The page's shapes: a picture's own pixels, or their edge, laid in one colour, for the feedback's flashes and outlines.
 mergeInto(LibraryManager.library, {
-  // A shape command (see Frames): {op: 'shape', x, y, w, h, picture, keyed, ring, colour, alpha}.
+  // A shape command (see Frames): {op: 'shape', x, y, w, h, picture, keyed, ring, colour, alpha, mirrored}.
   $Shapes__deps: ['$Pictures'],
   $Shapes: {
     made: null,      // a Map by picture, shape and colour: the canvases made, each once
@@ -26,7 +26,14 @@ mergeInto(LibraryManager.library, {
       }
       ctx.globalAlpha = c.alpha / 255;
       ctx.imageSmoothingEnabled = false;
+      if (c.mirrored) {
+        // As a mirrored picture: left and right swapped about the rectangle's middle.
+        ctx.save();
+        ctx.translate(2 * c.x + c.w, 0);
+        ctx.scale(-1, 1);
+      }
       ctx.drawImage(shape, c.x, c.y, c.w, c.h);
+      if (c.mirrored) ctx.restore();
       ctx.globalAlpha = 1;
       return true;
     },
@@ -64,8 +71,8 @@ mergeInto(LibraryManager.library, {
   },
 
   web_shape__deps: ['$Frames', '$colourOf'],
-  web_shape: function(x, y, w, h, picture, keyed, ring, rgb, alpha) {
+  web_shape: function(x, y, w, h, picture, keyed, ring, rgb, alpha, mirrored) {
     Frames.building.push({op: 'shape', x: x, y: y, w: w, h: h, picture: picture, keyed: !!keyed, ring: !!ring,
-                          colour: colourOf(rgb), alpha: alpha});
+                          colour: colourOf(rgb), alpha: alpha, mirrored: !!mirrored});
   },
 });
