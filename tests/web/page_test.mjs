@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {addHooks, cardRead, expectTitle, launch, open, serve} from './harness.mjs';
+import {addHooks, cardRead, expectTitle, launch, open, serve, withoutSaves} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
 import {checkLanguages} from './languages.mjs';
@@ -91,6 +91,7 @@ async function checkWalkingByKeys(reduced) {
   const page = await browser.newPage();
   await addHooks(page);
   await cardRead(page);
+  await withoutSaves(page);  // Enter on the splash, not on the choice a game saved by another tab brings
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
