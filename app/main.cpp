@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   desktop::end_signals::catch_from_now();
   session::Options options;
   if (const std::optional<int> status = session::read_command_line(argc, argv, options)) return *status;
+  // A record or a replay may wait for its FIFO's other end before the window
+  // opens: the signals are taken from then on, so that wait ends with them.
+  if (!options.record.empty() || !options.replay.empty()) desktop::end_signals::take_from_now();
   // Whatever escapes the game (running out of memory) ends it with one line
   // and status 1, not an abort.
   try {
@@ -26,7 +29,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<desktop::Desktop> window;
     return session::run_with_files(options, i18n::builtin_catalogues(), [&](std::string& error) -> frontend::Backend* {
       sdl = desktop::Session::open(assets::all(), error);
-      if (sdl) window = std::make_unique<desktop::Desktop>(sdl->window(), sdl->pictures(), sdl->fonts());
+      if (sdl) {
+        window = std::make_unique<desktop::Desktop>(sdl->window(), sdl->pictures(), sdl->fonts(), &sdl->speakers());
+      }
       return window.get();
     }, desktop::end_signals::ended_fd());
   } catch (const std::exception& e) {

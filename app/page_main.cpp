@@ -30,6 +30,7 @@ char* web_replay_text();     // the record at ?replay=URL or one dropped on the 
 void web_replay_failed(const char* text, int length);
 void web_replay_ended();
 void web_ended();
+void web_sound_muted(int muted);  // the page's sound switch shows it
 void web_language_chosen(const char* language);
 // The saved game's side of the page (frontend/web/script/saves.js).
 void web_saves_start();
@@ -111,9 +112,12 @@ int main() {
   }
   preferences.language = web::page_language();
   session::Session game(preferences, web::site_catalogues());
-  // The page's own texts follow a language chosen in the settings menu.
-  game.keep_settings(web::load_settings(), [shown = preferences.language](const settings::Settings& now) mutable {
+  // The page's own texts and its sound switch follow the settings menu and M.
+  const settings::Settings kept = web::load_settings();
+  web_sound_muted(kept.muted() ? 1 : 0);
+  game.keep_settings(kept, [shown = preferences.language](const settings::Settings& now) mutable {
     web::save_settings(now);
+    web_sound_muted(now.muted() ? 1 : 0);
     if (!now.language().empty() && now.language() != shown) {
       shown = now.language();
       web_language_chosen(shown.c_str());

@@ -9,6 +9,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/geometry.h"
 #include "frontend/input.h"
+#include "frontend/sound_output.h"
 #include "frontend/text_measure.h"
 
 namespace frontend {
@@ -43,9 +44,15 @@ class Backend : public TextMeasure {
   // A pointing hand over what takes a click, the arrow elsewhere.
   virtual void set_hand_cursor(bool hand) = 0;
   virtual void toggle_fullscreen() = 0;
+  // Whether the player plays by touch, with the page's own buttons for what
+  // keys do elsewhere.
+  virtual bool touch_screen() const { return false; }
   // Whether the output fills the screen now; none where the backend cannot
   // switch (the settings menu then offers no switch).
   virtual std::optional<bool> fullscreen() { return std::nullopt; }
+
+  // Where the game's sounds play; none for a backend that plays none.
+  virtual SoundOutput* sound() { return nullptr; }
 };
 
 }  // namespace frontend

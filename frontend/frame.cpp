@@ -9,6 +9,7 @@
 #include "frontend/menu_bar.h"
 #include "frontend/message_box.h"
 #include "frontend/notes.h"
+#include "frontend/pad_cursor.h"
 #include "frontend/painter.h"
 #include "frontend/settings_menu_draw.h"
 #include "frontend/start_choice.h"
@@ -26,7 +27,7 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
     draw_screen(painter, *screen, overlay);
     draw_notes(painter, *screen);
     if (overlay.feedback) overlay.feedback->draw(painter, *screen);
-    draw_frontend_keys(painter, *screen);
+    draw_frontend_keys(painter, *screen, overlay.touch);
     draw_guide_button(painter, *screen, overlay.guide_pushed);
     if (screen->has_menu()) draw_menu_bar(painter, *screen, overlay.menu_hover);
   }
@@ -36,6 +37,7 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
   if (overlay.menu) draw_settings_menu(painter, *overlay.menu);
   if (overlay.guide) draw_guide_card(painter, platform.guide());
   if (overlay.paused) draw_pause_banner(painter);
+  if (overlay.pad_cursor) draw_pad_cursor(painter, *overlay.pad_cursor, overlay.pad_hand);
   return list;
 }
 

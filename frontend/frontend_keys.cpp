@@ -19,12 +19,14 @@ struct Kept {
 };
 
 constexpr int kP = ui::keys::kA + ('P' - 'A');
+constexpr int kM = ui::keys::kA + ('M' - 'A');
 
 constexpr Kept kKept[] = {
     {FrontendKey::Pause, {{{kP, Alt::Without}, {ui::keys::kPause, Alt::Without}}},
      i18n::N_("P или Pause — пауза и продолжение игры")},
     {FrontendKey::FullScreen, {{{ui::keys::kF11, Alt::Either}, {ui::keys::kEnter, Alt::With}}},
      i18n::N_("F11 или Alt+Enter — во весь экран и обратно")},
+    {FrontendKey::Mute, {{{kM, Alt::Without}, {0, Alt::Either}}}, i18n::N_("M — выключить и включить звук")},
     {FrontendKey::Menu, {{{ui::keys::kEscape, Alt::Either}, {0, Alt::Either}}},
      i18n::N_("Esc — меню: настройки, клавиши, выход")},
 };
@@ -72,15 +74,25 @@ void draw_pause_banner(Painter& painter) {
                Align::Centre);
 }
 
-void draw_frontend_keys(Painter& painter, const ui::Screen& screen) {
+void draw_frontend_keys(Painter& painter, const ui::Screen& screen, bool touch) {
   if (!screen.lists_frontend_keys) return;
   painter.unclip();
+  // A phone has none of those keys: the page's own buttons, and taps.
+  static constexpr std::string_view kTaps[] = {
+      i18n::N_("Стрелки рядом с картинкой — ходить героем"),
+      i18n::N_("Касание — нажать; рядом с кнопкой нажмётся ближайшая"),
+      i18n::N_("Кнопки меню и во весь экран — рядом со стрелками")};
   int top = kKeysTop;
-  for (const Kept& kept : kKept) {
-    painter.text(painter.texts.tr(kept.help), kKeysFont, painter.client_px(kKeysLeft, top, kKeysWidth, kKeysLineHeight),
+  auto line = [&](std::string_view text) {
+    painter.text(painter.texts.tr(text), kKeysFont, painter.client_px(kKeysLeft, top, kKeysWidth, kKeysLineHeight),
                  Align::Start, Align::Start);
     top += kKeysLineHeight;
+  };
+  if (touch) {
+    for (std::string_view text : kTaps) line(text);
+    return;
   }
+  for (const Kept& kept : kKept) line(kept.help);
 }
 
 }  // namespace frontend

@@ -16,6 +16,7 @@ enum class FrontendKey : std::uint8_t {
   Menu,        // Esc: the settings menu
   Pause,       // P, Pause: pause and go on
   FullScreen,  // F11, Alt+Enter: full screen and back
+  Mute,        // M: the sound off and on
 };
 
 // The frontend's use of a key pressed with Alt held or not.
@@ -27,7 +28,8 @@ bool kept_by_frontend(int vk);
 // A small banner over the top of the unchanged screen while the game is paused.
 void draw_pause_banner(Painter& painter);
 // The keys that belong to the frontend, on a screen that lists them, below
-// its own texts.
-void draw_frontend_keys(Painter& painter, const ui::Screen& screen);
+// its own texts; for a player by touch, the page's pad, taps and buttons
+// instead.
+void draw_frontend_keys(Painter& painter, const ui::Screen& screen, bool touch);
 
 }  // namespace frontend

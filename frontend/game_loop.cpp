@@ -21,6 +21,17 @@ std::int64_t earlier(std::int64_t a, std::int64_t b) {
   return std::min(a, b);
 }
 
+// The menu's move for an arrow, if it is one.
+std::optional<MenuAction> menu_direction(int vk) {
+  switch (vk) {
+    case ui::keys::kUp: return MenuAction::Up;
+    case ui::keys::kDown: return MenuAction::Down;
+    case ui::keys::kLeft: return MenuAction::Left;
+    case ui::keys::kRight: return MenuAction::Right;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 GameLoop::GameLoop(Backend& backend, ui::Platform& platform, ui::VirtualClock& clock)
@@ -120,6 +131,54 @@ void GameLoop::handle(const InputEvent& event) {
     }
   }
   switch (event.type) {
+    case Type::PadDown:
+    case Type::PadUp:
+    case Type::PadAxis:
+    case Type::PadGone: {
+      std::vector<InputEvent> made;
+      pad_.handle(event, backend_.now_ms(), view_, made);
+      if (!menu_.is_open()) {
+        for (const InputEvent& e : made) take(e);
+        return;
+      }
+      // In the menu the pad's directions move the mark, never as keys (a pad
+      // would bind an arrow by accident), and A takes the marked row; the
+      // cursor, moved by a stick, marks the row it rests on.
+      const bool a = event.type != Type::PadAxis && event.type != Type::PadGone && event.button == PadButton::A;
+      if (a && event.type == Type::PadDown) take({.type = Type::Menu, .menu = MenuAction::Choose});
+      for (const InputEvent& e : made) {
+        if (e.type == Type::KeyDown) {
+          if (const std::optional<MenuAction> ask = menu_direction(e.key)) take({.type = Type::Menu, .menu = *ask});
+          continue;
+        }
+        if (a && e.type != Type::KeyUp) continue;
+        take(e);
+      }
+      return;
+    }
+    case Type::PointerMove:
+    case Type::PointerDown:
+    case Type::PointerUp:
+      // The mouse or a finger points elsewhere: the pad's cursor goes on from there.
+      pad_.pointer_moved(view_.to_logical(event.pixel.x, event.pixel.y));
+      break;
+    default:
+      break;
+  }
+  take(event);
+}
+
+void GameLoop::move_pad_cursor() {
+  const std::int64_t due = pad_.next_move_at();
+  if (due < 0 || backend_.now_ms() < due) return;
+  std::vector<InputEvent> made;
+  pad_.move(backend_.now_ms(), view_, made);
+  for (const InputEvent& e : made) take(e);
+}
+
+void GameLoop::take(const InputEvent& event) {
+  using Type = InputEvent::Type;
+  switch (event.type) {
     case Type::Exposed:
       redraw_whole_ = true;
       return;
@@ -175,14 +234,18 @@ void GameLoop::handle(const InputEvent& event) {
 
 void GameLoop::key_down(const InputEvent& event) {
   const FrontendKey own = frontend_key(event.key, event.alt);
-  if (menu_.is_open()) {
-    // Full screen switches from the menu too, unless a key to bind is asked for.
-    if (own == FrontendKey::FullScreen && menu_.asking() != SettingsMenu::Asking::Key) {
-      backend_.toggle_fullscreen();
-      return;
-    }
-    return after_menu(menu_.key(event.key));
+  const bool binding = menu_.is_open() && menu_.asking() == SettingsMenu::Asking::Key;
+  // Full screen and the sound switch from the menu too, unless a key to bind is asked for.
+  if (own == FrontendKey::FullScreen && menu_.is_open() && !binding) {
+    backend_.toggle_fullscreen();
+    return;
   }
+  if (own == FrontendKey::Mute && !binding) {
+    PlayerSettings changed = settings_;
+    changed.sound.muted = !changed.sound.muted;
+    return change_settings(std::move(changed));
+  }
+  if (menu_.is_open()) return after_menu(menu_.key(event.key));
   if (own == FrontendKey::Pause) {
     pause_ ^= kPausedByPlayer;
     return;
@@ -201,12 +264,28 @@ void GameLoop::key_down(const InputEvent& event) {
 void GameLoop::use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed) {
   settings_ = std::move(settings);
   on_settings_ = std::move(changed);
+  if (sound_) sound_->set_volumes(settings_.sound);
   hand_on_reduced_motion();
 }
 
 void GameLoop::hand_on_reduced_motion() {
   if (feedback_) feedback_->set_reduced_motion(settings_.reduced_motion);
   if (motion_ && motion_->reduced() != settings_.reduced_motion) motion_->set_reduced(settings_.reduced_motion);
+}
+
+void GameLoop::set_sound(Soundtrack* sound) {
+  sound_ = sound;
+  if (sound_) sound_->set_volumes(settings_.sound);
+}
+
+void GameLoop::change_settings(PlayerSettings changed) {
+  changed.sound = changed.sound.bounded();
+  if (changed == settings_) return;
+  settings_ = std::move(changed);
+  if (sound_) sound_->set_volumes(settings_.sound);
+  hand_on_reduced_motion();
+  if (menu_.is_open()) menu_.show_sound(settings_.sound);
+  if (on_settings_) on_settings_(settings_);
 }
 
 void GameLoop::open_menu() {
@@ -220,7 +299,7 @@ void GameLoop::open_menu() {
   // Held keys come up unheard while the menu is open: none walks on once it closes.
   repeat_.clear();
   pause_ |= kInMenu;
-  menu_.open(settings_, languages_, {.fullscreen = full.has_value()});
+  menu_.open(settings_, languages_, {.fullscreen = full.has_value(), .sound = sound_ != nullptr});
 }
 
 void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
@@ -239,11 +318,7 @@ void GameLoop::after_menu(SettingsMenu::Outcome outcome) {
         changed.language = settings_.language;
         menu_.show_language(changed.language);
       }
-      if (changed == settings_) return;
-      settings_ = std::move(changed);
-      hand_on_reduced_motion();
-      if (on_settings_) on_settings_(settings_);
-      return;
+      return change_settings(std::move(changed));
     }
     case Outcome::FullScreen:
       backend_.toggle_fullscreen();
@@ -328,7 +403,12 @@ void GameLoop::present_if_changed() {
     title_ = title;
     backend_.set_title(title_);
   }
-  const bool hand = menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !paused() && !choosing();
+  overlay.pad_cursor = pad_.cursor_shown() ? std::optional<Point>(pad_.cursor()) : std::nullopt;
+  overlay.pad_hand = menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !choosing();
+  overlay.touch = backend_.touch_screen();
+  // The pad's cursor shows for itself where it would click.
+  const bool hand = !pad_.cursor_shown() &&
+                    (menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !paused() && !choosing());
   if (hand != hand_) {
     hand_ = hand;
     backend_.set_hand_cursor(hand);
@@ -362,6 +442,10 @@ void GameLoop::present_if_changed() {
 std::int64_t GameLoop::wake_at() const {
   std::int64_t next = -1;
   if (held_) next = presented_at_ + backend_.refresh_ms();
+  // The sound fades out while paused too, and its mixer stops after.
+  if (sound_) next = earlier(next, sound_->next_change_ms());
+  // The pad's cursor moves paused or not, to reach a menu.
+  next = earlier(next, pad_.next_move_at());
   if (paused() || choosing()) return next;
   // What shown may change by itself: the showing screen's next tick, the
   // hint, a held direction's next step, a sprite's walk or fall, the next
@@ -388,6 +472,7 @@ void GameLoop::run_until(const std::function<bool()>& done) {
   while (!done()) {
     // Every tick that fell due while asleep goes before the input that woke us.
     advance(done);
+    move_pad_cursor();
     while (!done()) {
       const std::optional<InputEvent> event = backend_.next_event();
       if (!event) break;
@@ -396,6 +481,14 @@ void GameLoop::run_until(const std::function<bool()>& done) {
     if (done()) break;
     if (checkpoint_ && !platform_.message_open() && !choosing()) checkpoint_->reached(clock_.now_ms(), paused());
     present_if_changed();
+    if (sound_) {
+      sound_->update({.real_ms = backend_.now_ms(),
+                      .showing = platform_.active(),
+                      .message_open = platform_.message_open(),
+                      // The music goes on under the menu, where its volume is set.
+                      .hushed = (pause_ & ~kInMenu) != 0,
+                      .frame_shown = presented_at_ >= 0});
+    }
     const std::int64_t wake = wake_at();
     resume_by_ = wake < 0 ? INT64_MAX : std::max(wake, backend_.now_ms());
     backend_.sleep_until(wake);

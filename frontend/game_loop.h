@@ -9,11 +9,13 @@
 
 #include "frontend/backend.h"
 #include "frontend/draw_list.h"
+#include "frontend/gamepad.h"
 #include "frontend/input.h"
 #include "frontend/key_repeat.h"
 #include "frontend/motion.h"
 #include "frontend/player_settings.h"
 #include "frontend/settings_menu.h"
+#include "frontend/soundtrack.h"
 #include "frontend/start_choice.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
@@ -88,6 +90,9 @@ class GameLoop final : public ui::ModalHost {
   void offer_start_choice(std::function<void(StartChoice::Pick)> chosen);
   bool choosing() const { return chosen_ != nullptr; }
 
+  // Told at every pass what shows and whether the player may hear it, and
+  // of the volumes whenever the settings change them (M, the menu).
+  void set_sound(Soundtrack* sound);
   // Before each frame `cues` looks at what the timers did, and `feedback` is
   // drawn over the screen and woken for as long as it has something to show.
   void set_feedback(CueSource* cues, Feedback* feedback) { cues_ = cues, feedback_ = feedback; }
@@ -111,10 +116,17 @@ class GameLoop final : public ui::ModalHost {
   // Told each time the player closes the card (the settings remember it).
   void set_on_guide_read(std::function<void()> told) { on_guide_read_ = std::move(told); }
 
+  // The gamepad's cursor, in logical points of the whole picture, and whether it shows.
+  Point pad_cursor() const { return pad_.cursor(); }
+  bool pad_cursor_shown() const { return pad_.cursor_shown(); }
+
   // The player's settings that the menu shows and changes (the walking keys
-  // and reduced motion apply at once), and who hears of each change, to keep it.
+  // the volumes and reduced motion apply at once), and who hears of each change, to keep it.
   void use_settings(PlayerSettings settings, std::function<void(const PlayerSettings&)> changed);
   const PlayerSettings& settings() const { return settings_; }
+  // The one way the settings change while the game runs: the menu, M, and
+  // any device of a frontend's own (the page's sound switch goes through M).
+  void change_settings(PlayerSettings changed);
   // The languages the menu offers, by their names; asked for when it first opens.
   void offer_languages(std::function<std::vector<LanguageName>()> languages) { languages_from_ = std::move(languages); }
 
@@ -123,9 +135,11 @@ class GameLoop final : public ui::ModalHost {
   // or click reaches it or its record.
   void open_menu();
   bool menu_open() const { return menu_.is_open(); }
+  const SettingsMenu& settings_menu() const { return menu_; }
 
-  // The frontend's own keys, which never reach the screens (frontend_keys.h); P and Pause pause.
+  // The frontend's own keys, which never reach the screens (frontend_keys.h); P and Pause pause, M mutes.
   static constexpr int kVkPause = ui::keys::kPause, kVkP = ui::keys::kA + ('P' - 'A');
+  static constexpr int kVkM = ui::keys::kA + ('M' - 'A');
   // A loop that comes back more than this much later than it meant to was
   // stalled (a suspended process, a machine too busy): the time is not played.
   static constexpr std::int64_t kStallMs = 1000;
@@ -141,8 +155,12 @@ class GameLoop final : public ui::ModalHost {
   // Moves the game's clock up to real time (less pauses and stalls),
   // delivering the ticks and scripted input due on the way.
   void advance(const std::function<bool()>& done);
+  // An event of the backend: a pad's becomes the loop's own events first.
   void handle(const InputEvent& event);
+  void take(const InputEvent& event);
   void close_guide();
+  // The cursor's steps that fell due by real time now.
+  void move_pad_cursor();
   // A key press, once the card and the system's repeats are out of the way.
   void key_down(const InputEvent& event);
   // The one reduced-motion setting, to the feedback and the motion alike.
@@ -174,8 +192,10 @@ class GameLoop final : public ui::ModalHost {
   Motion* motion_ = nullptr;
   CueSource* cues_ = nullptr;
   Feedback* feedback_ = nullptr;
+  Soundtrack* sound_ = nullptr;
   unsigned pause_ = 0;
   KeyRepeat repeat_;
+  Gamepad pad_;
 
   bool started_ = false;
   std::int64_t offset_ = 0;  // real time less game time

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frontend/geometry.h"
+#include "frontend/pad_layout.h"
 #include "frontend/hint.h"
 #include "frontend/overlay.h"
 #include "frontend/text_measure.h"
@@ -39,16 +41,27 @@ struct InputEvent {
     PictureReady,  // a picture the backend was still making is ready: `picture`, or any when none is named
     Away,          // the player cannot see the game any more (focus lost, minimised, the tab hidden)
     Back,          // and can again
+    PadDown,       // a gamepad's button went down: `button`
+    PadUp,         // and came up
+    PadAxis,       // a gamepad's stick moved: `axis` to `value` (-1000 to 1000, right and down positive)
+    PadGone,       // a gamepad was unplugged: whatever it held is let go
     Menu,          // the player asks the settings menu for `menu`
   };
   Type type = Type::PointerMove;
   Point pixel{};
   bool primary = true;
+  // Pointer events of a finger: a tap that hits nothing that takes it goes to
+  // the nearest thing that does within `reach` pixels.
+  bool touch = false;
+  int reach = 0;
   int key = 0;
   bool alt = false;
   bool repeat = false;
   const ui::ImageAsset* picture = nullptr;
   MenuAction menu = MenuAction::Toggle;
+  PadButton button = PadButton::A;
+  PadAxis axis = PadAxis::LeftX;
+  int value = 0;
 };
 
 // What an input event does to the game, once routed: the one thing that
@@ -95,16 +108,28 @@ class InputRouter {
     const ui::Component* component = nullptr;
     friend bool operator==(const Target&, const Target&) = default;
   };
-  Target target_at(Point pixel, const Viewport& view) const;
-  // The client-area point under a window pixel of the showing screen.
-  Point client_point(Point pixel, const Viewport& view) const;
+  // What a press at a logical point of the whole picture reaches, by the click rule.
+  Target target_at(Point logical) const;
+  // Whether a click on it does something: a backdrop takes a click and does nothing.
+  static bool takes_click(const Target& target);
+  // The logical point a press or release of the pointer lands on: the one
+  // under it, or for a finger that hits nothing that takes a click, the
+  // nearest point within its reach of something that does.
+  Point landing(Point pixel, bool touch, int reach, const Viewport& view) const;
+  // The nearest point within `reach` logical points of `logical` at which a
+  // click does something, if any.
+  std::optional<Point> nearest_taking_click(Point logical, int reach) const;
+  // The client-area point of a logical point of the showing screen.
+  Point client_point(Point logical) const;
   Action key_down(int vk, bool alt) const;
-  Action release(Point pixel, const Viewport& view);
+  Action release(Point logical);
 
   const ui::Platform& platform_;
   TextMeasure& measure_;
   Point pointer_{};
   bool pointer_inside_ = false;
+  bool pointer_touch_ = false;  // the pointer is a finger on the screen, reaching this far
+  int pointer_reach_ = 0;
   Target pressed_;
   HintTracker hint_;
   Point hint_point_{};

@@ -1,6 +1,7 @@
 // What the frontend draws over the showing screen besides the model: pushed buttons, menu hover, the hint, the card, the settings menu, the feedback.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "frontend/geometry.h"
@@ -25,6 +26,9 @@ struct Overlay {
   const Feedback* feedback = nullptr;         // what the game does, drawn over the screen, if any
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down
+  std::optional<Point> pad_cursor;            // the gamepad's cursor, in logical points, while it shows
+  bool pad_hand = false;                      // and a click there would do something
+  bool touch = false;                         // the player plays by touch: the help lists taps, not keys
   const Motion* sprites = nullptr;            // what is drawn for each sprite; none: its own picture
   const SettingsMenu* menu = nullptr;         // the settings menu, while it is open
 };

@@ -1,9 +1,10 @@
-// The player's settings as the frontend uses them: the language, the walking keys, full screen, reduced motion.
+// The player's settings as the frontend uses them: the language, the walking keys, full screen, reduced motion, the sound's volumes.
 #pragma once
 
 #include <string>
 
 #include "frontend/key_bindings.h"
+#include "frontend/sound_volumes.h"
 
 namespace frontend {
 
@@ -18,6 +19,7 @@ struct PlayerSettings {
   bool reduced_motion = false;
   // Asked for where the menu cannot undo it (the command line): the row shows it, fixed.
   bool reduced_motion_forced = false;
+  SoundVolumes sound = {};
   friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
 

@@ -14,6 +14,9 @@ constexpr int kWidth = 600, kTitleHeight = 34, kRowHeight = 40, kRowGap = 4, kMa
 constexpr int kArrowWidth = 36, kValueWidth = 240, kCellWidth = 180, kCellGap = 10;
 constexpr int kQuestionWidth = 560, kQuestionHeight = 170, kAnswerWidth = 130, kAnswerHeight = 36;
 
+// The keys' page: a row for each direction, the reset and the way back.
+constexpr int kKeysPageRows = static_cast<int>(std::size(kDirections)) + 2;
+
 bool is_arrow(int vk) { return vk >= ui::keys::kLeft && vk <= ui::keys::kDown; }
 
 }  // namespace
@@ -43,6 +46,11 @@ void SettingsMenu::show_page(Page page, int mark) {
     rows_.push_back({Item::Guide});
     rows_.push_back({Item::Keys});
     rows_.push_back({Item::ReducedMotion});
+    if (offer_.sound) {
+      rows_.push_back({Item::Music});
+      rows_.push_back({Item::Effects});
+      rows_.push_back({Item::Sound});
+    }
     rows_.push_back({Item::Quit});
   } else {
     for (const Direction d : kDirections) rows_.push_back({Item::Walk, d});
@@ -68,8 +76,17 @@ std::string_view SettingsMenu::language_name() const {
 SettingsMenu::Layout SettingsMenu::layout() const {
   Layout l;
   const int rows = static_cast<int>(rows_.size());
-  const int height = kTitleHeight + kMargin + rows * kRowHeight + kMargin / 2 + kFooterHeight + kMargin / 2;
-  l.panel = {(ui::kClientWidth - kWidth) / 2, (ui::kClientHeight - height) / 2, kWidth, height};
+  const auto height_of = [](int n) {
+    return kTitleHeight + kMargin + n * kRowHeight + kMargin / 2 + kFooterHeight + kMargin / 2;
+  };
+  const int height = height_of(rows);
+  // A page is centred, but one longer than the keys' page keeps that page's top and runs on below it as far
+  // as the picture allows: the title stays put from the one page to the other.
+  const int keys_height = height_of(kKeysPageRows);
+  const int panel_top = height <= keys_height ? (ui::kClientHeight - height) / 2
+                                              : std::min((ui::kClientHeight - keys_height) / 2,
+                                                         ui::kClientHeight - height - kMargin);
+  l.panel = {(ui::kClientWidth - kWidth) / 2, panel_top, kWidth, height};
   l.title = {l.panel.x + 2, l.panel.y + 2, kWidth - 4, kTitleHeight - 2};
   int top = l.panel.y + kTitleHeight + kMargin;
   for (int i = 0; i < rows; ++i, top += kRowHeight) {
@@ -108,6 +125,8 @@ SettingsMenu::Target SettingsMenu::target_at(Point p) const {
     if (!r.contains(p)) continue;
     switch (rows_[i].item) {
       case Item::Language:
+      case Item::Music:
+      case Item::Effects:
         if (less_arrow(r).contains(p)) return {Kind::Less, i};
         if (more_arrow(r).contains(p)) return {Kind::More, i};
         break;
@@ -264,6 +283,19 @@ SettingsMenu::Outcome SettingsMenu::change(int by) {
     case Item::FullScreen:
       return Outcome::FullScreen;
     case Item::ReducedMotion: return toggle_motion();
+    case Item::Music:
+    case Item::Effects: {
+      int& volume = rows_[marked_].item == Item::Music ? settings_.sound.music : settings_.sound.effects;
+      // Off the steps (a hand-written file's 35) the first step lands on one.
+      const int next = by > 0 ? (volume / kVolumeStep + 1) * kVolumeStep : (volume - 1) / kVolumeStep * kVolumeStep;
+      const int bounded = std::clamp(next, 0, SoundVolumes::kLoudest);
+      if (bounded == volume) return Outcome::None;
+      volume = bounded;
+      return Outcome::Changed;
+    }
+    case Item::Sound:
+      settings_.sound.muted = !settings_.sound.muted;
+      return Outcome::Changed;
     case Item::Walk:
       column_ = std::clamp(column_ + by, 0, KeyBindings::kKeysEach - 1);
       return Outcome::None;
@@ -279,6 +311,9 @@ SettingsMenu::Outcome SettingsMenu::choose() {
       return Outcome::Closed;
     case Item::Language: return change(1);
     case Item::FullScreen: return Outcome::FullScreen;
+    case Item::Music:
+    case Item::Effects: return Outcome::None;
+    case Item::Sound: return change(1);
     case Item::Guide: return Outcome::Guide;
     case Item::ReducedMotion: return toggle_motion();
     case Item::Keys:

@@ -18,7 +18,7 @@ class SettingsMenu {
  public:
   enum class Page : std::uint8_t { Main, Keys };
   enum class Item : std::uint8_t {
-    Continue, Language, FullScreen, Guide, Keys, ReducedMotion, Quit,  // the main page
+    Continue, Language, FullScreen, Guide, Keys, ReducedMotion, Music, Effects, Sound, Quit,  // the main page
     Walk, Reset, Back,                                   // the keys' page
   };
   struct Row {
@@ -40,10 +40,14 @@ class SettingsMenu {
     Guide,       // show the card that teaches the game over the menu
     Quit,        // end the game, as the window's close control does
   };
-  // Which rows there are: a backend that cannot go full screen has none for it.
+  // Which rows there are: a backend that cannot go full screen has none for
+  // it, and one that plays no sound none for the volumes.
   struct Offer {
     bool fullscreen = true;
+    bool sound = true;
   };
+  // How far Left and Right move a volume, in percent.
+  static constexpr int kVolumeStep = 10;
 
   // Opens on its main page, the mark on its first row, showing `now`.
   void open(const PlayerSettings& now, std::vector<LanguageName> languages, Offer offer);
@@ -65,6 +69,8 @@ class SettingsMenu {
   const PlayerSettings& settings() const { return settings_; }
   // Full screen came or went, by the menu or otherwise (F11).
   void show_fullscreen(bool on) { settings_.fullscreen = on; }
+  // The sound muted or not, by M while the menu is open.
+  void show_sound(const SoundVolumes& sound) { settings_.sound = sound; }
   // The language the game speaks after all (one whose texts could not be had is not spoken).
   void show_language(std::string code) { settings_.language = std::move(code); }
 

@@ -17,7 +17,10 @@ constexpr ui::Color kFrameDark{64, 64, 64};
 constexpr ui::Color kMarkedText{255, 255, 255};
 constexpr ui::Color kCell{255, 255, 255};
 constexpr ui::Color kAsked{255, 255, 160};
+constexpr ui::Color kLevel{0, 128, 0};
+constexpr ui::Color kDimmed{128, 128, 128};
 constexpr int kTitleSize = 18, kRowSize = 16, kKeySize = 14;
+constexpr int kLevelHeight = 16, kPercentWidth = 52;
 
 // `pattern` with each "%s" in turn replaced by the next of `values`.
 std::string fill_in(std::string_view pattern, std::initializer_list<std::string_view> values) {
@@ -49,6 +52,9 @@ std::string_view row_label(const i18n::Catalog& texts, const SettingsMenu::Row& 
     case Item::Continue: return texts.tr("Продолжить игру");
     case Item::Language: return texts.tr("Язык");
     case Item::FullScreen: return texts.tr("Во весь экран");
+    case Item::Music: return texts.tr("Громкость музыки");
+    case Item::Effects: return texts.tr("Громкость звуков");
+    case Item::Sound: return texts.tr("Звук");
     case Item::Guide: return texts.tr("Как играть");
     case Item::Keys: return texts.tr("Клавиши");
     case Item::ReducedMotion: return texts.tr("Меньше движения");
@@ -92,6 +98,29 @@ void draw_key_cell(Painter& painter, const Rect& cell, std::string_view name, bo
   text_in(painter, name, kKeySize, ui::colors::clBlack, {cell.x + 6, cell.y, cell.w - 12, cell.h}, Align::Centre);
 }
 
+// The rows with a value at their right, where the label stops.
+bool shows_value(SettingsMenu::Item item) {
+  using Item = SettingsMenu::Item;
+  return item == Item::Language || item == Item::FullScreen || item == Item::ReducedMotion || item == Item::Music ||
+         item == Item::Effects || item == Item::Sound;
+}
+
+// A volume between its arrows: a bar filled to the level, and the percent beside it; dimmed while the sound is off.
+void draw_level(Painter& painter, const Rect& row, int percent, bool muted, ui::Color ink) {
+  const Rect less = SettingsMenu::less_arrow(row), more = SettingsMenu::more_arrow(row);
+  text_in(painter, "<", kRowSize, ink, less, Align::Centre);
+  text_in(painter, ">", kRowSize, ink, more, Align::Centre);
+  const int left = less.x + less.w + 4, right = more.x - 4;
+  const Rect trough{left, row.y + row.h / 2 - kLevelHeight / 2, right - left - kPercentWidth, kLevelHeight};
+  const Rect trough_px = painter.window_px(trough.x, trough.y, trough.w, trough.h);
+  painter.fill(trough_px, kCell);
+  painter.bevel(trough_px, kFrameDark, kFrameLight, painter.line());
+  const int filled = (trough.w - 4) * percent / SoundVolumes::kLoudest;
+  if (filled > 0) painter.fill(painter.window_px(trough.x + 2, trough.y + 2, filled, trough.h - 4), muted ? kDimmed : kLevel);
+  text_in(painter, std::to_string(percent) + " %", kKeySize, muted ? kDimmed : ink,
+          {right - kPercentWidth, row.y, kPercentWidth, row.h}, Align::Centre);
+}
+
 void draw_row(Painter& painter, const SettingsMenu& menu, int i, const Rect& row) {
   using Item = SettingsMenu::Item;
   const i18n::Catalog& texts = painter.texts;
@@ -104,7 +133,7 @@ void draw_row(Painter& painter, const SettingsMenu& menu, int i, const Rect& row
   // The label keeps left of the row's value or keys.
   int label_width = row.w;
   if (r.item == Item::Walk) label_width = SettingsMenu::key_cell(row, 0).x - row.x;
-  if (r.item == Item::Language || r.item == Item::FullScreen || r.item == Item::ReducedMotion) label_width = SettingsMenu::less_arrow(row).x - row.x;
+  if (shows_value(r.item)) label_width = SettingsMenu::less_arrow(row).x - row.x;
   text_in(painter, row_label(texts, r), kRowSize, ink, {row.x, row.y, label_width, row.h}, Align::Start, 10);
   switch (r.item) {
     case Item::Language: {
@@ -115,10 +144,18 @@ void draw_row(Painter& painter, const SettingsMenu& menu, int i, const Rect& row
               Align::Centre);
       break;
     }
-    case Item::FullScreen: {
+    case Item::FullScreen:
+    case Item::Sound: {
       const Rect value = SettingsMenu::less_arrow(row);
-      text_in(painter, menu.settings().fullscreen ? texts.tr("вкл.") : texts.tr("выкл."), kRowSize, ink,
+      const bool on = r.item == Item::FullScreen ? menu.settings().fullscreen : !menu.settings().sound.muted;
+      text_in(painter, on ? texts.tr("вкл.") : texts.tr("выкл."), kRowSize, ink,
               {value.x, row.y, row.x + row.w - value.x, row.h}, Align::Centre);
+      break;
+    }
+    case Item::Music:
+    case Item::Effects: {
+      const SoundVolumes& sound = menu.settings().sound;
+      draw_level(painter, row, r.item == Item::Music ? sound.music : sound.effects, sound.muted, ink);
       break;
     }
     case Item::ReducedMotion: {

@@ -45,7 +45,7 @@ constexpr rules::ArenaDesign kArena{
     .full_hp = 3000,
     .gates = kGates,
 };
-constexpr ScreenDesign kScreen{.name = "Form8", .color = colors::clGreen};
+constexpr ScreenDesign kScreen{.name = "Form8", .color = colors::clGreen, .music = "beast"};
 constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace

@@ -54,7 +54,7 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image9",
     .gates = kGates,
 };
-constexpr ScreenDesign kScreen{.name = "Form7", .color = colors::clGray};
+constexpr ScreenDesign kScreen{.name = "Form7", .color = colors::clGray, .music = "arena"};
 constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace

@@ -58,7 +58,7 @@ constexpr auto kHandlers = [] {
   for (int n = 1; n <= kSlots; ++n) b[2 + n] = {kSlotClicks[n - 1], &TForm4::PlaceItem, n};
   return b;
 }();
-constexpr ScreenDesign kScreen{.name = "Form4", .color = colors::clBtnFace};
+constexpr ScreenDesign kScreen{.name = "Form4", .color = colors::clBtnFace, .music = "hub"};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr Row kLayout[] = {
 };
 
 constexpr Binding<TForm12> kHandlers[] = {{"Button1Click", &TForm12::Button1Click}};
-constexpr ScreenDesign kScreen{.name = "Form12", .color = colors::clGray};
+constexpr ScreenDesign kScreen{.name = "Form12", .color = colors::clGray, .music = "hub"};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace

@@ -40,7 +40,7 @@ constexpr rules::ArenaDesign kArena{
     .damage_value = 35,
     .full_hp = 10000,
 };
-constexpr ScreenDesign kScreen{.name = "Form11", .color = colors::clMaroon};
+constexpr ScreenDesign kScreen{.name = "Form11", .color = colors::clMaroon, .music = "demon"};
 constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace

@@ -46,7 +46,7 @@ constexpr rules::ArenaDesign kArena{
     .full_hp = 2500,
     .gates = kGates,
 };
-constexpr ScreenDesign kScreen{.name = "Form10", .color = colors::clOlive};
+constexpr ScreenDesign kScreen{.name = "Form10", .color = colors::clOlive, .music = "golem"};
 constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace

@@ -48,8 +48,11 @@ constexpr Row kLayout[] = {
 };
 
 constexpr Binding<TForm13> kHandlers[] = {{"Button1Click", &TForm13::Button1Click}};
-constexpr ScreenDesign kScreen{
-    .name = "Form13", .color = colors::clBtnFace, .lists_frontend_keys = true, .offers_guide = true};
+constexpr ScreenDesign kScreen{.name = "Form13",
+                               .color = colors::clBtnFace,
+                               .lists_frontend_keys = true,
+                               .offers_guide = true,
+                               .music = "hub"};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace

@@ -189,7 +189,8 @@ constexpr auto kHandlers = [] {
   for (int i = 0; i < kItemCount; ++i) b[n++] = {shop::kItems[i].click, &TForm3::choose, i};
   return b;
 }();
-constexpr ScreenDesign kScreen{.name = "Form3", .color = colors::clGreen, .has_menu = true, .font = kHubFont};
+constexpr ScreenDesign kScreen{
+    .name = "Form3", .color = colors::clGreen, .has_menu = true, .font = kHubFont, .music = "hub"};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace

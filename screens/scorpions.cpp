@@ -51,7 +51,7 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image8",
     .gates = kGates,
 };
-constexpr ScreenDesign kScreen{.name = "Form6", .color = colors::clInfoBk};
+constexpr ScreenDesign kScreen{.name = "Form6", .color = colors::clInfoBk, .music = "arena"};
 constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace

@@ -78,7 +78,7 @@ constexpr Binding<TForm2> kHandlers[] = {
     {"RadioButton3Click", &TForm2::RadioButton3Click},
 };
 constexpr ScreenDesign kScreen{
-    .name = "Form2", .color = colors::clBtnFace, .default_button = "Button1", .notes = kNotes};
+    .name = "Form2", .color = colors::clBtnFace, .default_button = "Button1", .notes = kNotes, .music = "title"};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace

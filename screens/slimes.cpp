@@ -62,7 +62,7 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image10",
     .gates = kGates,
 };
-constexpr ScreenDesign kScreen{.name = "Form9", .color = colors::clNavy};
+constexpr ScreenDesign kScreen{.name = "Form9", .color = colors::clNavy, .music = "arena"};
 constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr Row kLayout[] = {
 };
 
 constexpr Binding<TForm1> kHandlers[] = {{"Button1Click", &TForm1::Button1Click}};
-constexpr ScreenDesign kScreen{.name = "Form1", .color = colors::clBlack, .default_button = "Button1"};
+constexpr ScreenDesign kScreen{.name = "Form1", .color = colors::clBlack, .default_button = "Button1", .music = "title"};
 constexpr auto kWiring = wire<kScreen, kLayout, kHandlers>();
 
 }  // namespace

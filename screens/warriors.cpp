@@ -58,7 +58,7 @@ constexpr rules::ArenaDesign kArena{
     .sheep = "Image10",
     .gates = kGates,
 };
-constexpr ScreenDesign kScreen{.name = "Form5", .color = colors::clTeal};
+constexpr ScreenDesign kScreen{.name = "Form5", .color = colors::clTeal, .music = "arena"};
 constexpr auto kWiring = wire_arena<kScreen, kLayout, kArena>();
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -12,12 +13,22 @@ namespace {
 constexpr std::string_view kHeading = "# orbovarn's settings: one \"key=value\" a line.\n";
 constexpr std::string_view kGuideRead = "guide-read";
 constexpr std::string_view kLanguage = "language";
+constexpr std::string_view kMusicVolume = "music-volume", kEffectsVolume = "effects-volume", kMuted = "muted";
+constexpr int kLoudest = 100;
 constexpr std::string_view kFullscreen = "fullscreen";
 constexpr std::string_view kReducedMotion = "reduced-motion";
 constexpr std::string_view kWalkPrefix = "walk-";
 constexpr std::string_view kDirections[] = {"up", "down", "left", "right"};
 // A key's code, as the browser and ui/keys.h number them.
 constexpr int kHighestKey = 254;
+
+// A volume as the file writes it: a whole number from 0 to 100; none for anything else.
+std::optional<int> volume_of(std::string_view text) {
+  int v = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (error != std::errc() || end != text.data() + text.size() || v < 0 || v > kLoudest) return std::nullopt;
+  return v;
+}
 
 bool is_key(std::string_view key) {
   return !key.empty() && key.size() <= 64 && std::all_of(key.begin(), key.end(), [](char c) {
@@ -73,6 +84,10 @@ std::string refused(std::string_view key, std::string_view value) {
   if (key == kFullscreen && !is_yes_or_no(value)) return "fullscreen must be yes or no";
   if (key == kReducedMotion && !is_yes_or_no(value)) return "reduced-motion must be yes or no";
   if (key == kLanguage && !is_language(value)) return "language must be a language's code, such as en";
+  if ((key == kMusicVolume || key == kEffectsVolume) && !volume_of(value)) {
+    return std::string(key) + " must be a whole number from 0 to 100";
+  }
+  if (key == kMuted && !is_yes_or_no(value)) return "muted must be yes or no";
   if (is_walk_key(key) && !walk_keys_of(value)) return std::string(key) + " must be at most two key codes, such as 38 87";
   return {};
 }
@@ -155,6 +170,12 @@ bool Settings::guide_read() const { return get(kGuideRead) == "yes"; }
 void Settings::set_guide_read(bool read) { set(kGuideRead, read ? "yes" : "no"); }
 std::string Settings::language() const { return get(kLanguage).value_or(""); }
 void Settings::set_language(std::string_view code) { set(kLanguage, code); }
+int Settings::music_volume() const { return volume_of(get(kMusicVolume).value_or("")).value_or(kLoudest); }
+void Settings::set_music_volume(int percent) { set(kMusicVolume, std::to_string(std::clamp(percent, 0, kLoudest))); }
+int Settings::effects_volume() const { return volume_of(get(kEffectsVolume).value_or("")).value_or(kLoudest); }
+void Settings::set_effects_volume(int percent) { set(kEffectsVolume, std::to_string(std::clamp(percent, 0, kLoudest))); }
+bool Settings::muted() const { return get(kMuted) == "yes"; }
+void Settings::set_muted(bool muted) { set(kMuted, muted ? "yes" : "no"); }
 bool Settings::fullscreen() const { return get(kFullscreen) == "yes"; }
 void Settings::set_fullscreen(bool on) { set(kFullscreen, on ? "yes" : "no"); }
 

@@ -27,6 +27,14 @@ class Settings {
   // The language the player chose for the game's texts; empty for the environment's.
   std::string language() const;
   void set_language(std::string_view code);
+  // The music's and the effects' volumes, 0 to 100 (100 when not set), and
+  // whether the sound is off.
+  int music_volume() const;
+  void set_music_volume(int percent);
+  int effects_volume() const;
+  void set_effects_volume(int percent);
+  bool muted() const;
+  void set_muted(bool muted);
 
   // Whether the game starts filling the screen.
   bool fullscreen() const;

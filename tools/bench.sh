@@ -2,6 +2,8 @@
 # Builds in release and measures the game: in-process figures (Google Benchmark) and whole-process
 # figures on a virtual 1280 x 800 display, each beside a minimal SDL2 window (and flare-game when
 # installed) measured in the same interleaved rounds; prints min / median / max and every goal.
+# The game plays its sound into SDL's disk driver writing to /dev/null (tools/xvfb-game.sh), at the
+# pace a sound card takes it, so its mixing is measured as a player's machine runs it.
 #   tools/bench.sh [--rounds N] [--seconds S] [--with-flare] [--no-flare] [--in-process-only]
 #                  [--whole-process-only] [--renderer opengl|software] [--keep DIR]
 # --renderer makes every program measured, the baselines too, use that SDL renderer.
@@ -143,6 +145,10 @@ if [ "$whole" = 1 ]; then
     game_to_hub :
     xdotool mousemove 1279 799
     idle orbovarn-hub
+    # The same hub with the sound off (M): the mixer stops.
+    xdotool key m
+    idle orbovarn-hub-muted
+    xdotool key m
     to_pixel 512 700 && xdotool mousemove "$px" "$py"
     latency orbovarn-hub Right Left
     game_tour :

@@ -6,6 +6,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libturbojpeg0-dev libpng-dev optipng
+  libvorbis-dev libflac-dev   # the desktop's sounds: Ogg Vorbis music, FLAC effects
   fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35 fonts-liberation2
   fontconfig
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri

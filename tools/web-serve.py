@@ -30,6 +30,8 @@ TYPES = {
     ".jpg": "image/jpeg",
     ".png": "image/png",
     ".webp": "image/webp",
+    ".webm": "audio/webm",
+    ".flac": "audio/flac",
     ".svg": "image/svg+xml",
     ".txt": "text/plain; charset=utf-8",
     ".rec": "text/plain; charset=utf-8",

@@ -5,8 +5,9 @@
 
 Takes the module (DIR/orbovarn.js and orbovarn.wasm, built by emscripten), the cut fonts
 (tools/web-fonts.py), the catalogue's pictures and the motion frames (assets/motion.txt) with their
-sharper versions, the game's icon, the catalogues of its texts (po/*.po: the page fetches the one of
-its language, and carries its own few texts in every language) and the page's own files
+sharper versions, the sounds' page files (assets/sounds/catalog.txt), the game's icon, the catalogues of
+its texts (po/*.po: the page fetches the one of its language, and carries its own few texts in every
+language) and the page's own files
 (frontend/web/site/), and writes into --out (emptied first):
   index.html, sw.js      the page and its service worker, under fixed names (served "no-cache")
   *.webmanifest          what a browser needs to install the page as an app
@@ -69,7 +70,7 @@ FIRST_PICTURES = ("splash",)
 FIRST_FONTS = ("LiberationSans-Regular",)
 # The font of the card that teaches the game, over the first frame of a new player's first start.
 GUIDE_FONTS = ("DejaVuSans",)
-COMPRESSED_KINDS = {".png", ".jpg", ".webp", ".woff2"}
+COMPRESSED_KINDS = {".png", ".jpg", ".webp", ".woff2", ".webm", ".flac"}
 
 
 def digest(data):
@@ -153,6 +154,16 @@ def catalogue(repo, name="catalog.txt"):
     return rows
 
 
+def sound_files(repo):
+    """The files the sounds' catalogue names for the page, each once."""
+    files = []
+    for line in (repo / "assets/sounds/catalog.txt").read_text().splitlines():
+        parts = line.split()
+        if len(parts) == 8 and not line.startswith("#") and parts[4] not in files:
+            files.append(parts[4])
+    return files
+
+
 def without_comments(path):
     """A script of the page as it is sent: its lines of comments only are left out (the comments are for
     the source, and the page's own scripts are sent as they are written, unminified)."""
@@ -210,6 +221,9 @@ def main():
     frames, frame_keys, frame_sharp = lay_out(catalogue(args.repo, "motion.txt"), scales=(2,), own_webp=True)
     motion = site.put_hashed("", "motion", ".json", json.dumps(
         {"pictures": frames, "keys": frame_keys, "sharp": frame_sharp}, separators=(",", ":")).encode())
+    sounds = {file: site.put_hashed("sounds/", pathlib.PurePosixPath(file).stem, pathlib.PurePosixPath(file).suffix,
+                                    (args.repo / "assets/sounds" / file).read_bytes())
+              for file in sound_files(args.repo)}
     # Each language's catalogue as a file of its own, with what the page can show; the page's own texts from each.
     catalogues, page_texts, no_script = {}, {}, []
     for language, path in po_reader.catalogue_files(args.repo / "po").items():
@@ -255,6 +269,8 @@ def main():
         "keys": keys,
         "sharp": sharp,
         "motion": motion,
+        # The catalogue's page files (music/hub.webm) by where the site keeps them; fetched after the first frame.
+        "sounds": sounds,
         "catalogues": catalogues,
         "texts": page_texts,
     }
@@ -280,9 +296,10 @@ def main():
     page = fill((own / "index.html").read_text(), {**values, "VERSION": "{{VERSION}}"})
     version = digest(page.encode())
     site.put("index.html", page.replace("{{VERSION}}", version).encode())
-    # Every screen plays offline with the page, the module, the fonts and the pictures' own files.
+    # Every screen plays offline with the page, the module, the fonts, the pictures' own files and the sounds.
     core = ["./", script, wasm, manifest_url] + sorted(fonts.values()) + sorted(pictures.values()) \
-        + [motion] + sorted(frames.values()) + sorted(set(icons.values())) + sorted(catalogues.values())
+        + [motion] + sorted(frames.values()) + sorted(set(icons.values())) + sorted(catalogues.values()) \
+        + sorted(sounds.values())
     worker = fill(without_comments(own / "service_worker.js"), {"VERSION": version, "CORE": json.dumps(core, indent=1)})
     site.put("sw.js", worker.encode())
     site.compress()

@@ -25,6 +25,10 @@
 #   xvfb_stop                  ends the game if still running, and Xvfb
 # Logical points are those of the game's 1024 x 744 picture (the hub's menu bar included).
 
+# The game's sound goes to a file (SDL's disk driver), nowhere unless a test names one: every game
+# played here mixes its sounds as a player's does, on any machine, and none is heard.
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-disk}" SDL_DISKAUDIOFILE="${SDL_DISKAUDIOFILE:-/dev/null}"
+
 game_pid=""
 xvfb_pid=""
 game_window=""

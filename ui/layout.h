@@ -133,6 +133,9 @@ struct ScreenDesign {
   // that teaches the game there.
   std::span<const Note> notes{};
   bool offers_guide = false;
+  // The music that plays while this screen shows: a place of the sounds'
+  // catalogue (assets/sounds/catalog.txt).
+  std::string_view music{};
 };
 
 }  // namespace ui

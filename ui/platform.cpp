@@ -29,6 +29,7 @@ Screen& Platform::create_screen(const ScreenDesign& design, std::span<const Row>
   s.lists_frontend_keys = design.lists_frontend_keys;
   s.notes = design.notes;
   s.offers_guide = design.offers_guide;
+  s.music = std::string(design.music);
   for (const Row& row : rows) {
     if (s.find(row.name)) broken_layout(design.name, "two components named", row.name);
     Component& c = s.add(std::string(row.name), row.kind);

@@ -44,6 +44,7 @@ class Screen {
   bool lists_frontend_keys = false;
   std::span<const Note> notes;  // static data of the screen's design
   bool offers_guide = false;
+  std::string music;
 
   // Adds a component at the end of the creation order (and, for pictures and
   // labels, at the top of the drawing order).

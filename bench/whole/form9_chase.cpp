@@ -16,7 +16,7 @@ int main() {
     std::fprintf(stderr, "orbovarn_chase: %s\n", error.c_str());
     return 1;
   }
-  desktop::Desktop desk(session->window(), session->pictures(), session->fonts());
+  desktop::Desktop desk(session->window(), session->pictures(), session->fonts(), &session->speakers());
   session::Session game;
   if (!bench::enter_slime_arena(game.game(), game.game().ui, true)) {
     std::fprintf(stderr, "orbovarn_chase: the walk did not reach the slimes' arena\n");

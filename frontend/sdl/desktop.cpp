@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frontend/finger_reach.h"
+#include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/replay.h"
 
 namespace desktop {
@@ -27,10 +29,11 @@ void wake_on_sharp_picture() {
 
 }  // namespace
 
-Desktop::Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts)
+Desktop::Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts, frontend::SoundOutput* speakers)
     : window_(window),
       pictures_(pictures),
       fonts_(fonts),
+      speakers_(speakers),
       texts_(window.renderer(), fonts),
       sharp_(window.renderer(), wake_on_sharp_picture) {
   SDL_DisplayMode mode;
@@ -40,6 +43,10 @@ Desktop::Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts)
   }
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(window.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // A finger's reach by the display's own density; one that tells none is taken as an ordinary monitor's.
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) != 0 || !(dpi > 0)) dpi = 96;
+  translator_.set_finger_reach(frontend::finger_reach_px(dpi / 25.4));
   // Keys are game keys, not typing.
   SDL_StopTextInput();
   // The loop's first look at the queue takes what came before it started.
@@ -61,7 +68,10 @@ std::optional<frontend::InputEvent> Desktop::next_event() {
   while (translated_.empty() && ready_.empty() &&
          SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     if (event.type == picture_ready_event()) {
-      ready_ = sharp_.take_finished();
+      std::vector<const ui::ImageAsset*> made;
+      ready_ = sharp_.take_finished(&made);
+      // Drawn from their sharper versions from now on.
+      for (const ui::ImageAsset* picture : made) pictures_.let_go(picture);
     } else {
       translator_.translate(event, translated_);
     }
@@ -78,15 +88,24 @@ std::optional<frontend::InputEvent> Desktop::next_event() {
 }
 
 void Desktop::sleep_until(std::int64_t until_ms) {
+  // The thread that takes the ending signals starts at the game's first wait:
+  // started sooner, it would slow SDL's start (see end_signals.h).
+  end_signals::take_from_now();
   // The wait is the one pump of the display connection a wake; what it
   // brings stays queued for next_event().
-  if (until_ms < 0) {
-    SDL_WaitEvent(nullptr);
-    return;
+  for (;;) {
+    // A game controller wakes nothing: while one is open its state is read
+    // every kPadEveryMs, here, without a pass of the loop unless it brought
+    // an event. With none open nothing wakes the game more than before.
+    std::int64_t wait = until_ms < 0 ? -1 : std::clamp<std::int64_t>(until_ms - now_ms(), 1, INT32_MAX);
+    const bool pad = translator_.controllers_open();
+    if (pad && (wait < 0 || wait > kPadEveryMs)) wait = kPadEveryMs;
+    const bool woken = wait < 0 ? SDL_WaitEvent(nullptr) == 1 : SDL_WaitEventTimeout(nullptr, static_cast<int>(wait)) == 1;
+    // Controllers plugged in or out are found, and an open one's changes queued.
+    SDL_GameControllerUpdate();
+    if (woken || !pad || SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+    if (until_ms >= 0 && now_ms() >= until_ms) return;
   }
-  // At least a millisecond, so nothing that stays due can turn the loop into a spin.
-  const std::int64_t wait = std::clamp<std::int64_t>(until_ms - now_ms(), 1, INT32_MAX);
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
 }
 
 std::optional<frontend::Point> Desktop::output_size() {

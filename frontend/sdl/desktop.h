@@ -21,10 +21,14 @@ namespace desktop {
 
 class Desktop final : public frontend::Backend {
  public:
-  Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts);
+  // `speakers`, if any, play the game's sounds.
+  Desktop(GameWindow& window, PictureCache& pictures, FontShelf& fonts, frontend::SoundOutput* speakers = nullptr);
   ~Desktop() override;
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
+
+  // How often an open game controller's state is read while the game sleeps.
+  static constexpr std::int64_t kPadEveryMs = 8;
 
   std::int64_t now_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
   std::optional<frontend::InputEvent> next_event() override;
@@ -38,6 +42,7 @@ class Desktop final : public frontend::Backend {
   void set_title(std::string_view title) override;
   void set_hand_cursor(bool hand) override;
   void toggle_fullscreen() override { window_.toggle_fullscreen(); }
+  frontend::SoundOutput* sound() override { return speakers_; }
   std::optional<bool> fullscreen() override { return window_.fullscreen(); }
 
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
@@ -48,6 +53,7 @@ class Desktop final : public frontend::Backend {
   GameWindow& window_;
   PictureCache& pictures_;
   FontShelf& fonts_;
+  frontend::SoundOutput* speakers_;
   TextCache texts_;
   SharpPictures sharp_;
   EventTranslator translator_;

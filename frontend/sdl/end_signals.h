@@ -5,8 +5,16 @@ namespace desktop::end_signals {
 
 // The first thing main does: from here on an ending signal ends the game as
 // its window's close control does, with status 0, whenever it comes. A signal
-// the game was started with ignored (nohup) stays ignored.
+// the game was started with ignored (nohup) stays ignored. No thread is
+// started: the signals wait blocked in the main thread (and in every thread it
+// starts, which inherit its mask, programs they run included) until
+// `take_from_now`.
 void catch_from_now();
+
+// Starts, once, the thread that takes the signals from here on: where the
+// game first waits (after its first frame, or before the window opens where a
+// record or a replay may wait on a FIFO). What came before is taken then.
+void take_from_now();
 
 // An ending signal came, or the end was asked for.
 bool came();

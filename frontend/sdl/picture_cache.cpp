@@ -144,6 +144,14 @@ void PictureCache::let_go(const Textures& t) {
   }
 }
 
+void PictureCache::let_go(const ui::ImageAsset* asset) {
+  const auto it = held_.find(asset);
+  if (it == held_.end()) return;
+  let_go(it->second.textures);
+  bytes_ -= it->second.bytes;
+  held_.erase(it);
+}
+
 SDL_Texture* PictureCache::shape(const ui::ImageAsset* asset, bool keyed, bool ring) {
   if (!asset || !renderer_) return nullptr;
   return shapes_.find(renderer_, *asset, keyed, ring, decode_and_release);

@@ -60,6 +60,10 @@ class PictureCache {
   void keep(const ui::ImageAsset* asset);
   // Whether the textures of `asset` are made and held now.
   bool holds(const ui::ImageAsset* asset) const { return held_.count(asset) != 0; }
+  // Lets go of the textures of `asset` now, budget or not: a stand-in whose
+  // sharper version has come is not drawn again, and would otherwise stay
+  // beside it until the budget pushes it out.
+  void let_go(const ui::ImageAsset* asset);
   // Ends a frame: lets go of what the budget has no room for.
   void end_frame();
   // Bytes of texture pixels held now, stretched copies included.

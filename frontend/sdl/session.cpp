@@ -8,12 +8,14 @@
 #include <malloc.h>
 #endif
 
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 #include "assets/motion_frames.h"
 #include "frontend/sdl/end_signals.h"
+#include "frontend/sdl/sound_files.h"
 #include "frontend/sdl/window_destroyed.h"
 
 namespace desktop {
@@ -63,6 +65,14 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   }
   s->sdl_started_ = true;
   end_signals::sdl_started();
+  // Game controllers, if SDL can look for them: the game plays without. Their
+  // state is read by the desktop's sleep, and only while one is open
+  // (Desktop::sleep_until): SDL would otherwise poll every millisecond while
+  // any joystick is plugged in.
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "orbovarn: no game controller can be used: %s\n", SDL_GetError());
+  }
   if (TTF_Init() != 0) {
     error = std::string("the font renderer cannot start: ") + TTF_GetError();
     return nullptr;
@@ -74,12 +84,16 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   // picture when a frame first shows it.
   s->pictures_ = PictureCache::open_lazily(s->window_->renderer(), pictures);
   s->pictures_->know(assets::motion_frames());
+  s->speakers_ = std::make_unique<SoundDevice>(sound_catalog_text(), sound_file, [](const std::string& line) {
+    std::fprintf(stderr, "orbovarn: %s\n", line.c_str());
+  });
   return s;
 }
 
 Session::~Session() {
   // Textures and fonts go before the renderer and the libraries that made them.
   fonts_.clear();
+  speakers_.reset();
   pictures_.reset();
   window_.reset();
   if (ttf_started_) TTF_Quit();

@@ -8,6 +8,7 @@
 #include "ui/picture.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/picture_cache.h"
+#include "frontend/sdl/sound_device.h"
 #include "frontend/sdl/window.h"
 
 namespace desktop {
@@ -24,6 +25,8 @@ class Session {
   GameWindow& window() { return *window_; }
   PictureCache& pictures() { return *pictures_; }
   FontShelf& fonts() { return fonts_; }
+  // Opened when the game first asks, after its first frame.
+  SoundDevice& speakers() { return *speakers_; }
 
  private:
   Session() = default;
@@ -32,6 +35,7 @@ class Session {
   bool ttf_started_ = false;
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<PictureCache> pictures_;
+  std::unique_ptr<SoundDevice> speakers_;
   FontShelf fonts_;
 };
 

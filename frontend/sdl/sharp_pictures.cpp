@@ -49,7 +49,7 @@ void SharpPictures::arrived(const ui::ImageAsset* asset) {
   if (auto it = awaited_.find(asset); it != awaited_.end()) awaited_.erase(it);
 }
 
-std::vector<const ui::ImageAsset*> SharpPictures::take_finished() {
+std::vector<const ui::ImageAsset*> SharpPictures::take_finished(std::vector<const ui::ImageAsset*>* made) {
   std::vector<const ui::ImageAsset*> finished;
   if (!worker_) return finished;
   std::vector<SharpWorker::Done> done = worker_->take_done();
@@ -61,7 +61,7 @@ std::vector<const ui::ImageAsset*> SharpPictures::take_finished() {
       if (d.out_of_memory) {
         give_up(d.size, kOutOfMemory);
       } else {
-        upload(d.size, std::move(d.pixels));
+        if (upload(d.size, std::move(d.pixels)) && made) made->push_back(d.size.asset);
       }
     } catch (const std::bad_alloc&) {
       give_up(d.size, kOutOfMemory);
@@ -78,32 +78,32 @@ void SharpPictures::give_up(const SharpSize& size, const char* why) {
   }
 }
 
-SDL_Texture* SharpPictures::upload(const SharpSize& size, std::optional<hires::RgbaImage> pixels) {
+const SharpPictures::Bands* SharpPictures::upload(const SharpSize& size, std::optional<hires::RgbaImage> pixels) {
   // A version that cannot be read is not tried again at that size, and is
   // not worth a line: every picture file is checked when the game is built.
   if (!pixels) {
     give_up(size, nullptr);
     return nullptr;
   }
-  TexturePtr t = uploader_.texture(size, *pixels);
-  if (!t) {
+  Bands bands = uploader_.textures(size, *pixels);
+  if (bands.empty()) {
     give_up(size, SDL_GetError());
     return nullptr;
   }
   Resized& r = resized_[size];
-  r.texture = std::move(t);
+  r.bands = std::move(bands);
   r.bytes = pixels->bytes.size();
   r.drawn = true;
-  return r.texture.get();
+  return &r.bands;
 }
 
-SDL_Texture* SharpPictures::texture(const SharpSize& size) {
+const SharpPictures::Bands* SharpPictures::texture(const SharpSize& size) {
   if (auto it = resized_.find(size); it != resized_.end()) {
     it->second.drawn = true;
     // The version it came from is still wanted for the same picture at
     // another size (a sprite one pixel wider a step later).
     versions_.keep(size);
-    return it->second.texture.get();
+    return &it->second.bands;
   }
   const bool large = resized_while_decoded(*size.asset, size.scale);
   try {
@@ -136,14 +136,16 @@ bool SharpPictures::draw(const ui::ImageAsset& asset, const SDL_Rect& dst, bool 
   const std::optional<SharpSize> size = sharp_size(asset, dst, see_through, limit, max_side_);
   if (!size || failed_.count(whole(*size))) return false;
   if (!size->shows()) return true;  // nothing of it shows
-  SDL_Texture* t = texture(*size);
-  if (!t) return false;
-  if (mirrored) {
-    const SDL_Rect at{dst.x + dst.w - size->x - size->w, dst.y + size->y, size->w, size->h};
-    SDL_RenderCopyEx(renderer_, t, nullptr, &at, 0, nullptr, SDL_FLIP_HORIZONTAL);
-  } else {
-    const SDL_Rect at{dst.x + size->x, dst.y + size->y, size->w, size->h};
-    SDL_RenderCopy(renderer_, t, nullptr, &at);
+  const Bands* bands = texture(*size);
+  if (!bands) return false;
+  for (const SharpUpload::Band& band : *bands) {
+    if (mirrored) {
+      const SDL_Rect at{dst.x + dst.w - size->x - size->w, dst.y + size->y + band.y, size->w, band.h};
+      SDL_RenderCopyEx(renderer_, band.texture.get(), nullptr, &at, 0, nullptr, SDL_FLIP_HORIZONTAL);
+    } else {
+      const SDL_Rect at{dst.x + size->x, dst.y + size->y + band.y, size->w, band.h};
+      SDL_RenderCopy(renderer_, band.texture.get(), nullptr, &at);
+    }
   }
   return true;
 }

@@ -45,8 +45,9 @@ class SharpPictures {
 
   // The pictures the worker finished with since the last call, each once:
   // made ready to draw, or given up and left to be drawn from their own
-  // pixels. Wherever a frame shows one, it is to be drawn again.
-  std::vector<const ui::ImageAsset*> take_finished();
+  // pixels. Wherever a frame shows one, it is to be drawn again. Those made
+  // ready are also added to `made`, when given.
+  std::vector<const ui::ImageAsset*> take_finished(std::vector<const ui::ImageAsset*>* made = nullptr);
 
   // Draws `asset` over `dst` (window pixels; the renderer's clip applies).
   // A see-through bitmap shows what lies behind its background; otherwise
@@ -77,16 +78,17 @@ class SharpPictures {
   std::size_t held_bytes() const;
 
  private:
+  using Bands = std::vector<SharpUpload::Band>;
   struct Resized {
-    TexturePtr texture;
+    Bands bands;
     std::size_t bytes = 0;
     bool drawn = false;  // in the frame being drawn
   };
-  // The texture of `size`, made now or asked of the worker; nullptr when it
-  // is not to be had (yet).
-  SDL_Texture* texture(const SharpSize& size);
-  // Keeps `pixels` as the texture of `size`; nullptr when they cannot be had.
-  SDL_Texture* upload(const SharpSize& size, std::optional<hires::RgbaImage> pixels);
+  // The textures of `size`, made now or asked of the worker; nullptr when
+  // they are not to be had (yet).
+  const Bands* texture(const SharpSize& size);
+  // Keeps `pixels` as the textures of `size`; nullptr when they cannot be had.
+  const Bands* upload(const SharpSize& size, std::optional<hires::RgbaImage> pixels);
   // `size` is not tried again; why, when worth a line, is said once a picture.
   void give_up(const SharpSize& size, const char* why);
   // Takes one entry of `asset` off the awaited ones.

@@ -1,9 +1,11 @@
-// Premultiplied pixels over a key colour or back to plain alpha, and the texture's blend mode.
+// Premultiplied pixels over a key colour or back to plain alpha, copied in bands, and the textures' blend mode.
 #include "frontend/sdl/sharp_upload.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
+#include "frontend/sdl/copied_pages.h"
 #include "frontend/sdl/picture_decoder.h"
 
 namespace desktop {
@@ -50,7 +52,7 @@ SDL_Color key_of(const ui::ImageAsset& asset) {
 
 SharpUpload::SharpUpload(SDL_Renderer* renderer) : renderer_(renderer), premultiplied_(premultiplied_mode(renderer)) {}
 
-TexturePtr SharpUpload::texture(const SharpSize& size, hires::RgbaImage& pixels) {
+std::vector<SharpUpload::Band> SharpUpload::textures(const SharpSize& size, hires::RgbaImage& pixels) {
   const ui::ImageAsset& asset = *size.asset;
   const bool opaque = asset.format == ui::ImageFormat::Jpeg || !size.see_through;
   if (asset.format != ui::ImageFormat::Jpeg && !size.see_through) {
@@ -59,13 +61,25 @@ TexturePtr SharpUpload::texture(const SharpSize& size, hires::RgbaImage& pixels)
     over(pixels, k->second);
   }
   if (!opaque && premultiplied_ == SDL_BLENDMODE_INVALID) unpremultiply(pixels);
-  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.w, size.h));
-  if (!t || SDL_UpdateTexture(t.get(), nullptr, pixels.bytes.data(), size.w * 4) != 0) return nullptr;
-  SDL_SetTextureBlendMode(t.get(), opaque                                   ? SDL_BLENDMODE_NONE
-                                   : premultiplied_ != SDL_BLENDMODE_INVALID ? premultiplied_
-                                                                             : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
-  return t;
+  const SDL_BlendMode blend = opaque                                    ? SDL_BLENDMODE_NONE
+                              : premultiplied_ != SDL_BLENDMODE_INVALID ? premultiplied_
+                                                                        : SDL_BLENDMODE_BLEND;
+  const std::size_t row_bytes = std::size_t{4} * static_cast<std::size_t>(size.w);
+  const int band_rows = static_cast<int>(std::clamp<std::size_t>(kBandBytes / row_bytes, 1, INT32_MAX));
+  const bool banded = pixels.bytes.size() > kBandBytes;
+  std::vector<Band> bands;
+  bands.reserve(static_cast<std::size_t>((size.h + band_rows - 1) / band_rows));
+  for (int y = 0; y < size.h; y += band_rows) {
+    const int h = std::min(band_rows, size.h - y);
+    unsigned char* rows = pixels.bytes.data() + row_bytes * static_cast<std::size_t>(y);
+    TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.w, h));
+    if (!t || SDL_UpdateTexture(t.get(), nullptr, rows, static_cast<int>(row_bytes)) != 0) return {};
+    SDL_SetTextureBlendMode(t.get(), blend);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
+    bands.push_back({std::move(t), y, h});
+    if (banded) hand_back_copied({rows, row_bytes * static_cast<std::size_t>(h)});
+  }
+  return bands;
 }
 
 }  // namespace desktop

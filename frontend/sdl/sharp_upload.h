@@ -4,6 +4,7 @@
 #include <SDL_render.h>
 
 #include <map>
+#include <vector>
 
 #include "assets/hires/rgba_image.h"
 #include "frontend/sdl/sdl_ptr.h"
@@ -19,9 +20,20 @@ class SharpUpload {
  public:
   explicit SharpUpload(SDL_Renderer* renderer);
 
-  // A texture of `pixels`, the premultiplied part of `size` (changed on the
-  // way); none when the renderer cannot make it.
-  TexturePtr texture(const SharpSize& size, hires::RgbaImage& pixels);
+  // Rows `y` to `y + h` of the part, copied 1:1 to rows `y` on of where it shows.
+  struct Band {
+    TexturePtr texture;
+    int y = 0, h = 0;
+  };
+  // A large part's texture would otherwise exist beside all its pixels for
+  // a moment, the peak of the game's memory: it is made in bands of about
+  // this many bytes, and the pixels of each band are handed back once copied.
+  static constexpr std::size_t kBandBytes = std::size_t{512} << 10;
+
+  // The textures of `pixels`, the premultiplied part of `size` (changed on
+  // the way and, past a band, emptied), top to bottom; none when the renderer
+  // cannot make them.
+  std::vector<Band> textures(const SharpSize& size, hires::RgbaImage& pixels);
 
  private:
   SDL_Renderer* renderer_;

@@ -26,6 +26,8 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view file) { o.replay = file; }},
     {"--lang", "CODE", "a language's code", "show the texts in that language (ru, en), whatever the locale says", 0,
      [](Options& o, std::string_view code) { o.preferences.language = code; }},
+    {"--mute", "", "", "start with the sound off (M turns it on and off)", 0,
+     [](Options& o, std::string_view) { o.preferences.muted = true; }},
     {"--reduced-motion", "", "", "show what happens without motion: no walking, rising numbers or flashing", 0,
      [](Options& o, std::string_view) { o.preferences.reduced_motion = true; }},
     {"--continue", "", "", "go on with the saved game without asking", 2,

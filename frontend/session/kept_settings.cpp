@@ -1,4 +1,4 @@
-// Each direction's keys as "walk-up=38 87", full screen as "fullscreen=yes", reduced motion as "reduced-motion=yes", the language as its code.
+// Each direction's keys as "walk-up=38 87", full screen as "fullscreen=yes", reduced motion as "reduced-motion=yes", the language as its code, the volumes as percents.
 #include "frontend/session/kept_settings.h"
 
 #include "frontend/frontend_keys.h"
@@ -25,6 +25,7 @@ frontend::PlayerSettings player_settings(const settings::Settings& kept, std::st
   p.fullscreen = kept.fullscreen();
   p.reduced_motion_forced = motion.reduced_motion;
   p.reduced_motion = motion.reduced_motion || kept.reduced_motion().value_or(motion.system_reduced_motion);
+  p.sound = {.music = kept.music_volume(), .effects = kept.effects_volume(), .muted = kept.muted()};
   for (const frontend::Direction d : frontend::kDirections) {
     const std::optional<settings::Settings::WalkKeys> keys = kept.walk_keys(key_of(d));
     if (!keys) continue;
@@ -47,6 +48,9 @@ void keep_changes(const frontend::PlayerSettings& was, const frontend::PlayerSet
   if (now.fullscreen != was.fullscreen) kept.set_fullscreen(now.fullscreen);
   // Forced on for this run, it is no choice of the player's to keep.
   if (now.reduced_motion != was.reduced_motion && !now.reduced_motion_forced) kept.set_reduced_motion(now.reduced_motion);
+  if (now.sound.music != was.sound.music) kept.set_music_volume(now.sound.music);
+  if (now.sound.effects != was.sound.effects) kept.set_effects_volume(now.sound.effects);
+  if (now.sound.muted != was.sound.muted) kept.set_muted(now.sound.muted);
   if (now.keys == was.keys) return;
   for (const frontend::Direction d : frontend::kDirections) {
     settings::Settings::WalkKeys keys{};

@@ -14,8 +14,8 @@ struct Preferences {
   Start start = Start::Ask;
   // The texts' language; empty for the game's own.
   std::string language;
+  // The sound off from the start (--mute), whatever the settings keep.
   bool muted = false;
-  int music_volume = 100, effects_volume = 100;  // percent
   // What happens shows without motion whatever the settings say (the
   // command line asks for it).
   bool reduced_motion = false;

@@ -11,6 +11,7 @@
 #include "frontend/game_loop.h"
 #include "frontend/language_name.h"
 #include "frontend/session/kept_settings.h"
+#include "frontend/soundtrack.h"
 #include "rules/combat.h"
 #include "saves/game_state.h"
 #include "saves/look_for_save.h"
@@ -55,6 +56,7 @@ Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
       feedback_(facts_, {.reduced_motion = preferences.reduced_motion || preferences.system_reduced_motion}),
       motion_(frontend::MotionFrames(assets::motion_frames()), feedback_.reduced_motion()) {
   cues_.add_listener(&feedback_);
+  cues_.add_listener(&sound_relay_);
   feedback_.set_motion(&motion_);
   platform_.set_catalogues(&catalogues_);
   std::string error;
@@ -160,14 +162,21 @@ bool Session::play(frontend::Backend& backend) {
     settings_.set_guide_read(true);
     if (keep_) keep_(settings_);
   });
-  loop.use_settings(player_settings(settings_, platform_.texts().language(), preferences_),
-                    [this, was = player_settings(settings_, platform_.texts().language(), preferences_)](
-                        const frontend::PlayerSettings& now) mutable {
-                      keep_changes(was, now, settings_);
-                      was = now;
-                      preferences_.language = now.language;
-                      if (keep_) keep_(settings_);
-                    });
+  frontend::PlayerSettings start = player_settings(settings_, platform_.texts().language(), preferences_);
+  // Muted for this run (--mute): kept only if the player turns the sound on or off again.
+  if (preferences_.muted) start.sound.muted = true;
+  loop.use_settings(start, [this, was = start](const frontend::PlayerSettings& now) mutable {
+    keep_changes(was, now, settings_);
+    was = now;
+    preferences_.language = now.language;
+    if (keep_) keep_(settings_);
+  });
+  std::unique_ptr<frontend::Soundtrack> sound;
+  if (frontend::SoundOutput* output = backend.sound()) {
+    sound = std::make_unique<frontend::Soundtrack>(*output, output->catalog(), start.sound);
+    loop.set_sound(sound.get());
+    sound_relay_.to = sound.get();
+  }
   loop.offer_languages([this] { return language_names(); });
 
   if (saving_.store && !replay_) {
@@ -193,10 +202,10 @@ bool Session::play(frontend::Backend& backend) {
       loop.set_checkpoint(autosave_.get());
     }
     if (looked.game) {
-      const Preferences::Start start = preferences_.start;
-      if (start == Preferences::Start::Continue) {
+      const Preferences::Start begin = preferences_.start;
+      if (begin == Preferences::Start::Continue) {
         continue_from(*looked.game);
-      } else if (start == Preferences::Start::Ask) {
+      } else if (begin == Preferences::Start::Ask) {
         // The save is kept until the new game's first save replaces it.
         loop.offer_start_choice([this, saved = std::move(*looked.game)](frontend::StartChoice::Pick pick) {
           if (pick == frontend::StartChoice::Pick::Continue) continue_from(saved);
@@ -208,6 +217,8 @@ bool Session::play(frontend::Backend& backend) {
   VictoryWatch watch(platform_, loop, autosave_.get());
   platform_.set_modal_host(&watch);
   loop.run();
+  sound_relay_.to = nullptr;
+  if (sound) sound->close();
   platform_.set_modal_host(nullptr);
   // The last save before the record's end: the record it puts in place is the record so far, with its checks.
   const bool kept = autosave_ ? autosave_->finish() : true;

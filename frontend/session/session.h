@@ -77,7 +77,7 @@ class Session {
 
   // The player's settings as the store keeps them (the desktop's file, the
   // page's localStorage), and `keep`, told of them whenever they change: the
-  // card read, anything changed in the settings menu. Settings that have not
+  // card read, anything changed in the settings menu, the sound muted by M. Settings that have not
   // seen the card read make this a first start: play begins with the card
   // (unless a replay plays).
   void keep_settings(settings::Settings kept, std::function<void(const settings::Settings&)> keep);
@@ -90,8 +90,9 @@ class Session {
   // not the player's game.
   void keep_saves(Saving saving);
 
-  // Plays in `backend` until the game ends, then ends the record and saves
-  // the game a last time. False when that last save could not be written.
+  // Plays in `backend` until the game ends, with its sound if it has any,
+  // then ends the record and saves the game a last time. False when that
+  // last save could not be written.
   bool play(frontend::Backend& backend);
 
   // While playing: the game saved now, as it stands, unless a handler
@@ -113,7 +114,7 @@ class Session {
   // The game was read back from a save at its start.
   bool continued() const { return continued_; }
   // What happens in the game, for whatever shows or sounds it: the feedback
-  // drawn over the screens listens from the start.
+  // drawn over the screens listens from the start, the sound while it plays.
   frontend::CueSource& cues() { return cues_; }
   // The game has been won: no screen is left.
   bool won() const { return platform_.active() == nullptr; }
@@ -121,6 +122,15 @@ class Session {
  private:
   // Reads `saved` into the fresh game, and begins the record with it.
   void continue_from(const saves::Contents& saved);
+  // The cues on to the sound of the game playing now, if any: the source
+  // outlives each play, and hears of its listeners once.
+  struct SoundRelay final : frontend::CueListener {
+    frontend::CueListener* to = nullptr;
+    void cue(const frontend::Cue& cue) override {
+      if (to) to->cue(cue);
+    }
+  };
+
   // Every language there is a catalogue of, by its own name, for the settings menu.
   std::vector<frontend::LanguageName> language_names();
 
@@ -136,6 +146,7 @@ class Session {
   frontend::CueSource cues_{platform_, facts_};
   frontend::Feedback feedback_;
   frontend::Motion motion_;  // the sprites' walks and falls, which the feedback's flashes follow
+  SoundRelay sound_relay_;
   std::string replay_text_;                     // a record given whole
   std::unique_ptr<std::streambuf> replay_bytes_;  // what the reader reads
   std::unique_ptr<commands::RecordReader> replay_reader_;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/finger_reach.h"
+#include "frontend/pad_layout.h"
 #include "ui/keys.h"
 
 extern "C" {
@@ -25,14 +27,59 @@ constexpr const char* kCanvas = "#canvas";
 // The one backend the page runs, for the callbacks that take no user data.
 BrowserBackend* running = nullptr;
 
-// A pointer position in CSS pixels of the canvas, in the canvas's device pixels.
-frontend::Point device_pixel(const EmscriptenMouseEvent& e) {
+// The player plays by touch: the page says so when it sees a touch screen or a touch.
+bool playing_by_touch = false;
+
+// Device pixels of the canvas a CSS pixel covers, across and down.
+struct CanvasScale {
+  double x = 1, y = 1;
+};
+CanvasScale canvas_scale() {
   double css_w = 0, css_h = 0;
   emscripten_get_element_css_size(kCanvas, &css_w, &css_h);
   int w = 0, h = 0;
   emscripten_get_canvas_element_size(kCanvas, &w, &h);
-  const double sx = css_w > 0 ? w / css_w : 1.0, sy = css_h > 0 ? h / css_h : 1.0;
-  return {static_cast<int>(std::floor(e.targetX * sx)), static_cast<int>(std::floor(e.targetY * sy))};
+  return {css_w > 0 ? w / css_w : 1.0, css_h > 0 ? h / css_h : 1.0};
+}
+
+// A position in CSS pixels of the canvas, in the canvas's device pixels.
+frontend::Point device_pixel(double css_x, double css_y) {
+  const CanvasScale s = canvas_scale();
+  return {static_cast<int>(std::floor(css_x * s.x)), static_cast<int>(std::floor(css_y * s.y))};
+}
+frontend::Point device_pixel(const EmscriptenMouseEvent& e) { return device_pixel(e.targetX, e.targetY); }
+
+// The finger's reach in device pixels: CSS pixels are the page's measure of length.
+int finger_reach() { return frontend::finger_reach_px(frontend::kCssPixelsPerMm * canvas_scale().x); }
+
+// The finger on the canvas that plays, while one is down: one finger, one pointer.
+long finger = -1;
+
+EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void* backend) {
+  using T = frontend::InputEvent::Type;
+  playing_by_touch = true;
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    frontend::InputEvent event{.touch = true, .reach = finger_reach()};
+    event.pixel = device_pixel(t.targetX, t.targetY);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      if (finger >= 0) continue;
+      finger = t.identifier;
+      event.type = T::PointerDown;
+    } else if (t.identifier != finger) {
+      continue;
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      event.type = T::PointerMove;
+    } else {
+      finger = -1;
+      // A touch the browser took for itself (a gesture) clicks nothing.
+      event.type = type == EMSCRIPTEN_EVENT_TOUCHEND ? T::PointerUp : T::PointerLeave;
+    }
+    static_cast<BrowserBackend*>(backend)->push(event);
+  }
+  // No mouse is made of the finger as well: the tap is taken once.
+  return true;
 }
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* backend) {
@@ -102,6 +149,10 @@ BrowserBackend::BrowserBackend(Page& page) : page_(page) {
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_mouse);
   emscripten_set_mousemove_callback(kCanvas, this, true, on_mouse);
   emscripten_set_mouseleave_callback(kCanvas, this, true, on_mouse);
+  emscripten_set_touchstart_callback(kCanvas, this, true, on_touch);
+  emscripten_set_touchmove_callback(kCanvas, this, true, on_touch);
+  emscripten_set_touchend_callback(kCanvas, this, true, on_touch);
+  emscripten_set_touchcancel_callback(kCanvas, this, true, on_touch);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_key);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_key);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, on_blur);
@@ -155,6 +206,8 @@ void BrowserBackend::set_hand_cursor(bool hand) { web_set_cursor(hand ? 1 : 0); 
 
 void BrowserBackend::toggle_fullscreen() { web_toggle_fullscreen(); }
 
+bool BrowserBackend::touch_screen() const { return playing_by_touch; }
+
 std::optional<bool> BrowserBackend::fullscreen() {
   const int full = web_fullscreen();
   if (full < 0) return std::nullopt;
@@ -181,4 +234,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_menu(int action) {
 extern "C" EMSCRIPTEN_KEEPALIVE void web_press_key(int code) {
   web_key_down(code);
   web_key_up(code);
+}
+
+// The page's gamepads by the Gamepad API's standard layout, as the page's
+// script polls them: a button's change, a stick's (in thousandths), a pad gone.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_pad_button(int button, int down) {
+  if (!web::running || button < 0 || button >= frontend::kPadButtons) return;
+  web::running->push({.type = down ? frontend::InputEvent::Type::PadDown : frontend::InputEvent::Type::PadUp,
+                      .button = static_cast<frontend::PadButton>(button)});
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void web_pad_axis(int axis, int value) {
+  if (!web::running || axis < 0 || axis >= frontend::kPadAxes) return;
+  web::running->push({.type = frontend::InputEvent::Type::PadAxis, .axis = static_cast<frontend::PadAxis>(axis),
+                      .value = value});
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void web_pad_gone() {
+  if (web::running) web::running->push({.type = frontend::InputEvent::Type::PadGone});
+}
+
+// The page saw a touch screen: the help and the banner speak of taps.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_touch_screen() {
+  web::playing_by_touch = true;
+  if (web::running) web_wake();
 }

@@ -5,6 +5,7 @@
 
 #include "frontend/backend.h"
 #include "frontend/web/page.h"
+#include "frontend/web/page_sound.h"
 
 namespace web {
 
@@ -31,6 +32,8 @@ class BrowserBackend final : public frontend::Backend {
   // The whole page, as the browser grants it (frontend/web/script/fullscreen.js).
   void toggle_fullscreen() override;
   std::optional<bool> fullscreen() override;
+  bool touch_screen() const override;
+  frontend::SoundOutput* sound() override { return &sound_; }
 
   frontend::Point measure(std::string_view text, const frontend::Face& face, int size) override {
     return page_.measure(text, face, size);
@@ -42,6 +45,7 @@ class BrowserBackend final : public frontend::Backend {
  private:
   Page& page_;
   std::deque<frontend::InputEvent> events_;
+  PageSound sound_;
 };
 
 }  // namespace web

@@ -22,6 +22,9 @@
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/replay.h"
 #include "frontend/sdl/sharp_pictures.h"
+#include "frontend/sdl/sharp_size.h"
+#include "frontend/sdl/sharp_sources.h"
+#include "frontend/sdl/sharp_upload.h"
 #include "frontend/viewport.h"
 
 namespace {
@@ -373,6 +376,28 @@ TEST(SharpPictures, ABackgroundIsResizedAsItIsDecodedAndOnlyWhatShowsIsHeld) {
   EXPECT_EQ(sharp.held_bytes(), std::size_t{1280} * 800 * 4) << "no decoded version is kept beside it";
 }
 
+TEST(SharpPictures, ABackgroundMadeInBandsShowsEveryRowOfItsVersionWhereItBelongs) {
+  Window window(1280, 800);
+  desktop::SharpPictures sharp(window.renderer());
+  const ui::ImageAsset& hall = *assets::find("hall_background");
+  // Moved up and left, so the part that shows starts inside the version.
+  const SDL_Rect dst{-37, -51, 1720, 1290};
+  ASSERT_TRUE(sharp.draw(hall, dst, false));
+  const std::optional<desktop::SharpSize> size = desktop::sharp_size(hall, dst, false, {0, 0, 1280, 800}, 16384);
+  ASSERT_TRUE(size);
+  ASSERT_GT(std::size_t{4} * size->w * size->h, 4 * desktop::SharpUpload::kBandBytes) << "made in several bands";
+  const std::optional<hires::RgbaImage> whole = desktop::resize_while_decoding(*size);
+  ASSERT_TRUE(whole);
+  int wrong = 0;
+  for (int y = 0; y < size->h; ++y) {
+    for (int x = 0; x < size->w; ++x) {
+      const std::uint8_t* p = whole->at(x, y);
+      wrong += window.pixel(dst.x + size->x + x, dst.y + size->y + y) != Rgb{p[0], p[1], p[2]};
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << size->w * size->h << " pixels";
+}
+
 TEST(SharpPictures, WithAWorkerALargePictureWaitsForItAndThenDrawsTheSamePixels) {
   const ui::ImageAsset& golem = *assets::find("golem");
   const SDL_Rect dst{300, 100, 290, 580};
@@ -400,8 +425,11 @@ TEST(SharpPictures, WithAWorkerALargePictureWaitsForItAndThenDrawsTheSamePixels)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_EQ(ready.load(), 1) << "one call for one picture";
-  EXPECT_EQ(sharp.take_finished(), std::vector<const ui::ImageAsset*>{&golem});
-  EXPECT_TRUE(sharp.take_finished().empty()) << "handed over once";
+  std::vector<const ui::ImageAsset*> made;
+  EXPECT_EQ(sharp.take_finished(&made), std::vector<const ui::ImageAsset*>{&golem});
+  EXPECT_EQ(made, std::vector<const ui::ImageAsset*>{&golem}) << "made ready to draw";
+  EXPECT_TRUE(sharp.take_finished(&made).empty()) << "handed over once";
+  EXPECT_EQ(made.size(), 1u);
   ASSERT_TRUE(sharp.draw(golem, dst, true));
   EXPECT_EQ(drawn(later), drawn(at_once));
 }

@@ -73,9 +73,11 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | LC_ALL=C sort >"$wo
 LC_ALL=C sort "$here/packaged_files.txt" | diff -u - "$work/contents" || fail "the package's files differ from packaged_files.txt"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libturbojpeg0 libstdc++6; do
+for library in libc6 libsdl2-2.0-0 libsdl2-ttf-2.0-0 libturbojpeg0 libpng16-16; do
   [[ ", $depends," == *", $library "* ]] || fail "the package does not depend on $library: $depends"
 done
+# The C++ runtime is linked into the game: nothing installed needs it.
+[[ ", $depends," != *", libstdc++6 "* ]] || fail "the package depends on libstdc++6, linked into the game: $depends"
 grep -q "<release version=\"$version\"" "$metainfo" ||
   fail "the AppStream metadata names no release $version"
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/games/orbovarn >"$work/orbovarn"

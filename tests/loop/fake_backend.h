@@ -36,6 +36,7 @@ class FakeBackend final : public frontend::Backend {
   std::vector<Presented> presents;
   std::string title;
   bool hand = false;
+  frontend::SoundOutput* speakers = nullptr;
   // Whether the output fills the screen; none for a backend that cannot switch.
   std::optional<bool> full;
 
@@ -97,6 +98,7 @@ class FakeBackend final : public frontend::Backend {
     if (full) full = !*full;
   }
   std::optional<bool> fullscreen() override { return full; }
+  frontend::SoundOutput* sound() override { return speakers; }
   // Texts are 8 pixels a byte wide.
   frontend::Point measure(std::string_view text, const frontend::Face&, int size_px) override {
     return {8 * static_cast<int>(text.size()), size_px};

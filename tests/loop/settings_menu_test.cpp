@@ -226,6 +226,46 @@ TEST(SettingsMenu, TheLanguageTurnsEitherWayRoundTheListAndOneLanguageHasNoRow) 
   }
 }
 
+// The volumes step by tens within 0..100 by keys and by the row's arrows; a
+// level off the steps (a file written by hand) lands on one; a backend with
+// no sound has no rows for it.
+TEST(SettingsMenu, TheVolumesStepByTensWithinTheirBoundsAndTheSoundRowSwitches) {
+  SettingsMenu menu = opened({.language = "ru", .sound = {.music = 35, .effects = 100}});
+  const int music = row_of(menu, SettingsMenu::Item::Music), effects = row_of(menu, SettingsMenu::Item::Effects);
+  while (menu.marked() != music) menu.act(MenuAction::Down);
+  EXPECT_EQ(menu.act(MenuAction::Right), Outcome::Changed);
+  EXPECT_EQ(menu.settings().sound.music, 40);
+  EXPECT_EQ(menu.act(MenuAction::Left), Outcome::Changed);
+  EXPECT_EQ(menu.act(MenuAction::Left), Outcome::Changed);
+  EXPECT_EQ(menu.settings().sound.music, 20);
+  EXPECT_EQ(menu.act(MenuAction::Choose), Outcome::None) << "Enter on a level changes nothing";
+  const frontend::Viewport view(1024, 744);
+  const auto click = [&](const frontend::Rect& r) {
+    menu.pointer({.type = Type::PointerDown, .pixel = middle(r)}, view);
+    return menu.pointer({.type = Type::PointerUp, .pixel = middle(r)}, view);
+  };
+  const frontend::Rect more = SettingsMenu::more_arrow(menu.layout().rows[effects]);
+  EXPECT_EQ(click(more), Outcome::None) << "100 % is the loudest";
+  EXPECT_EQ(menu.marked(), effects);
+  const frontend::Rect less = SettingsMenu::less_arrow(menu.layout().rows[effects]);
+  EXPECT_EQ(click(less), Outcome::Changed);
+  EXPECT_EQ(menu.settings().sound.effects, 90);
+  for (int i = 0; i < 12; ++i) click(less);
+  EXPECT_EQ(menu.settings().sound.effects, 0);
+  EXPECT_EQ(click(menu.layout().rows[row_of(menu, SettingsMenu::Item::Sound)]), Outcome::Changed);
+  EXPECT_TRUE(menu.settings().sound.muted);
+  EXPECT_EQ(menu.act(MenuAction::Left), Outcome::Changed);
+  EXPECT_FALSE(menu.settings().sound.muted);
+  EXPECT_EQ(menu.settings().sound.music, 20) << "the mute leaves the levels as they were";
+
+  SettingsMenu silent;
+  silent.open({.language = "ru"}, kLanguages, {.fullscreen = true, .sound = false});
+  for (const auto& row : silent.rows()) {
+    EXPECT_NE(row.item, SettingsMenu::Item::Music);
+    EXPECT_NE(row.item, SettingsMenu::Item::Sound);
+  }
+}
+
 TEST(SettingsMenu, LessMotionTurnsOnAndOffByKeysPadAndPointerUnlessTheCommandLineFixesIt) {
   const frontend::Viewport view(1024, 744);
   const auto to_row = [](SettingsMenu& menu) {

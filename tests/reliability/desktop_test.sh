@@ -35,17 +35,26 @@ await_end() {
   game_pid=""
 }
 
-# Sends signal $1 as soon as the game runs its own code: its first thread beside the main one
-# starts in the first lines of main, long before SDL, the window or the first frame.
+# Sends signal $1 as soon as the game runs its own code: once its first lines in main have caught
+# the ending signals and hold them blocked (SIGHUP, SIGINT and SIGTERM in both masks of
+# /proc/PID/status), long before SDL, the window or the first frame, and before any second thread.
+ending_signals_held() {
+  local caught blocked
+  caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+  blocked=$(awk '/^SigBlk:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+  [ -n "$caught" ] && [ -n "$blocked" ] || return 1
+  local ending=$(((1 << (1 - 1)) | (1 << (2 - 1)) | (1 << (15 - 1))))  # HUP, INT, TERM
+  (((0x$caught & ending) == ending && (0x$blocked & ending) == ending))
+}
 early_signal() {
   set -m  # with job control, so that a background game does not start with SIGINT ignored
   "$game" 2>"$errors" &
   game_pid=$!
   set +m
-  local tasks deadline=$((SECONDS + 60))
-  while tasks=(/proc/"$game_pid"/task/*) && [ ${#tasks[@]} -lt 2 ]; do
+  local deadline=$((SECONDS + 60))
+  until ending_signals_held "$game_pid"; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before it ran ($renderer renderer)"
-    [ $SECONDS -lt $deadline ] || fail "the game never started a second thread ($renderer renderer)"
+    [ $SECONDS -lt $deadline ] || fail "the game never caught the ending signals ($renderer renderer)"
   done
   kill -"$1" "$game_pid"
   await_end "SIG$1 at start"

@@ -216,6 +216,112 @@ INSTANTIATE_TEST_SUITE_P(Letterboxed, Clicks, ::testing::Values(SDL_Point{1600, 
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// Taps of a finger, which SDL reports as its mouse: one that hits nothing that
+// takes a click reaches the nearest thing that does within the finger's reach.
+class Taps : public ::testing::TestWithParam<SDL_Point> {
+ public:
+  Stage stage;
+  Pointer pointer{stage, Viewport(GetParam().x, GetParam().y)};
+  static constexpr int kReach = 24;  // logical points, about 7 mm on these screens
+
+  void SetUp() override { pointer.translator.set_finger_reach(pointer.view.length_px(kReach)); }
+  static SDL_Event finger(Uint32 type, SDL_Point px) {
+    SDL_Event e = mouse(type, px);
+    e.button.which = SDL_TOUCH_MOUSEID;
+    return e;
+  }
+  frontend::Action tap(int x, int y) {
+    pointer.send(finger(SDL_MOUSEBUTTONDOWN, pointer.pixel(x, y)));
+    return pointer.send(finger(SDL_MOUSEBUTTONUP, pointer.pixel(x, y)));
+  }
+};
+
+TEST_P(Taps, ReachTheNearestThingThatTakesAClickAndOneOnAComponentStillHitsIt) {
+  constexpr Row rows[] = {
+      picture("Backdrop", 0, 0, kClientWidth, kClientHeight),
+      radio("Radio", 400, 200, 17, 17).on("RadioClick"),
+      picture("Left", 100, 400, 60, 60).on("LeftClick"),
+      picture("Right", 180, 400, 60, 60).on("RightClick"),
+      picture("Covered", 540, 100, 100, 60).on("CoveredClick"),
+      picture("Cover", 630, 90, 10, 80),  // lies over the right edge of Covered, and takes nothing
+  };
+  struct Case {
+    const char* what;
+    frontend::Point at;
+    const char* clicked;  // nullptr: the backdrop took it
+    frontend::Point landed;  // -1: where the tap was (a phone's pixel may show the point beside it)
+  };
+  const Case cases[] = {
+      {"6 points right of the radio button", {422, 208}, "RadioClick", {416, -1}},
+      {"on the left picture, by the right one", {158, 430}, "LeftClick", {-1, -1}},
+      {"between the two, nearer the right one", {172, 430}, "RightClick", {180, -1}},
+      {"beside a picture partly covered", {650, 130}, "CoveredClick", {629, -1}},
+      {"farther than a finger reaches", {300, 600}, nullptr, {-1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage.log.clear();
+    Screen& s = stage.show(rows);
+    const frontend::Action action = tap(c.at.x, c.at.y);
+    ASSERT_EQ(action.kind, frontend::Action::Kind::Click);
+    if (c.clicked) {
+      EXPECT_EQ(stage.log, (std::vector<std::string>{c.clicked}));
+    } else {
+      EXPECT_TRUE(stage.log.empty());
+    }
+    // Recorded where it landed: the click rule there finds what the tap reached.
+    const SDL_Point px = pointer.pixel(c.at.x, c.at.y);
+    const frontend::Point tapped = pointer.view.to_logical(px.x, px.y);
+    EXPECT_EQ(action.client, (frontend::Point{c.landed.x < 0 ? tapped.x : c.landed.x,
+                                              c.landed.y < 0 ? tapped.y : c.landed.y}));
+    EXPECT_EQ(s.clickable_at(action.client.x, action.client.y), action.component);
+    stage.platform.hide(s);
+  }
+  Screen& s = stage.show(rows);
+  tap(422, 208);
+  EXPECT_TRUE(s.at("Radio").checked);
+}
+
+TEST_P(Taps, AMouseClickBesideAComponentStillReachesNothing) {
+  constexpr Row rows[] = {radio("Radio", 400, 200, 17, 17).on("RadioClick")};
+  Screen& s = stage.show(rows);
+  pointer.click(422, 208);
+  EXPECT_TRUE(stage.log.empty());
+  EXPECT_FALSE(s.at("Radio").checked);
+}
+
+TEST_P(Taps, ReachTheMenuBarFromBelowItAndTheMessageBoxsOk) {
+  constexpr Row rows[] = {
+      main_menu("MainMenu1"),
+      menu_item("N1", "ABC", "N1Click"),
+      picture("Image1", 300, 300, 50, 50).on("Image1Click"),
+  };
+  stage.show(rows, {.name = "Hub", .color = colors::clGreen, .has_menu = true});
+  EXPECT_EQ(tap(10, kMenuBarHeight + 8).kind, frontend::Action::Kind::Menu);
+  EXPECT_EQ(stage.log, (std::vector<std::string>{"N1Click"}));
+
+  // The box waits in its own loop, which this one plays.
+  struct Tapping final : ModalHost {
+    Taps& test;
+    frontend::Action::Kind got = frontend::Action::Kind::None;
+    explicit Tapping(Taps& t) : test(t) {}
+    void run_message_loop() override {
+      const frontend::Rect ok = frontend::layout_message_box("Hello", widths).ok;
+      got = test.tap(ok.x + ok.w / 2, ok.y + ok.h + 6).kind;
+      EXPECT_FALSE(test.stage.platform.message_open());
+    }
+  } host(*this);
+  stage.platform.set_modal_host(&host);
+  stage.platform.message("Hello");
+  EXPECT_EQ(host.got, frontend::Action::Kind::Ok);
+}
+
+// A phone's picture, smaller than the game's own, and a large monitor's.
+INSTANTIATE_TEST_SUITE_P(Screens, Taps, ::testing::Values(SDL_Point{563, 409}, SDL_Point{1600, 900}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
 TEST(Keys, MapToVirtualKeyCodes) {
   struct Case {
     SDL_Keycode sym;
@@ -269,6 +375,28 @@ TEST(Events, SdlEventsBecomeTheLoopsOwn) {
     e.type = SDL_KEYUP;
     return e;
   };
+  // SDL's mouse made of a finger.
+  auto touch = [](Uint32 type, SDL_Point px) {
+    SDL_Event e = mouse(type, px);
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.which = SDL_TOUCH_MOUSEID;
+    } else {
+      e.button.which = SDL_TOUCH_MOUSEID;
+    }
+    return e;
+  };
+  auto pad_button = [](Uint32 type, SDL_GameControllerButton b) {
+    SDL_Event e{};
+    e.type = type, e.cbutton.button = static_cast<Uint8>(b);
+    return e;
+  };
+  auto pad_axis = [](SDL_GameControllerAxis a, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION, e.caxis.axis = static_cast<Uint8>(a), e.caxis.value = value;
+    return e;
+  };
+  using frontend::PadAxis;
+  using frontend::PadButton;
   struct Case {
     const char* what;
     SDL_Event sdl;
@@ -293,8 +421,32 @@ TEST(Events, SdlEventsBecomeTheLoopsOwn) {
       {"the system repeating P", key(SDLK_p, KMOD_NONE, true), InputEvent{.type = Type::KeyDown, .key = 80, .repeat = true}},
       {"key up", key_up(SDLK_LEFT), InputEvent{.type = Type::KeyUp, .key = 37}},
       {"typing", of_type(SDL_TEXTINPUT), std::nullopt},
+      {"a finger down", touch(SDL_MOUSEBUTTONDOWN, {3, 4}),
+       InputEvent{.type = Type::PointerDown, .pixel = {3, 4}, .touch = true, .reach = 40}},
+      {"a finger moving", touch(SDL_MOUSEMOTION, {5, 4}),
+       InputEvent{.type = Type::PointerMove, .pixel = {5, 4}, .touch = true, .reach = 40}},
+      {"a pad's A", pad_button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+       InputEvent{.type = Type::PadDown, .button = PadButton::A}},
+      {"its d-pad let go", pad_button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+       InputEvent{.type = Type::PadUp, .button = PadButton::Left}},
+      {"its Start", pad_button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+       InputEvent{.type = Type::PadDown, .button = PadButton::Start}},
+      {"a button the game has no use for", pad_button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_MISC1),
+       std::nullopt},
+      {"the left stick full right", pad_axis(SDL_CONTROLLER_AXIS_LEFTX, 32767),
+       InputEvent{.type = Type::PadAxis, .axis = PadAxis::LeftX, .value = 1000}},
+      {"half right", pad_axis(SDL_CONTROLLER_AXIS_LEFTX, 16384),
+       InputEvent{.type = Type::PadAxis, .axis = PadAxis::LeftX, .value = 500}},
+      {"a tremor of it", pad_axis(SDL_CONTROLLER_AXIS_LEFTX, 16390), std::nullopt},
+      {"the right stick half up", pad_axis(SDL_CONTROLLER_AXIS_RIGHTY, -16384),
+       InputEvent{.type = Type::PadAxis, .axis = PadAxis::RightY, .value = -500}},
+      {"a trigger", pad_axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 20000), std::nullopt},
+      {"the pad unplugged", of_type(SDL_CONTROLLERDEVICEREMOVED), InputEvent{.type = Type::PadGone}},
+      {"the stick's place forgotten with it", pad_axis(SDL_CONTROLLER_AXIS_LEFTX, 16384),
+       InputEvent{.type = Type::PadAxis, .axis = PadAxis::LeftX, .value = 500}},
   };
   desktop::EventTranslator translator;
+  translator.set_finger_reach(40);
   for (const Case& c : cases) {
     std::deque<InputEvent> got;
     translator.translate(c.sdl, got);
@@ -306,6 +458,11 @@ TEST(Events, SdlEventsBecomeTheLoopsOwn) {
     EXPECT_EQ(got[0].key, c.expected->key) << c.what;
     EXPECT_EQ(got[0].alt, c.expected->alt) << c.what;
     EXPECT_EQ(got[0].repeat, c.expected->repeat) << c.what;
+    EXPECT_EQ(got[0].touch, c.expected->touch) << c.what;
+    EXPECT_EQ(got[0].reach, c.expected->reach) << c.what;
+    EXPECT_EQ(got[0].button, c.expected->button) << c.what;
+    EXPECT_EQ(got[0].axis, c.expected->axis) << c.what;
+    EXPECT_EQ(got[0].value, c.expected->value) << c.what;
   }
 }
 

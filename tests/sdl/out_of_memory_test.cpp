@@ -60,15 +60,17 @@ class Canvas {
   desktop::TextCache texts_{renderer_.get(), fonts_};
 };
 
-// Shows `asset` until the worker has nothing more on its way; the pictures it finished with.
+// Shows `asset` until the worker has nothing more on its way; the pictures it finished with (those
+// made ready to draw also in `made`).
 std::vector<const ui::ImageAsset*> show_until_settled(Canvas& canvas, desktop::SharpPictures& sharp,
-                                                      const ui::ImageAsset& asset, const frontend::Rect& at) {
+                                                      const ui::ImageAsset& asset, const frontend::Rect& at,
+                                                      std::vector<const ui::ImageAsset*>* made = nullptr) {
   std::vector<const ui::ImageAsset*> finished;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   canvas.show(asset, at, &sharp);
   while (sharp.awaited(asset) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    for (const ui::ImageAsset* a : sharp.take_finished()) finished.push_back(a);
+    for (const ui::ImageAsset* a : sharp.take_finished(made)) finished.push_back(a);
   }
   canvas.show(asset, at, &sharp);
   return finished;
@@ -83,13 +85,14 @@ TEST(OutOfMemory, AWorkerThatRunsOutLeavesTheBackgroundToItsOwnPixels) {
   std::atomic<int> ready{0};
   desktop::SharpPictures sharp(canvas.renderer(), [&ready] { ready.fetch_add(1); });
   testing::internal::CaptureStderr();
-  std::vector<const ui::ImageAsset*> finished;
+  std::vector<const ui::ImageAsset*> finished, made;
   {
     failing_allocator::Scope out_of_memory(kLarge, failing_allocator::Threads::Others);
-    finished = show_until_settled(canvas, sharp, hall, at);
+    finished = show_until_settled(canvas, sharp, hall, at, &made);
   }
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(finished, std::vector<const ui::ImageAsset*>{&hall}) << "the frame is to be drawn again";
+  EXPECT_TRUE(made.empty()) << "not made: what stands in for it is still needed";
   EXPECT_EQ(ready.load(), 1);
   EXPECT_TRUE(canvas.same_pixels(plain)) << "drawn as without its sharper version";
   EXPECT_EQ(said, "orbovarn: picture hall_background is drawn without its sharper version: Out of memory\n");
@@ -104,7 +107,8 @@ TEST(OutOfMemory, AWorkerThatRunsOutLeavesTheBackgroundToItsOwnPixels) {
   desktop::SharpPictures again(larger.renderer(), [] {});
   const frontend::Rect larger_at{0, 0, 2150, 1612};
   larger_plain.show(hall, larger_at, nullptr);
-  EXPECT_EQ(show_until_settled(larger, again, hall, larger_at), std::vector<const ui::ImageAsset*>{&hall});
+  EXPECT_EQ(show_until_settled(larger, again, hall, larger_at, &made), std::vector<const ui::ImageAsset*>{&hall});
+  EXPECT_EQ(made, std::vector<const ui::ImageAsset*>{&hall});
   EXPECT_FALSE(larger.same_pixels(larger_plain)) << "drawn from its sharper version";
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }

@@ -1,8 +1,11 @@
 // Loading pictures for the game: a JPEG's colours in the textures' format, the cache filled when pictures are
-// drawn and emptied of those not drawn beyond its budget, a stretched picture scaled once.
+// drawn and emptied of those not drawn beyond its budget, a stretched picture scaled once, copied pixels handed
+// back by whole pages.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -11,6 +14,7 @@
 
 #include "assets/catalog.h"
 #include "tests/sdl/test_pictures.h"
+#include "frontend/sdl/copied_pages.h"
 #include "frontend/sdl/embedded_pages.h"
 #include "frontend/sdl/picture_cache.h"
 #include "frontend/sdl/picture_decoder.h"
@@ -96,6 +100,48 @@ TEST(PictureLoading, AStretchedCopyGoesWithItsPicture) {
   cache->end_frame();
   EXPECT_EQ(cache->held_bytes(), 0u) << "not drawn, over a budget of nothing: both go";
 }
+
+TEST(PictureLoading, APictureLetGoGoesAtOnceWithItsStretchedCopyAndIsMadeAgainWhenDrawn) {
+  BudgetFixture f;
+  // A budget with room for everything: only the letting go frees anything.
+  auto cache = desktop::PictureCache::open_lazily(f.renderer.get(), f.pictures.all());
+  SDL_Texture* a = cache->find(f.at(0))->opaque.get();
+  ASSERT_NE(cache->scaled(a, 16, 16), nullptr);
+  cache->find(f.at(1));
+  cache->let_go(f.at(0));
+  EXPECT_FALSE(cache->holds(f.at(0)));
+  EXPECT_EQ(cache->held_bytes(), 256u) << "the picture and its stretched copy go, the other stays";
+  cache->let_go(f.at(0));
+  EXPECT_EQ(cache->held_bytes(), 256u) << "letting go of what is not held changes nothing";
+  ASSERT_NE(cache->find(f.at(0)), nullptr);
+  EXPECT_EQ(cache->held_bytes(), 512u);
+}
+
+#if defined(__linux__)
+TEST(PictureLoading, CopiedPixelsHandBackOnlyThePagesWhollyInsideThem) {
+  const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> buffer(8 * page, 0xAB);
+  // Starting and ending inside pages, so a partial page lies at either end.
+  const std::size_t from = page + page / 3, to = 5 * page + page / 2;
+  desktop::hand_back_copied({buffer.data() + from, to - from});
+  const auto aligned = [&](std::size_t at) {
+    return (reinterpret_cast<std::uintptr_t>(buffer.data()) + at) % page == 0;
+  };
+  std::size_t first_gone = from;
+  while (!aligned(first_gone)) ++first_gone;
+  std::size_t end_gone = to;
+  while (!aligned(end_gone)) --end_gone;
+  ASSERT_LT(first_gone, end_gone);
+  for (std::size_t i = 0; i < buffer.size(); ++i) {
+    const bool gone = i >= first_gone && i < end_gone;
+    ASSERT_EQ(buffer[i], gone ? 0 : 0xAB) << "byte " << i << (gone ? " is in a page handed back" : " is not");
+  }
+  // Less than a page: nothing goes.
+  std::fill(buffer.begin(), buffer.end(), 0xAB);
+  desktop::hand_back_copied({buffer.data() + from, page - 1});
+  EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 0xAB), static_cast<std::ptrdiff_t>(buffer.size()));
+}
+#endif
 
 TEST(PictureLoading, ABuiltInFileReadsTheSameAfterItsPagesAreHandedBack) {
   // The largest built-in files, and a small one sharing pages with its neighbours.

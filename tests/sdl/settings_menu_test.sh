@@ -24,9 +24,9 @@ settings_file() { echo "$XDG_CONFIG_HOME/orbovarn/settings"; }
 
 # The menu's title bar is navy where the hub shows its grass; its rows and cells lie at these logical points.
 navy=000080
-menu_shows() { colour_is 300 196 "$navy"; }
+menu_shows() { colour_is 300 220 "$navy"; }
 menu_gone() { ! menu_shows; }
-keys_row="512 416"          # the main page's fifth row, Keys
+keys_row="512 436"          # the main page's fifth row, Keys
 right_second_key="704 396"  # on the keys' page, the right arrow's row, its second key
 
 xvfb_start 1280 1024
@@ -123,6 +123,8 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 window_size() { xwininfo -id "$game_window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+# Whether the window has that size now: asked anew on each of wait_for's tries.
+window_is() { [ "$(window_size)" = "$1" ]; }
 managed() { xprop -id "$game_window" WM_STATE | grep -q 'window state'; }
 game_start "$work/game"
 wait_for 20 managed || fail "openbox did not manage the window"
@@ -131,13 +133,13 @@ expect_title Form1
 xdotool key Escape
 wait_for 20 menu_shows || fail "Esc did not open the menu under the window manager"
 xdotool key Down Down Return  # the third row, after the language's: full screen
-wait_for 20 test "$(window_size)" = 1280x1024 || fail "full screen from the menu left the window at $(window_size)"
+wait_for 20 window_is 1280x1024 || fail "full screen from the menu left the window at $(window_size)"
 wait_for 10 grep -qx 'fullscreen=yes' "$(settings_file)" || fail "full screen was not kept: $(cat "$(settings_file)")"
 xdotool key Escape
 game_stop "$closer"
 game_start "$work/game"
 wait_for 20 managed || fail "openbox did not manage the window"
-wait_for 20 test "$(window_size)" = 1280x1024 || fail "the next start left the window at $(window_size)"
+wait_for 20 window_is 1280x1024 || fail "the next start left the window at $(window_size)"
 game_stop "$closer"
 [ "$game_status" = 0 ] || fail "the game ended with status $game_status: $(tail -n 5 "$errors")"
 echo "settings menu test passed"

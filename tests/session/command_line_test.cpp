@@ -55,10 +55,11 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
     const Read r = read({"--record", "a.rec", help, "--bogus"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--reduced-motion] [--continue | --new]\n"
+              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--mute] [--reduced-motion] [--continue | --new]\n"
               "  --record FILE     write the game as it is played to FILE, as simulator commands that replay it\n"
               "  --replay FILE     play a record in the window, then leave the game to the player\n"
               "  --lang CODE       show the texts in that language (ru, en), whatever the locale says\n"
+              "  --mute            start with the sound off (M turns it on and off)\n"
               "  --reduced-motion  show what happens without motion: no walking, rising numbers or flashing\n"
               "  --continue        go on with the saved game without asking\n"
               "  --new             start a new game; the saved one is kept until this one is first saved\n");
@@ -71,6 +72,11 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.record, "");
   EXPECT_EQ(r.options.replay, "");
+  EXPECT_FALSE(r.options.preferences.muted);
+  r = read({"--mute", "--replay", "a.rec"});
+  EXPECT_FALSE(r.status);
+  EXPECT_TRUE(r.options.preferences.muted);
+  EXPECT_EQ(r.options.replay, "a.rec");
   r = read({"--record", "a.rec", "--record", "b.rec"});  // the last one counts
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.record, "b.rec");

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "frontend/session/kept_settings.h"
 #include "frontend/session/record_file.h"
 #include "frontend/session/session.h"
+#include "frontend/viewport.h"
 #include "i18n/builtin.h"
 #include "tests/loop/fake_backend.h"
 #include "ui/keys.h"
@@ -71,6 +73,60 @@ TEST(Session, AGameRecordedInOneSessionReplaysInAnotherToTheSameState) {
   EXPECT_TRUE(replayed.replay_faults().empty()) << replayed.replay_faults().front();
   EXPECT_TRUE(told.empty());
   EXPECT_TRUE(ended);
+  EXPECT_EQ(saved(replayed.game()), saved(played.game()));
+}
+
+TEST(Session, ATapBesideWhatItMeantAndAGamepadsClickAreRecordedWhereTheyLandedAndReplayEqual) {
+  using frontend::InputEvent;
+  using Type = InputEvent::Type;
+  std::ostringstream record;
+  session::Session played;
+  FakeBackend b;
+  b.size = {563, 409};  // a phone's picture, smaller than the game's own
+  const frontend::Viewport view(b.size.x, b.size.y);
+  const int reach = view.length_px(48);  // about 7 mm of that phone
+  // A finger 10 logical points right of the human's radio button: 6 CSS pixels there.
+  const ui::Component& human = played.game().Form2.screen->at("RadioButton1");
+  const frontend::Point finger{view.x_px(human.left + human.width + 10), view.y_px(human.top + 8)};
+  b.key_at(300, ui::keys::kEnter);
+  b.at(700, {.type = Type::PointerDown, .pixel = finger, .touch = true, .reach = reach});
+  b.at(760, {.type = Type::PointerUp, .pixel = finger, .touch = true, .reach = reach});
+  b.key_at(900, ui::keys::kEnter);
+  // On the hub the right stick takes the cursor from where the finger left it to the first merchant,
+  // at full travel 0.9 logical points a millisecond, and A opens his shop.
+  const frontend::Point from = view.to_logical(finger.x, finger.y);
+  const std::int64_t left_ms = (from.x - 89) * 10 / 9, up_ms = (from.y - 73) * 10 / 9;
+  b.at(1000, {.type = Type::PadAxis, .axis = frontend::PadAxis::RightX, .value = -1000});
+  b.at(1000 + left_ms, {.type = Type::PadAxis, .axis = frontend::PadAxis::RightX, .value = 0});
+  b.at(1500, {.type = Type::PadAxis, .axis = frontend::PadAxis::RightY, .value = up_ms > 0 ? -1000 : 1000});
+  b.at(1500 + std::abs(up_ms), {.type = Type::PadAxis, .axis = frontend::PadAxis::RightY, .value = 0});
+  b.at(2000, {.type = Type::PadDown, .button = frontend::PadButton::A});
+  b.at(2050, {.type = Type::PadUp, .button = frontend::PadButton::A});
+  b.close_at(2500);
+  played.record(record);
+  played.play(b);
+  ASSERT_TRUE(human.checked) << "the tap reached the radio button";
+  ASSERT_TRUE(played.game().Form3.screen->at("Image20").visible) << "A opened the shop";
+  // The clicks: the splash's button by Enter, the tap, the selection's button by Enter, the pad's.
+  const std::string text = record.str();
+  std::vector<frontend::Point> clicks;
+  for (std::size_t at = text.find("\nclick "); at != std::string::npos; at = text.find("\nclick ", at + 1)) {
+    frontend::Point p;
+    ASSERT_EQ(std::sscanf(text.c_str() + at, "\nclick %d %d", &p.x, &p.y), 2);
+    clicks.push_back(p);
+  }
+  ASSERT_EQ(clicks.size(), 4u) << text;
+  EXPECT_TRUE(human.contains(clicks[1].x, clicks[1].y))
+      << "the record holds the point inside the button, not the finger's: " << clicks[1].x << " " << clicks[1].y;
+  EXPECT_TRUE(played.game().Form3.screen->at("Image7").contains(clicks[3].x, clicks[3].y))
+      << "the pad's click where its cursor stood";
+
+  session::Session replayed;
+  std::string error;
+  ASSERT_TRUE(replayed.replay(text, error)) << error;
+  FakeBackend quiet;
+  replayed.play(quiet);
+  EXPECT_TRUE(replayed.replay_faults().empty()) << replayed.replay_faults().front();
   EXPECT_EQ(saved(replayed.game()), saved(played.game()));
 }
 

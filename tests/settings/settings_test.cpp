@@ -53,6 +53,23 @@ TEST(Settings, ReadsBackWhatItWritesAndKeepsWhatItDoesNotKnow) {
   EXPECT_EQ(settings::Settings::parse("", error), defaults);
 }
 
+TEST(Settings, TheSoundsVolumesAreWholePercentsAndTheMuteAYesOrNo) {
+  std::string error;
+  settings::Settings s;
+  EXPECT_EQ(s.music_volume(), 100);
+  EXPECT_EQ(s.effects_volume(), 100);
+  EXPECT_FALSE(s.muted());
+  s.set_music_volume(40);
+  s.set_effects_volume(250);  // kept within 0..100
+  s.set_muted(true);
+  const std::optional<settings::Settings> read = settings::Settings::parse(s.text(), error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_EQ(read->music_volume(), 40);
+  EXPECT_EQ(read->effects_volume(), 100);
+  EXPECT_TRUE(read->muted());
+  EXPECT_EQ(read->get("effects-volume"), "100");
+}
+
 TEST(Settings, RefusesATextThatIsNoSettingsFileSayingWhere) {
   const struct {
     std::string_view text, error;
@@ -63,6 +80,10 @@ TEST(Settings, RefusesATextThatIsNoSettingsFileSayingWhere) {
       {"guide-read=perhaps\n", "line 1: guide-read must be yes or no"},
       {"language=../../etc\n", "line 1: language must be a language's code, such as en"},
       {"guide-read=yes\nguide-read=no\n", "line 2: guide-read is set twice"},
+      {"music-volume=101\n", "line 1: music-volume must be a whole number from 0 to 100"},
+      {"effects-volume=-1\n", "line 1: effects-volume must be a whole number from 0 to 100"},
+      {"music-volume=50%\n", "line 1: music-volume must be a whole number from 0 to 100"},
+      {"muted=1\n", "line 1: muted must be yes or no"},
       {"name=a\tb\n", "line 1: the value of name is not one line of text"},
       {std::string_view("\x7f\x45LF\x02\x01", 6), "line 1: not a \"key=value\" line"},
       {"fullscreen=maybe\n", "line 1: fullscreen must be yes or no"},

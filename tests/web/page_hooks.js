@@ -62,6 +62,24 @@
     }
     // The files named to be kept for offline play.
     m.keptFiles = function() { return kept.slice(); };
+    // The texts of the frame shown.
+    m.shownTexts = function() {
+      return (Frames.shown || []).filter(function(c) { return c.op === 'text'; }).map(function(c) { return c.text; });
+    };
+    // The tip of the gamepad's cursor in the frame shown, in device pixels, or null: the arrow drawn last
+    // of all, its first rows a black point and two black points below it (frontend/pad_cursor.cpp).
+    m.padCursor = function() {
+      var list = Frames.shown || [];
+      var black = function(c) { return c && c.op === 'fill' && c.colour === 'rgb(0,0,0)'; };
+      for (var i = list.length - 3; i >= 0; --i) {
+        var tip = list[i], next = list[i + 1];
+        if (list[i].op !== 'fill') return null;
+        if (black(tip) && black(next) && next.x === tip.x && next.y === tip.y + tip.h && next.w > tip.w) {
+          return [tip.x, tip.y];
+        }
+      }
+      return null;
+    };
     // Where the texts of the frame shown lie, as [x, y, width, height] boxes.
     m.textBoxes = function() {
       return (Frames.shown || []).filter(function(c) { return c.op === 'text'; })

@@ -1,5 +1,5 @@
 // The browser test of the web page: the smoke test's tour in headless Chromium, the picture on a dense
-// screen, the loop's keys, cursor and pause, English and Russian browsers and the card, a recorded game replayed in the simulator and on the page, the sharper
+// screen, the loop's keys, cursor and pause, the sound, English and Russian browsers and the card, a recorded game replayed in the simulator and on the page, the sharper
 // pictures, the frames against the desktop's (the feedback's and the motion's too), the settings menu, the end card,
 // and a whole game through the page's command entry.
 //   node page_test.mjs SITE_DIR DESKTOP_FRAMES SIM [SHOTS_DIR]
@@ -12,10 +12,15 @@ import {playBoth} from './frames.mjs';
 import {checkLanguages} from './languages.mjs';
 import {checkHeldKeys} from './held_keys.mjs';
 import {checkLoop} from './loop.mjs';
+import {checkSound} from './playing_sound.mjs';
+import {checkGamepad} from './gamepad.mjs';
 import {checkSettingsMenu} from './settings_menu.mjs';
+import {checkSoundSwitch} from './sound_switch.mjs';
 import {checkRecord} from './record.mjs';
 import {checkSaves} from './saves.mjs';
 import {checkSharpPictures} from './sharp.mjs';
+import {checkFullScreenKey, checkTouch} from './touch.mjs';
+import {checkPageButtons} from './page_buttons.mjs';
 import {checkEndCard} from './end_card.mjs';
 import {colourAt, playTour, toPixel} from './tour.mjs';
 
@@ -179,7 +184,9 @@ try {
 
   await checkLoop(browser, server.url, check);
   await checkHeldKeys(browser, server.url, check);
+  await checkSound(browser, server.url, check);
   await checkSettingsMenu(server.url, check, shotsDir);
+  await checkSoundSwitch(server.url, check, shotsDir);
 
   await checkLanguages(server.url, check, shotsDir);
 
@@ -187,6 +194,10 @@ try {
   await checkSaves(browser, server, sim, check, shotsDir);
 
   await checkSharpPictures(browser, server.url, check, shotsDir);
+  await checkGamepad(browser, server.url, check, shotsDir);
+  await checkTouch(browser, server.url, check, shotsDir);
+  await checkFullScreenKey(browser, server.url, check);
+  await checkPageButtons(browser, server.url, check, shotsDir);
 
   // The frames, against the desktop's.
   {

@@ -7,11 +7,11 @@ import {openPhone, tap} from './phone.mjs';
 import {colourAt} from './tour.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-const kNavy = '000080';  // the menu's title bar, at logical point 300, 214
+const kNavy = '000080';  // the menu's title bar, at logical point 300, 220
 
 async function menuShows(page, shows, timeout = 5000) {
   for (const deadline = Date.now() + timeout; Date.now() < deadline; await pause(50)) {
-    if ((await colourAt(page, 300, 214) === kNavy) === shows) return true;
+    if ((await colourAt(page, 300, 220) === kNavy) === shows) return true;
   }
   return false;
 }
@@ -88,8 +88,8 @@ async function playMenu(browser, url, check, shotsDir) {
   });
   await phone.page.touchscreen.tap(bx, by);
   check(await menuShows(phone.page, true), 'a tap on the menu button did not open the menu');
-  // Logical 512, 266 lies in the first row whether or not the browser offers full screen.
-  await tap(phone.page, 512, 266);
+  // Logical 512, 286 lies in the first row whether or not the browser offers full screen.
+  await tap(phone.page, 512, 286);
   check(await menuShows(phone.page, false), 'a tap on "back to the game" did not close the menu');
   check(await phone.page.title() === 'Form1', 'a tap in the menu reached the splash');
   check(phone.errors.length === 0, `the phone's menu logged errors: ${phone.errors.join(' | ')}`);

@@ -23,7 +23,7 @@ if (!site) {
 const kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 // Byte budgets: before the first frame, and for the whole site, as brotli sends them.
 const kMostBeforeFirstFrame = 1 << 20;
-const kMostSite = 6 << 20;
+const kMostSite = 8 << 20;
 
 // One GET of the served site with the given Accept-Encoding: status, headers and body as sent.
 function get(url, encoding) {
@@ -355,7 +355,11 @@ async function checkPhone(browser, server) {
     await tap(page, 792, 336);
     await expectTitle(page, 'Form3');
     await tapPad(page, kRight);
-    console.log('offline: the page loads and plays with the server gone');
+    // The sounds were kept too: the hub's piece plays (its file fetched and decoded from the kept copy).
+    const heard = await page.waitForFunction(() => Sound.context && Sound.pieces.length > 0, {timeout: 5000})
+      .then(() => true, () => false);
+    check(heard, 'offline the hub\'s music does not play');
+    console.log('offline: the page loads and plays with the server gone, its music too');
   } catch (e) {
     check(false, `offline the page does not play: ${e.message}`);
   }

@@ -59,7 +59,10 @@ class FitCheck {
       frontend::Overlay over;
       over.paused = over.guide = true;
       over.choice = &choice;
-      for (const frontend::Overlay& overlay : {frontend::Overlay{}, over}) {
+      // A player by touch sees other lines on the help screen and the banner.
+      frontend::Overlay by_touch = over;
+      by_touch.touch = true;
+      for (const frontend::Overlay& overlay : {frontend::Overlay{}, over, by_touch}) {
         own_texts(*screen, frontend::build_frame(ui, overlay, view, measure_));
       }
     }
@@ -85,11 +88,16 @@ class FitCheck {
       return &m;
     };
     opened();
+    // The sound off: its row says so, and the levels are dimmed.
+    frontend::SettingsMenu* muted = opened();
+    muted->show_sound({.music = 100, .effects = 0, .muted = true});
     frontend::SettingsMenu* other_language = opened();
     other_language->act(Action::Down);
     other_language->act(Action::Right);  // the other language's name is the row's value
     frontend::SettingsMenu* keys_page = opened();
-    for (int i = 0; i < 4; ++i) keys_page->act(Action::Down);  // from the main page's first row to Keys
+    while (keys_page->rows()[keys_page->marked()].item != frontend::SettingsMenu::Item::Keys) {
+      keys_page->act(Action::Down);
+    }
     keys_page->act(Action::Choose);
     states.push_back(*keys_page);
     states.back().act(Action::Choose);  // a key asked for

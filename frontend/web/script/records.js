@@ -45,7 +45,11 @@ mergeInto(LibraryManager.library, {
         document.body.appendChild(link);
       }
       link.textContent = ended ? Texts.tr('Игра окончена: скачать запись') : Texts.tr('Скачать запись игры');
-      link.style.cssText = 'position:fixed;top:4px;right:8px;z-index:2;color:#ffa;font:' +
+      // Its place is the page's layout's (site/controls.js): clear of the page's own buttons, and tall enough
+      // for a finger.
+      link.style.cssText = 'position:fixed;top:var(--free-top,4px);right:8px;max-width:var(--free-width,none);' +
+                           'display:block;box-sizing:border-box;min-height:36px;padding:9px 0;' +
+                           'text-align:right;z-index:2;color:#ffa;font:' +
                            (ended ? '20px' : '12px') + ' sans-serif';
     },
 

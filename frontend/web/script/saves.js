@@ -53,10 +53,9 @@ mergeInto(LibraryManager.library, {
       var bar = document.createElement('div');
       bar.id = 'orbovarn-saves';
       // Over the top right corner, where no screen takes clicks (the hub's menu is on the left), left of the
-      // settings menu's button (36 pixels and its margins of 8: site/controls.js) that sits in that corner;
-      // below the record's link when there is one.
-      var below = document.getElementById('orbovarn-record') ? 22 : 4;
-      bar.style.cssText = 'position:fixed;top:' + below + 'px;right:52px;z-index:2;font:12px sans-serif';
+      // column of the page's own buttons (36 pixels and their margins of 8: site/controls.js), which the
+      // record's link goes under.
+      bar.style.cssText = 'position:fixed;top:4px;right:52px;z-index:2;font:12px sans-serif';
       var save = document.createElement('a');
       save.id = 'orbovarn-save-to-file';
       save.href = '#';

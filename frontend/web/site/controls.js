@@ -1,13 +1,16 @@
 // The page around the canvas: on a touch device an arrow pad beside the picture (a finger on a button holds
 // that arrow key down, and the game repeats it as it repeats a key held) and, in portrait, a hint to turn the
-// phone; the settings menu's button, in a corner; and a question before leaving a game under way.
+// phone; the page's own buttons (the settings menu's, full screen, the sound's switch) in a column of their own
+// outside the picture, and the record's link clear of them; and a question before leaving a game under way.
 (function() {
   'use strict';
   var canvas = document.getElementById('canvas');
   var pad = document.getElementById('pad');
   var turn = document.getElementById('turn');
   var menu = document.getElementById('menu');
-  var kButtonSize = 36;
+  var full = document.getElementById('fullscreen');
+  var mute = document.getElementById('mute');
+  var kButtonSize = 36;  // the page's own buttons' side, in CSS pixels
   var kAspect = 1024 / 744;  // the game's picture
   var kMargin = 8;
   var kSmallestPad = 132;  // three buttons of 44 CSS pixels, the least a thumb hits surely
@@ -51,12 +54,35 @@
     }
     pad.hidden = !shown;
     turn.hidden = !shown || landscape;
-    // The menu's button: at the top of the bar right of the picture, or at the foot of the one below it in
-    // portrait, where the pad leaves the corner free; a window of the picture's own shape has no bar, and there
-    // it sits over the picture's corner.
-    menu.hidden = !started;
-    menu.style.left = (w - kButtonSize - kMargin) + 'px';
-    menu.style.top = (landscape ? kMargin : h - kButtonSize - kMargin) + 'px';
+    // The page's own buttons, one under another at the top of the bar right of the picture, or along the foot
+    // of the bar below it in portrait from its two corners inwards, where the pad leaves the middle free; a
+    // window of the picture's own shape has no bar, and there they sit over the picture's corner. The menu's
+    // button and the sound's switch show on every device, full screen by touch where the browser offers it
+    // (F11 and the menu do it elsewhere).
+    menu.hidden = mute.hidden = !started;
+    full.hidden = !shown || !document.fullscreenEnabled;
+    var step = kButtonSize + kMargin;
+    var placed = 0;
+    [menu, full, mute].forEach(function(button) {
+      if (button.hidden) return;
+      if (landscape) {
+        button.style.left = (w - kButtonSize - kMargin) + 'px';
+        button.style.top = (kMargin + placed * step) + 'px';
+      } else {
+        var inwards = Math.floor(placed / 2) * step;
+        button.style.left = (placed % 2 ? kMargin + inwards : w - kButtonSize - kMargin - inwards) + 'px';
+        button.style.top = (h - kButtonSize - kMargin) + 'px';
+      }
+      ++placed;
+    });
+    // The record's link (script/records.js) goes under the buttons in landscape, clear of them and of the
+    // picture's own corner as far as the bar allows; in portrait the top bar is free.
+    var root = document.documentElement.style;
+    root.setProperty('--free-top', (landscape ? kMargin / 2 + placed * step : kMargin / 2) + 'px');
+    // The canvas starts at the left and letterboxes the picture in its middle.
+    var side = landscape ? w - (area.width + Math.min(area.width, area.height * kAspect)) / 2 : w;
+    // A bar too narrow for a word or two (a window of about the picture's own shape) gives it the picture's corner.
+    root.setProperty('--free-width', (side >= 64 + 2 * kMargin ? side - 2 * kMargin : 120) + 'px');
     var width = area.width + 'px', height = area.height + 'px';
     if (canvas.style.width !== width || canvas.style.height !== height) {
       canvas.style.width = width;
@@ -96,10 +122,25 @@
   ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function(type) { pad.addEventListener(type, lifted); });
   pad.addEventListener('contextmenu', function(e) { e.preventDefault(); });
 
-  // The button opens the settings menu and closes it again, as Esc does; it keeps no focus, so the keys go on
-  // reaching the game.
+  // The button opens the settings menu and closes it again, as Esc does; neither button keeps the focus, so the
+  // keys go on reaching the game.
   menu.addEventListener('pointerdown', function(e) { e.preventDefault(); });
   menu.addEventListener('click', function() { Module.menu(0); });
+  // Full screen by the game's own switch (script/fullscreen.js, as the menu and Alt+Enter), called within the
+  // tap itself, as the browser requires.
+  full.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+  full.addEventListener('click', function() { Module.fullscreen(); });
+  // The sound's switch is M, as the keyboard's: the game turns the sound off or on and says which
+  // (Controls.muted).
+  mute.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+  mute.addEventListener('click', function() { Module.pressKey(77); });
+  // The help and the pause speak of taps once the game knows it is played by touch.
+  var toldTouch = false;
+  var tellTouch = function() {
+    if (!touch || !started || toldTouch || !window.Module || !Module._web_touch_screen) return;
+    toldTouch = true;
+    Module._web_touch_screen();
+  };
 
   // Leaving or reloading asks first once the player has left the first screen, until the game ends.
   var firstTitle = null;
@@ -118,6 +159,11 @@
     start: function() {
       started = true;
       relayout();
+      tellTouch();
+    },
+    // The sound was turned off or on, by the switch, M or the settings kept from before.
+    muted: function(off) {
+      mute.setAttribute('aria-pressed', off ? 'true' : 'false');
     },
     titled: function(title) {
       if (firstTitle === null) firstTitle = title;
@@ -133,5 +179,6 @@
     if (touch) return;
     touch = true;
     relayout();
+    tellTouch();
   }, {passive: true});
 })();
