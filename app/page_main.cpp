@@ -113,9 +113,9 @@ int main() {
   preferences.language = web::page_language();
   session::Session game(preferences, web::site_catalogues());
   // The page's own texts and its sound switch follow the settings menu and M.
-  const settings::Settings kept = web::load_settings();
-  web_sound_muted(kept.muted() ? 1 : 0);
-  game.keep_settings(kept, [shown = preferences.language](const settings::Settings& now) mutable {
+  const settings::Settings stored = web::load_settings();
+  web_sound_muted(stored.muted() ? 1 : 0);
+  game.keep_settings(stored, [shown = preferences.language](const settings::Settings& now) mutable {
     web::save_settings(now);
     web_sound_muted(now.muted() ? 1 : 0);
     if (!now.language().empty() && now.language() != shown) {
