@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "assets/catalog.h"
 #include "assets/motion_frames.h"
@@ -12,9 +14,12 @@
 #include "frontend/end_card.h"
 #include "frontend/session/session.h"
 #include "frontend/web/browser_backend.h"
+#include "frontend/web/browser_store.h"
 #include "frontend/web/command_entry.h"
 #include "frontend/web/page.h"
 #include "frontend/web/page_texts.h"
+#include "saves/game_state.h"
+#include "saves/save_format.h"
 
 // What the page's script reads from the address and tells of the game.
 extern "C" {
@@ -27,6 +32,11 @@ void web_replay_ended();
 void web_ended();
 void web_sound_muted(int muted);  // the page's sound switch shows it
 void web_language_chosen(const char* language);
+// The saved game's side of the page (frontend/web/script/saves.js).
+void web_saves_start();
+int web_start_wanted();  // 0: ask when a save is there, 1: ?continue, 2: ?new
+void web_saves_played();
+void web_saves_tell(const char* line, int length, int news);  // news: a session::SaveNews
 }
 
 namespace {
@@ -35,7 +45,14 @@ namespace {
 // game is played, whole once the game has ended.
 std::ostringstream record;
 session::Session* playing = nullptr;  // the game being recorded, until it ends
+session::Session* kept = nullptr;     // the game being played and saved, until it ends
 std::string handed;                   // the last text handed to the page
+web::BrowserStore browser_store;
+
+// The line goes to the console; the page says in one sentence what it is about (frontend/web/script/saves.js).
+void tell(session::SaveNews news, const std::string& line) {
+  web_saves_tell(line.data(), static_cast<int>(line.size()), static_cast<int>(news));
+}
 
 void fail_replay(const std::string& why) {
   std::fprintf(stderr, "orbovarn: the record cannot be replayed: %s\n", why.c_str());
@@ -49,6 +66,25 @@ void fail_replay(const std::string& why) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* web_record_text() {
   handed = record.str() + (playing ? playing->record_ending() : "");
   return handed.c_str();
+}
+
+// The tab is being hidden or closed, or the save taken to a file: the game saved as it stands.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_save_now() {
+  if (kept) kept->save_now();
+}
+
+// A save the player chose to load: 0 when it is put in place of the page's own (which becomes the backup,
+// and this game saves nothing more), else why it cannot be, as a new C string the page frees.
+extern "C" EMSCRIPTEN_KEEPALIVE char* web_load_save(const char* bytes, int length) {
+  const std::string_view text(bytes, static_cast<std::size_t>(length));
+  const saves::Decoded decoded = saves::decode(text);
+  std::string why = decoded.flaw != saves::Flaw::None ? std::string(saves::describe(decoded.flaw))
+                                                      : saves::check(decoded.contents);
+  if (why.empty()) {
+    if (kept) kept->stop_saving();
+    if (browser_store.write(text, why)) return nullptr;
+  }
+  return strdup(why.c_str());
 }
 
 int main() {
@@ -69,12 +105,17 @@ int main() {
     return status;
   }
   page.let_browser_run();
+  if (const int wanted = web_start_wanted(); wanted == 1) {
+    preferences.start = session::Preferences::Start::Continue;
+  } else if (wanted == 2) {
+    preferences.start = session::Preferences::Start::New;
+  }
   preferences.language = web::page_language();
   session::Session game(preferences, web::site_catalogues());
   // The page's own texts and its sound switch follow the settings menu and M.
-  const settings::Settings kept = web::load_settings();
-  web_sound_muted(kept.muted() ? 1 : 0);
-  game.keep_settings(kept, [shown = preferences.language](const settings::Settings& now) mutable {
+  const settings::Settings stored = web::load_settings();
+  web_sound_muted(stored.muted() ? 1 : 0);
+  game.keep_settings(stored, [shown = preferences.language](const settings::Settings& now) mutable {
     web::save_settings(now);
     web_sound_muted(now.muted() ? 1 : 0);
     if (!now.language().empty() && now.language() != shown) {
@@ -99,8 +140,13 @@ int main() {
     game.record(record, requested == 2);
     playing = &game;
   }
+  // Saved in the browser's storage as it is played (not while a record replays: that is not the player's game).
+  game.keep_saves({.store = &browser_store, .write_behind = false, .tell = tell, .saved = web_saves_played});
+  web_saves_start();
+  kept = &game;
   page.wait_for_first_pictures();
   game.play(browser);
+  kept = nullptr;
   playing = nullptr;  // the game is gone with main; the record it left is whole
   web_ended();
   // Won, the game has no screen left: the page says so, with a way to play

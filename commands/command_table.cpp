@@ -20,6 +20,9 @@ constexpr Command kCommands[] = {
     {"ok", 0, 0, "", handlers::ok},
     {"close", 0, 0, "", handlers::close},
     {"lang", 1, 1, "", handlers::lang},
+    {"save", 1, 1, "save takes a file name", handlers::save},
+    {"load", 1, 1, "load takes a file name", handlers::load},
+    {"resume", 1, 1, "resume takes a saved game written on one line", handlers::resume},
 };
 
 }  // namespace

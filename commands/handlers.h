@@ -24,5 +24,9 @@ std::string order(Call& call);
 std::string message(Call& call);
 // The language of the game's texts (commands/language_command.cpp).
 std::string lang(Call& call);
+// Saved games (commands/save_commands.cpp).
+std::string save(Call& call);
+std::string load(Call& call);
+std::string resume(Call& call);
 
 }  // namespace commands::handlers

@@ -6,23 +6,44 @@
 #include <string>
 #include <utility>
 
+#include "saves/game_state.h"
+
 namespace commands {
 
 Interpreter::Interpreter(std::ostream& out, std::ostream& err, MoreInput more_input, i18n::Catalogues catalogues)
     : more_input_(std::move(more_input)),
       catalogues_(std::move(catalogues)),
-      runner_(peer_.game, out, err, [this](std::int64_t ms) { peer_.wait(ms); }) {
-  peer_.ui.set_modal_host(this);
-  peer_.ui.set_catalogues(&catalogues_);
+      peer_(std::make_unique<headless::Peer>()),
+      runner_(
+          peer_->game, out, err, [this](std::int64_t ms) { peer_->wait(ms); },
+          [this](const saves::Contents& saved) { return restart(saved); }) {
+  peer_->ui.set_modal_host(this);
+  peer_->ui.set_catalogues(&catalogues_);
+}
+
+std::string Interpreter::restart(const saves::Contents& saved) {
+  // The box's handler waits on the stack inside the game that would go.
+  if (peer_->ui.message_open()) return "cannot replace a game whose message box is open";
+  auto fresh = std::make_unique<headless::Peer>();
+  // The language is the run's, as a player's is theirs: the saved game speaks it too.
+  fresh->ui.set_catalogues(&catalogues_);
+  fresh->ui.set_texts(peer_->ui.texts());
+  if (std::string why = saves::restore(saved, fresh->game); !why.empty()) return why;
+  fresh->ui.set_modal_host(this);
+  peer_ = std::move(fresh);
+  runner_.set_game(peer_->game);
+  return {};
 }
 
 void Interpreter::run_message_loop() {
   std::string line;
-  while (peer_.ui.message_open() && !finished()) {
+  // The game whose box this is: no line may replace it while the box is open.
+  headless::Peer& peer = *peer_;
+  while (peer.ui.message_open() && !finished()) {
     if (more_input_ && more_input_(line)) {
       execute(line);
     } else {
-      peer_.ui.close_window();  // the input ended inside the box: the run ends
+      peer.ui.close_window();  // the input ended inside the box: the run ends
     }
   }
 }

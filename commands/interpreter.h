@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,7 @@ class Interpreter final : public ui::ModalHost {
   // `out`, flushed, and a failed command's reason to `err`.
   void execute(std::string_view line) { runner_.execute(line); }
   // The game has ended: nothing more is read.
-  bool finished() const { return peer_.ui.quit_requested(); }
+  bool finished() const { return peer_->ui.quit_requested(); }
   // Some command failed.
   bool failed() const { return runner_.failed(); }
   // The reason the last failed command gave.
@@ -36,12 +37,17 @@ class Interpreter final : public ui::ModalHost {
   // The message box's nested loop: lines go on being run until `ok`.
   void run_message_loop() override;
 
-  Game& game() { return peer_.game; }
+  // The running game: after `load` or `resume`, another than before.
+  Game& game() { return peer_->game; }
 
  private:
+  // `load` and `resume`: a fresh game with the saved one read into it takes
+  // the running one's place, or nothing changes.
+  std::string restart(const saves::Contents& saved);
+
   MoreInput more_input_;
   i18n::Catalogues catalogues_;
-  headless::Peer peer_;
+  std::unique_ptr<headless::Peer> peer_;
   Runner runner_;
 };
 

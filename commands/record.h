@@ -80,6 +80,10 @@ class RecordWriter {
   // replay then compares the whole state at each step, not only at the end.
   RecordWriter(std::ostream& out, Game& game, bool check_every_input = false);
 
+  // The game goes on from a saved one, made at game time `game_ms`: the
+  // record begins with `resume_line` (a `resume` of it), before any input.
+  void resumed(std::string_view resume_line, std::int64_t game_ms);
+
   // The player's input `line` (key_line, ...) about to reach the game at
   // game time `game_ms`. One that may end the game (`ok`, `close`) is held
   // back with the checks of the moment before it until something follows:

@@ -37,6 +37,12 @@ RecordWriter::RecordWriter(std::ostream& out, Game& game, bool check_every_input
   out_.flush();
 }
 
+void RecordWriter::resumed(std::string_view resume_line, std::int64_t game_ms) {
+  out_ << "# the game was continued from this saved game\n" << resume_line << '\n';
+  out_.flush();
+  written_ms_ = game_ms;
+}
+
 void RecordWriter::write_language() {
   const std::string& now = game_.ui.texts().language();
   if (now == language_) return;

@@ -3,11 +3,35 @@
 
 #include <utility>
 
+#include "commands/words.h"
+#include "saves/game_state.h"
+
 namespace commands {
+namespace {
+
+// The lines a record may begin with before its first input: its language and its saved game.
+bool starts_the_game(std::string_view line) {
+  const std::vector<std::string_view> words = split_words(line);
+  return !words.empty() && (words.front() == "lang" || words.front() == "resume");
+}
+
+}  // namespace
 
 Replay::Replay(Game& game, RecordReader& reader)
-    : game_(game), reader_(reader), runner_(game, answers_, errors_, [](std::int64_t) {}) {
+    : game_(game),
+      reader_(reader),
+      runner_(game, answers_, errors_, [](std::int64_t) {}, [this](const saves::Contents& saved) {
+        if (!at_start_) return std::string("a saved game is resumed only at a record's start");
+        // Into the game as it stands, fresh: checked first in one of its own, so a bad one changes nothing.
+        if (std::string why = saves::check(saved); !why.empty()) return why;
+        return saves::restore(saved, game_);
+      }) {
   read_on();
+  // Before the game is played, so its clock goes on from the saved moment.
+  while (!stopped_ && next_ && next_->at == 0 && starts_the_game(next_->text)) run_next();
+  settle();
+  at_start_ = false;
+  start_ms_ = game_.ui.clock().now_ms();
 }
 
 void Replay::fault(std::string text) {
@@ -53,7 +77,7 @@ void Replay::read_on() {
 
 std::int64_t Replay::next_at() {
   settle();
-  return next_ ? next_->at : -1;
+  return next_ ? start_ms_ + next_->at : -1;
 }
 
 void Replay::settle() {

@@ -22,7 +22,10 @@ namespace commands {
 class Replay {
  public:
   // Reads the record's first command from `reader` at once; a record
-  // refused there is stopped() before anything plays.
+  // refused there is stopped() before anything plays. A record made in a
+  // continued game begins with a `resume` line (after its `lang`, if any):
+  // `game`, fresh then, is read from it at once, and the record's times count
+  // from the moment it was saved at.
   Replay(Game& game, RecordReader& reader);
 
   // The game time of the next line, or -1 when none is left; the line run
@@ -57,6 +60,8 @@ class Replay {
   RecordReader& reader_;
   std::optional<RecordItem> next_;
   std::int64_t running_line_ = 0;  // the line whose answers are being compared
+  std::int64_t start_ms_ = 0;      // the game time the record begins at
+  bool at_start_ = true;           // only the record's language and saved game have run
   std::ostringstream answers_, errors_;
   Runner runner_;
   AnswerCheck check_;

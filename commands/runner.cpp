@@ -10,8 +10,10 @@
 
 namespace commands {
 
-Runner::Runner(Game& game, std::ostream& out, std::ostream& err, Wait wait)
-    : game_(game), out_(out), err_(err), wait_(std::move(wait)) {}
+Runner::Runner(Game& game, std::ostream& out, std::ostream& err, Wait wait, Restart restart)
+    : game_(&game), out_(out), err_(err), wait_(std::move(wait)), restart_(std::move(restart)) {
+  if (!restart_) restart_ = [](const saves::Contents&) { return std::string("a saved game cannot be loaded here"); };
+}
 
 void Runner::fail(const std::string& reason) {
   err_ << "error: " << reason << '\n';
@@ -41,7 +43,7 @@ void Runner::execute(std::string_view line) {
       count == 0 ? std::string_view{}
                  : std::string_view(args.front().data(),
                                     static_cast<std::size_t>(args.back().data() + args.back().size() - args.front().data()));
-  Call call{game_, args, arguments, out_, wait_};
+  Call call{*game_, args, arguments, out_, wait_, restart_};
   if (const std::string reason = command->run(call); !reason.empty()) fail(reason);
 }
 

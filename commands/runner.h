@@ -12,8 +12,12 @@ namespace commands {
 
 class Runner {
  public:
-  // `wait` moves the game's time, for whoever owns its clock.
-  Runner(Game& game, std::ostream& out, std::ostream& err, Wait wait);
+  // `wait` moves the game's time, for whoever owns its clock; `restart`
+  // puts a saved game in place of it, where that can be done.
+  Runner(Game& game, std::ostream& out, std::ostream& err, Wait wait, Restart restart = {});
+
+  // The game the lines run on from now: the one a restart put in place.
+  void set_game(Game& game) { game_ = &game; }
 
   // Runs one line (a trailing carriage return is dropped): answers go to
   // `out`, flushed, and a failed command's reason to `err` as one
@@ -27,10 +31,11 @@ class Runner {
  private:
   void fail(const std::string& reason);
 
-  Game& game_;
+  Game* game_;
   std::ostream& out_;
   std::ostream& err_;
   Wait wait_;
+  Restart restart_;
   bool failed_ = false;
   std::string last_error_;
 };

@@ -86,6 +86,8 @@ void CueSource::observe() {
   std::swap(last_, now_);
 }
 
+void CueSource::settle() { look(last_); }
+
 void CueSource::before_input() { observe(); }
 
 void CueSource::after_input(const ui::Component* target, int) {

@@ -69,6 +69,9 @@ class CueSource final : public ui::InputWatcher {
 
   // What the timers changed since the last look.
   void observe();
+  // The game was put in another state at once (a saved game read back): the
+  // next look starts from it, and nothing is told of the jump.
+  void settle();
 
   void before_input() override;
   void after_input(const ui::Component* target, int) override;

@@ -12,6 +12,7 @@
 #include "frontend/pad_cursor.h"
 #include "frontend/painter.h"
 #include "frontend/settings_menu_draw.h"
+#include "frontend/start_choice.h"
 
 namespace frontend {
 
@@ -32,6 +33,7 @@ DrawList build_frame(const ui::Platform& platform, const Overlay& overlay, const
   }
   if (!overlay.hint.empty()) draw_hint(painter, overlay.hint, overlay.hint_anchor);
   if (platform.message_open()) draw_message_box(painter, platform.message_text(), overlay.ok_pushed);
+  if (overlay.choice) draw_start_choice(painter, *overlay.choice);
   if (overlay.menu) draw_settings_menu(painter, *overlay.menu);
   if (overlay.guide) draw_guide_card(painter, platform.guide());
   if (overlay.paused) draw_pause_banner(painter);

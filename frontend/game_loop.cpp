@@ -60,8 +60,9 @@ void GameLoop::advance(const std::function<bool()>& done) {
     if (log_ && !paused()) log_->stalled(clock_.now_ms(), lost);
   }
   resume_by_ = real;
-  // Paused, the game's clock stands: resuming goes on from the same moment.
-  if (paused()) {
+  // Paused, or before the start's choice is made, the game's clock stands:
+  // it goes on from the same moment.
+  if (paused() || choosing()) {
     offset_ = real - clock_.now_ms();
     return;
   }
@@ -90,8 +91,45 @@ void GameLoop::advance(const std::function<bool()>& done) {
   ui::advance(clock_, timers, target, done);
 }
 
+void GameLoop::offer_start_choice(std::function<void(StartChoice::Pick)> chosen) {
+  choice_ = StartChoice{};
+  chosen_ = std::move(chosen);
+}
+
 void GameLoop::handle(const InputEvent& event) {
   using Type = InputEvent::Type;
+  // The card and the menu, drawn over the choice, take their keys and clicks first.
+  if (choosing() && !guide_showing() && !menu_.is_open()) {
+    switch (event.type) {
+      case Type::KeyDown:
+        if (event.repeat) return;
+        // F11 and Alt+Enter still switch full screen, and Esc opens the menu over the
+        // choice; nothing else reaches the screen under it.
+        if (frontend_key(event.key, event.alt) == FrontendKey::Menu) return open_menu();
+        if (router_.handle(event, view_).fullscreen) {
+          backend_.toggle_fullscreen();
+          return;
+        }
+        [[fallthrough]];
+      case Type::PointerMove:
+      case Type::PointerDown:
+      case Type::PointerUp:
+      case Type::PointerLeave:
+        if (const std::optional<StartChoice::Pick> pick = choice_.handle(event, view_)) {
+          const auto chosen = std::move(chosen_);
+          chosen_ = nullptr;
+          chosen(*pick);
+          // The game's time goes on from its clock, which a saved game may have moved.
+          offset_ = backend_.now_ms() - clock_.now_ms();
+        }
+        return;
+      case Type::KeysLost:
+        choice_.handle(event, view_);
+        break;
+      default:
+        break;  // the close control, the window's own events
+    }
+  }
   switch (event.type) {
     case Type::PadDown:
     case Type::PadUp:
@@ -341,6 +379,7 @@ void GameLoop::present_if_changed() {
   Overlay overlay = router_.overlay();
   overlay.paused = (pause_ & (kPausedByPlayer | kPlayerAway)) != 0;
   overlay.guide = guide_showing();
+  overlay.choice = choosing() ? &choice_ : nullptr;
   if (motion_) {
     motion_->observe(platform_.active(), clock_.now_ms());
     overlay.sprites = motion_;
@@ -365,11 +404,11 @@ void GameLoop::present_if_changed() {
     backend_.set_title(title_);
   }
   overlay.pad_cursor = pad_.cursor_shown() ? std::optional<Point>(pad_.cursor()) : std::nullopt;
-  overlay.pad_hand = menu_.is_open() ? menu_.over_clickable() : router_.over_clickable();
+  overlay.pad_hand = menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !choosing();
   overlay.touch = backend_.touch_screen();
   // The pad's cursor shows for itself where it would click.
-  const bool hand =
-      !pad_.cursor_shown() && (menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !paused());
+  const bool hand = !pad_.cursor_shown() &&
+                    (menu_.is_open() ? menu_.over_clickable() : router_.over_clickable() && !paused() && !choosing());
   if (hand != hand_) {
     hand_ = hand;
     backend_.set_hand_cursor(hand);
@@ -407,7 +446,7 @@ std::int64_t GameLoop::wake_at() const {
   if (sound_) next = earlier(next, sound_->next_change_ms());
   // The pad's cursor moves paused or not, to reach a menu.
   next = earlier(next, pad_.next_move_at());
-  if (paused()) return next;
+  if (paused() || choosing()) return next;
   // What shown may change by itself: the showing screen's next tick, the
   // hint, a held direction's next step, a sprite's walk or fall, the next
   // scripted input.
@@ -440,6 +479,7 @@ void GameLoop::run_until(const std::function<bool()>& done) {
       handle(*event);
     }
     if (done()) break;
+    if (checkpoint_ && !platform_.message_open() && !choosing()) checkpoint_->reached(clock_.now_ms(), paused());
     present_if_changed();
     if (sound_) {
       sound_->update({.real_ms = backend_.now_ms(),

@@ -16,6 +16,7 @@
 #include "frontend/player_settings.h"
 #include "frontend/settings_menu.h"
 #include "frontend/soundtrack.h"
+#include "frontend/start_choice.h"
 #include "frontend/viewport.h"
 #include "ui/clock.h"
 #include "ui/keys.h"
@@ -53,6 +54,16 @@ class ScriptedInput {
   virtual void run_next() = 0;
 };
 
+// Told at each wake once its ticks and input are done, while no handler is
+// half way (no message box is open) and no start choice waits: the moments
+// the game may be kept (a saved game). It costs the loop no wake of its own.
+class Checkpoint {
+ public:
+  virtual ~Checkpoint() = default;
+  // The game stands between two handlers at game time `game_ms`.
+  virtual void reached(std::int64_t game_ms, bool paused) = 0;
+};
+
 class GameLoop final : public ui::ModalHost {
  public:
   // `clock` is the game's: the one `platform` was made with. It stands still
@@ -69,6 +80,16 @@ class GameLoop final : public ui::ModalHost {
   // Walking and falling sprites; without it every sprite is drawn as its picture is.
   void set_motion(Motion* motion) { motion_ = motion; }
   void set_script(ScriptedInput* script) { script_ = script; }
+  void set_checkpoint(Checkpoint* checkpoint) { checkpoint_ = checkpoint; }
+
+  // Offers the start's choice over the showing screen (a saved game is
+  // there): the game stands, and only the choice takes input, until it is
+  // made; then `chosen` hears it, and the game's time goes on from wherever
+  // its clock stands then (a saved game read back moves it on). Esc opens
+  // the settings menu over it, and the choice is back once the menu closes.
+  void offer_start_choice(std::function<void(StartChoice::Pick)> chosen);
+  bool choosing() const { return chosen_ != nullptr; }
+
   // Told at every pass what shows and whether the player may hear it, and
   // of the volumes whenever the settings change them (M, the menu).
   void set_sound(Soundtrack* sound);
@@ -165,6 +186,9 @@ class GameLoop final : public ui::ModalHost {
   Viewport view_{1, 1};
   InputLog* log_ = nullptr;
   ScriptedInput* script_ = nullptr;
+  Checkpoint* checkpoint_ = nullptr;
+  StartChoice choice_;
+  std::function<void(StartChoice::Pick)> chosen_;  // while the choice is offered
   Motion* motion_ = nullptr;
   CueSource* cues_ = nullptr;
   Feedback* feedback_ = nullptr;

@@ -13,6 +13,7 @@ namespace frontend {
 class Feedback;
 class Motion;
 class SettingsMenu;
+class StartChoice;
 
 struct Overlay {
   const ui::Component* pushed = nullptr;      // a button held down with the pointer on it
@@ -21,6 +22,7 @@ struct Overlay {
   std::string hint;                           // the hint shown, or empty
   Point hint_anchor{};                        // logical point of the pointer when the hint appeared
   bool paused = false;                        // the game is paused: a banner says so
+  const StartChoice* choice = nullptr;        // the start's choice, while it is offered
   const Feedback* feedback = nullptr;         // what the game does, drawn over the screen, if any
   bool guide = false;                         // the card that teaches the game is open
   bool guide_pushed = false;                  // the help screen's button for it held down

@@ -72,8 +72,11 @@ if [ "$whole" = 1 ]; then
     shift
     present_log="$out/presents.$name.$round"
     rm -f "$present_log"
+    # A save folder of its own each time: a round's game is never offered the last round's.
+    local saves="$out/saves.$name.$round"
+    rm -rf "$saves" && mkdir -p "$saves"
     local started=$EPOCHREALTIME
-    LD_PRELOAD="$preload" PRESENT_LOG="$present_log" "$@" >"$out/$name.log" 2>&1 &
+    XDG_DATA_HOME="$saves" LD_PRELOAD="$preload" PRESENT_LOG="$present_log" "$@" >"$out/$name.log" 2>&1 &
     game_pid=$!
     local deadline=$((SECONDS + 60))
     until [ -s "$present_log" ]; do

@@ -260,6 +260,7 @@ class Window:
         self.xvfb = None
         self.config = None
         self.window = None
+        self.saves = None
         self.started = time.monotonic()
 
     def start(self, game):
@@ -285,7 +286,10 @@ class Window:
             settings.write("guide-read=yes\n")
         env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
         env.update(LANG="C.UTF-8", XDG_CONFIG_HOME=self.config)
-        self.game = subprocess.Popen([game, "--record", self.record], env=env)
+        # A save folder of its own too: the player's saved game is neither offered nor written over.
+        self.saves = tempfile.TemporaryDirectory()
+        env.update(XDG_DATA_HOME=self.saves.name)
+        self.game = subprocess.Popen([game, "--new", "--record", self.record], env=env)
 
         def splash():
             if self.game.poll() is not None:

@@ -39,6 +39,20 @@ import zlib
 
 import po_reader
 
+
+def for_the_page(po_text):
+    """A catalogue without what the page never shows (the manual page, the menu entry and the metadata, which only
+    packaging/ uses) and without its comments for translators: a third of the bytes, the site within its 6 MB."""
+    kept = []
+    for block in po_text.split("\n\n"):
+        lines = block.split("\n")
+        places = [p for line in lines if line.startswith("#: ") for p in line[3:].split()]
+        if places and all(p.startswith("packaging/") for p in places):
+            continue
+        kept.append("\n".join(line for line in lines if not line.startswith(("#.", "#:"))))
+    return "\n\n".join(kept).encode("utf-8")
+
+
 def N_(text):
     """A text of the page's for the catalogues (tools/po-extract.py finds it)."""
     return text
@@ -210,10 +224,10 @@ def main():
     sounds = {file: site.put_hashed("sounds/", pathlib.PurePosixPath(file).stem, pathlib.PurePosixPath(file).suffix,
                                     (args.repo / "assets/sounds" / file).read_bytes())
               for file in sound_files(args.repo)}
-    # Each language's catalogue as a file of its own; the page's own texts from each.
+    # Each language's catalogue as a file of its own, with what the page can show; the page's own texts from each.
     catalogues, page_texts, no_script = {}, {}, []
     for language, path in po_reader.catalogue_files(args.repo / "po").items():
-        catalogues[language] = site.put_hashed("texts/", language, ".po", path.read_bytes())
+        catalogues[language] = site.put_hashed("texts/", language, ".po", for_the_page(path.read_text(encoding="utf-8")))
         entries = po_reader.entries(path.read_text(encoding="utf-8"))
         page_texts[language] = {e.id: e.strings[0] for e in entries
                                 if e.id and e.translated() and e.strings[0] != e.id

@@ -4,7 +4,10 @@
 #                              XDG_CONFIG_HOME as a folder of its own whose settings say the
 #                              card that teaches the game was read
 #   first_start                makes the next start a first one: no settings, so the card shows
-#   game_start GAME            starts the game and waits for its splash window
+#   game_start GAME            starts the game and waits for its window to show a screen (the splash,
+#                              or a game continued); each start has a save folder of its own
+#                              (XDG_DATA_HOME), empty, unless keep_saves=1 is set, when the game
+#                              keeps the XDG_DATA_HOME it is given, as a player's does
 #   game_to_hub ON_SCREEN      clicks from the splash through the hero selection to the
 #                              hub, running "ON_SCREEN splash|selection|hub" on each
 #   game_tour ON_SCREEN        from the hub (a human hero just chosen): the menu's three
@@ -31,6 +34,8 @@ xvfb_pid=""
 game_window=""
 game_status=""
 game_config=""
+keep_saves=""
+harness_saves=""
 
 fail() {
   echo "FAILED: $* (display ${DISPLAY:-none})" >&2
@@ -75,15 +80,21 @@ first_start() {
 }
 
 game_start() {
+  # A game saved by one start would be offered at the next: none is, unless asked for.
+  if [ -z "$keep_saves" ]; then
+    [ -n "$harness_saves" ] || harness_saves=$(mktemp -d)
+    export XDG_DATA_HOME
+    XDG_DATA_HOME=$(mktemp -d "$harness_saves/start-XXXXXX")
+  fi
   $1 &
   game_pid=$!
   local deadline=$((SECONDS + 60))
-  until xdotool search --name '^Form1$' >/dev/null 2>&1; do
+  until xdotool search --name '^Form[0-9]+$' >/dev/null 2>&1; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
     [ $SECONDS -lt $deadline ] || fail "no splash window appeared"
     sleep 0.2
   done
-  game_window=$(xdotool search --name '^Form1$' | head -n 1)
+  game_window=$(xdotool search --name '^Form[0-9]+$' | head -n 1)
 }
 
 # Sets px, py to the middle pixel (on the display) of logical point $1, $2.
@@ -207,5 +218,6 @@ xvfb_stop() {
     wait "$xvfb_pid" 2>/dev/null || true
   fi
   if [ -n "$game_config" ]; then rm -rf "$game_config"; fi
-  game_pid="" xvfb_pid="" game_config=""
+  if [ -n "$harness_saves" ]; then rm -rf "$harness_saves"; fi
+  game_pid="" xvfb_pid="" game_config="" harness_saves=""
 }

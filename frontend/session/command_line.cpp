@@ -30,12 +30,16 @@ constexpr Option kOptions[] = {
      [](Options& o, std::string_view) { o.preferences.muted = true; }},
     {"--reduced-motion", "", "", "show what happens without motion: no walking, rising numbers or flashing", 0,
      [](Options& o, std::string_view) { o.preferences.reduced_motion = true; }},
+    {"--continue", "", "", "go on with the saved game without asking", 2,
+     [](Options& o, std::string_view) { o.preferences.start = Preferences::Start::Continue; }},
+    {"--new", "", "", "start a new game; the saved one is kept until this one is first saved", 2,
+     [](Options& o, std::string_view) { o.preferences.start = Preferences::Start::New; }},
 };
 
 // Where each option's line of the usage says what it does.
 constexpr std::size_t kHelpColumn = 20;
 
-// "usage: orbovarn [--record FILE | --replay FILE]", then a line for each option.
+// "usage: orbovarn [--record FILE | --replay FILE] [--continue | --new]", then a line for each option.
 std::string usage() {
   std::string head = "usage: orbovarn", lines;
   const Option* last = nullptr;

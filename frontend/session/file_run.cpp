@@ -13,6 +13,7 @@
 #include "frontend/session/record_file.h"
 #include "frontend/session/session.h"
 #include "i18n/language.h"
+#include "saves/file_store.h"
 #include "settings/settings_file.h"
 
 namespace session {
@@ -109,7 +110,18 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
     session.record(*record_file);
   }
 
+  // The saved game, in the XDG data folder; with none the game plays on unsaved, and says so once
+  // it has something to save.
+  const auto tell = [](SaveNews, const std::string& line) { std::fprintf(stderr, "orbovarn: %s\n", line.c_str()); };
   std::string error;
+  std::unique_ptr<saves::Store> store;
+  if (std::optional<saves::FileStore> in_folder = saves::FileStore::in_data_folder(error)) {
+    store = std::make_unique<saves::FileStore>(std::move(*in_folder));
+  } else {
+    store = std::make_unique<saves::NoFolder>(error);
+  }
+  session.keep_saves({.store = store.get(), .write_behind = true, .tell = tell, .saved = nullptr});
+
   frontend::Backend* backend = open(error);
   if (!backend) {
     if (record_file) record_file->abandon();
@@ -118,13 +130,15 @@ int run_with_files(const Options& options, i18n::Catalogues catalogues, const Op
   }
   // The window fills the screen again where the player left it so.
   if (settings.settings().fullscreen() && backend->fullscreen() == false) backend->toggle_fullscreen();
-  session.play(*backend);
+  // Its last line said why: what was played since the save before is lost.
+  const bool saved = session.play(*backend);
 
   int status = 0;
   if (record_file && !record_file->finish(error)) {
     if (!error.empty()) std::fprintf(stderr, "orbovarn: %s\n", error.c_str());
     status = 1;
   }
+  if (!saved) status = 1;
   const std::vector<std::string> faults = session.replay_faults();
   if (!faults.empty()) {
     // The first difference says where the game went another way.

@@ -12,8 +12,41 @@
 #include "frontend/language_name.h"
 #include "frontend/session/kept_settings.h"
 #include "frontend/soundtrack.h"
+#include "rules/combat.h"
+#include "saves/game_state.h"
+#include "saves/look_for_save.h"
+#include "saves/one_line.h"
+#ifndef __EMSCRIPTEN__
+#include "frontend/session/background_writer.h"
+#endif
 
 namespace session {
+namespace {
+
+// The loop's message boxes, watched for the victory's: once it has opened the game is won.
+class VictoryWatch final : public ui::ModalHost {
+ public:
+  VictoryWatch(ui::Platform& platform, ui::ModalHost& loop, Autosave* autosave)
+      : platform_(platform), loop_(loop), autosave_(autosave) {}
+  void run_message_loop() override {
+    if (autosave_ && platform_.message_text() == rules::kVictory) autosave_->won();
+    loop_.run_message_loop();
+  }
+
+ private:
+  ui::Platform& platform_;
+  ui::ModalHost& loop_;
+  Autosave* autosave_;
+};
+
+std::unique_ptr<SaveWriter> writer_for(const Saving& saving) {
+#ifndef __EMSCRIPTEN__
+  if (saving.write_behind) return std::make_unique<BackgroundWriter>(*saving.store, saving.tell);
+#endif
+  return std::make_unique<SaveWriter>(*saving.store, saving.tell);
+}
+
+}  // namespace
 
 Session::Session(const Preferences& preferences, i18n::Catalogues catalogues)
     : preferences_(preferences),
@@ -101,9 +134,23 @@ std::vector<frontend::LanguageName> Session::language_names() {
   return names;
 }
 
-void Session::play(frontend::Backend& backend) {
+void Session::keep_saves(Saving saving) { saving_ = std::move(saving); }
+
+void Session::continue_from(const saves::Contents& saved) {
+  // Checked when it was found, in a fresh game of its own: this one, as fresh, takes it whole.
+  if (const std::string why = saves::restore(saved, game_); !why.empty() && saving_.tell) {
+    saving_.tell(SaveNews::Stuck, "the saved game could not be read back: " + why);
+  }
+  continued_ = true;
+  // What the save holds was not just gained or lost: no feedback shows it.
+  cues_.settle();
+  if (autosave_) autosave_->continued();
+  if (recorder_) recorder_->writer().resumed("resume " + saves::to_line(saves::encode(saved)), clock_.now_ms());
+}
+
+bool Session::play(frontend::Backend& backend) {
   frontend::GameLoop loop(backend, platform_, clock_);
-  platform_.set_modal_host(&loop);
+  // The message boxes go to the loop through the victory's watch, set below.
   loop.set_motion(&motion_);
   loop.set_input_log(recorder_.get());
   loop.set_script(replay_input_.get());
@@ -131,11 +178,62 @@ void Session::play(frontend::Backend& backend) {
     sound_relay_.to = sound.get();
   }
   loop.offer_languages([this] { return language_names(); });
+
+  if (saving_.store && !replay_) {
+    std::vector<std::string> lines;
+    saves::Looked looked = saves::look_for_save(*saving_.store, [&lines](const std::string& line) { lines.push_back(line); });
+    const SaveNews news = looked.setback == saves::Setback::SetAside ? SaveNews::SetAsideBackupOffered
+                          : looked.setback == saves::Setback::Stuck  ? SaveNews::Stuck
+                                                                     : SaveNews::SetAsideNewGame;
+    for (const std::string& line : lines) {
+      if (saving_.tell) saving_.tell(news, line);
+    }
+    if (!looked.game && preferences_.start == Preferences::Start::Continue && lines.empty() && saving_.tell) {
+      saving_.tell(SaveNews::NothingToContinue, "there is no saved game to continue: a new game starts");
+    }
+    if (looked.may_write) {
+      writer_ = writer_for(saving_);
+      autosave_ = std::make_unique<Autosave>(game_, *writer_);
+      // A record written to a file is put in place at each save too, so a kill leaves it whole as far as the save.
+      autosave_->on_saved([this] {
+        keep_record();
+        if (saving_.saved) saving_.saved();
+      });
+      loop.set_checkpoint(autosave_.get());
+    }
+    if (looked.game) {
+      const Preferences::Start begin = preferences_.start;
+      if (begin == Preferences::Start::Continue) {
+        continue_from(*looked.game);
+      } else if (begin == Preferences::Start::Ask) {
+        // The save is kept until the new game's first save replaces it.
+        loop.offer_start_choice([this, saved = std::move(*looked.game)](frontend::StartChoice::Pick pick) {
+          if (pick == frontend::StartChoice::Pick::Continue) continue_from(saved);
+        });
+      }
+    }
+  }
+
+  VictoryWatch watch(platform_, loop, autosave_.get());
+  platform_.set_modal_host(&watch);
   loop.run();
   sound_relay_.to = nullptr;
   if (sound) sound->close();
   platform_.set_modal_host(nullptr);
+  // The last save before the record's end: the record it puts in place is the record so far, with its checks.
+  const bool kept = autosave_ ? autosave_->finish() : true;
   if (recorder_) recorder_->writer().finish();
+  autosave_.reset();
+  writer_.reset();
+  return kept;
+}
+
+void Session::save_now() {
+  if (autosave_) autosave_->save_now();
+}
+
+void Session::stop_saving() {
+  if (autosave_) autosave_->stop();
 }
 
 std::vector<std::string> Session::replay_faults() const { return replay_ ? replay_->faults() : std::vector<std::string>{}; }

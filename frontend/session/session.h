@@ -16,17 +16,31 @@
 #include "frontend/game_facts.h"
 #include "frontend/motion.h"
 #include "frontend/player_settings.h"
+#include "frontend/session/autosave.h"
 #include "frontend/session/options.h"
 #include "frontend/session/record_file.h"
 #include "frontend/session/recorder.h"
 #include "frontend/session/replay_input.h"
 #include "i18n/catalog.h"
+#include "frontend/session/save_writer.h"
+#include "saves/store.h"
 #include "screens/game.h"
 #include "settings/settings.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 
 namespace session {
+
+// Where and how the game is kept as it is played.
+struct Saving {
+  saves::Store* store = nullptr;
+  // The desktop writes on a thread of its own; the page's storage is written at once.
+  bool write_behind = false;
+  // A line for the player, with what it is about.
+  Tell tell;
+  // Each save made (the page asks the browser to keep its storage).
+  std::function<void()> saved;
+};
 
 class Session {
  public:
@@ -68,9 +82,26 @@ class Session {
   // (unless a replay plays).
   void keep_settings(settings::Settings kept, std::function<void(const settings::Settings&)> keep);
 
+
+  // Keeps the game in `saving.store`: at start a saved game there is
+  // offered over the title screen (or taken up, or set aside, as the
+  // preferences ask), and the game is saved as it is played until it ends
+  // (cleared after the victory). Not while replaying: a watched record is
+  // not the player's game.
+  void keep_saves(Saving saving);
+
   // Plays in `backend` until the game ends, with its sound if it has any,
-  // then ends the record.
-  void play(frontend::Backend& backend);
+  // then ends the record and saves the game a last time. False when that
+  // last save could not be written.
+  bool play(frontend::Backend& backend);
+
+  // While playing: the game saved now, as it stands, unless a handler
+  // waits (a message box is open) or it is still at its title screen (the
+  // page's tab being hidden or closed, or its save taken to a file).
+  void save_now();
+  // While playing: nothing more is saved, not even at the end (the page
+  // puts a save from a file in place of its own, then starts again).
+  void stop_saving();
 
   // Where the replay failed or answered otherwise, one line each.
   std::vector<std::string> replay_faults() const;
@@ -80,6 +111,8 @@ class Session {
 
   const Preferences& preferences() const { return preferences_; }
   Game& game() { return game_; }
+  // The game was read back from a save at its start.
+  bool continued() const { return continued_; }
   // What happens in the game, for whatever shows or sounds it: the feedback
   // drawn over the screens listens from the start, the sound while it plays.
   frontend::CueSource& cues() { return cues_; }
@@ -87,6 +120,8 @@ class Session {
   bool won() const { return platform_.active() == nullptr; }
 
  private:
+  // Reads `saved` into the fresh game, and begins the record with it.
+  void continue_from(const saves::Contents& saved);
   // The cues on to the sound of the game playing now, if any: the source
   // outlives each play, and hears of its listeners once.
   struct SoundRelay final : frontend::CueListener {
@@ -119,6 +154,10 @@ class Session {
   std::unique_ptr<ReplayInput> replay_input_;
   std::unique_ptr<Recorder> recorder_;
   RecordFile* record_file_ = nullptr;
+  Saving saving_;
+  std::unique_ptr<SaveWriter> writer_;
+  std::unique_ptr<Autosave> autosave_;
+  bool continued_ = false;
 };
 
 }  // namespace session

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a player keeps in a record file, through real X input in the real window: a game that cannot
-# start leaves the file as it was, a game killed mid-way leaves it beside the partial record (kept
-# by the next one), a record that cannot be written says so at once in one line and the game plays
-# on (a full device, a full 16 KB disk), and a record whose file is deleted says so at the end.
+# start leaves the file as it was, a game killed before its first save too, a game killed mid-way leaves
+# the record as far as its last save in place, beside the partial record (kept by the next one), a record that cannot be written says so at once in one line and the game plays
+# on (a full device, a full 16 KB disk), and a record whose file is deleted says so at the next save.
 #   record_files_test.sh GAME SIM CLOSE_WINDOW RUN_SCRIPT
 set -euo pipefail
 game=$1 sim=$2 closer=$3
@@ -41,16 +41,29 @@ cmp -s "$kept" "$work/nodisplay/precious.rec" || fail "a game that never started
 [ "$(ls -A "$work/nodisplay")" = precious.rec ] || fail "a game that never started left $(ls -A "$work/nodisplay")"
 echo "no display: the old record is untouched"
 
-# Killed mid-way: the old record stays, the game so far is beside it, and the next record keeps that.
+# Killed before the game was first saved (on its splash): the old record stays as it was.
+mkdir "$work/early"
+cp "$kept" "$work/early/precious.rec"
+game_start "$game --record $work/early/precious.rec"
+sleep 0.5
+kill -KILL "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+cmp -s "$kept" "$work/early/precious.rec" || fail "a game killed before its first save changed the old record"
+
+# Killed mid-way: at each save of the game its record so far was put in place, whole and checking itself
+# (here the hub's), the game since is beside it, and the next record keeps that.
 mkdir "$work/killed"
 cp "$kept" "$work/killed/precious.rec"
 game_start "$game --record $work/killed/precious.rec"
 game_to_hub true
+sleep 0.5
 killed=$game_pid
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
-cmp -s "$kept" "$work/killed/precious.rec" || fail "a game killed mid-way changed the old record"
+"$sim" --check <"$work/killed/precious.rec" >/dev/null || fail "the record put in place at the last save does not check"
+grep -q '^#> Form3$' "$work/killed/precious.rec" || fail "the record in place does not reach the hub, where the game was last saved"
 partial=$work/killed/.precious.rec.$killed.tmp
 grep -q '^click ' "$partial" || fail "the killed game left no partial record"
 "$sim" <"$partial" >/dev/null || fail "the partial record does not replay"
@@ -63,7 +76,7 @@ game_stop "$closer"
 [ "$game_status" = 0 ] || fail "the next game ended with status $game_status"
 "$sim" --check <"$work/killed/precious.rec" >/dev/null || fail "the next record does not check"
 cmp -s "$work/partial.rec" "$work"/killed/precious.rec.partial-* || fail "the partial record was not kept: $(ls -A "$work/killed")"
-echo "killed: the old record stays until the next game's is whole, and the partial one is kept"
+echo "killed: the old record stays until the game is first saved, the record as far as the last save after it, and the partial one is kept"
 
 # A device that is full: one line at once, the game plays on, status 1 at the end and nothing more said.
 game_start "$game --record /dev/full" 2>"$errors"
@@ -86,6 +99,8 @@ fi
 head -c 4000 "$kept" >"$work/disk/old.rec"
 cp "$work/disk/old.rec" "$work/old.rec"
 (
+  # Started here, not by game_start: a save folder of its own all the same, so no game before it is offered.
+  export XDG_DATA_HOME=$work/disk-saves
   [ -n "$disk" ] || ulimit -f 12
   exec "$game" --record "$work/disk/old.rec" 2>"$errors"
 ) &
@@ -105,7 +120,7 @@ cmp -s "$work/old.rec" "$work/disk/old.rec" || fail "$how: the old record was ch
 [ "$(ls -A "$work/disk")" = old.rec ] || fail "$how: left $(ls -A "$work/disk")"
 echo "$how: said at once, played on, the old record kept, status 1"
 
-# The record's file deleted while the game is played: said at the end, status 1.
+# The record's file deleted while the game is played: said at the next save (the next screen), status 1.
 mkdir "$work/deleted"
 game_start "$game --record $work/deleted/game.rec" 2>"$errors"
 plays_on
@@ -113,6 +128,8 @@ rm "$work"/deleted/.game.rec.*.tmp
 click_at 528 152                                # RadioButton1, a human
 game_stop "$closer"
 [ "$game_status" = 1 ] || fail "a record whose file was deleted ended with status $game_status"
-one_line "^orbovarn: $work/deleted/game.rec cannot be put in place: .*, which it was written into, was deleted$" "deleted"
-[ -z "$(ls -A "$work/deleted")" ] || fail "a deleted record left $(ls -A "$work/deleted")"
-echo "deleted while played: said at the end, status 1"
+one_line "^orbovarn: $work/deleted/game.rec cannot be put in place: .*, which it was written into, was deleted; the game plays on unrecorded" "deleted"
+# What was put in place at the save before the deletion (the selection's) stays, whole.
+[ "$(ls -A "$work/deleted")" = game.rec ] || fail "a deleted record left $(ls -A "$work/deleted")"
+"$sim" --check <"$work/deleted/game.rec" >/dev/null || fail "the record kept before the deletion does not check"
+echo "deleted while played: said at the next save, status 1"

@@ -37,6 +37,7 @@ TEST(CommandLine, ABadOneStartsNothingAndSaysWhyInOneLine) {
       {{"--record"}, "orbovarn: --record needs a file (see orbovarn --help)\n"},
       {{"--replay", ""}, "orbovarn: --replay needs a file (see orbovarn --help)\n"},
       {{"--record", "a.rec", "--replay", "b.rec"}, "orbovarn: --record and --replay cannot be used together\n"},
+      {{"--new", "--continue"}, "orbovarn: --continue and --new cannot be used together\n"},
       {{"--lang"}, "orbovarn: --lang needs a language's code (see orbovarn --help)\n"},
       {{"--bogus", "--help"}, "orbovarn: unknown option \"--bogus\" (see orbovarn --help)\n"},
       {{long_word.c_str()}, "orbovarn: unknown option \"" + long_word.substr(0, 80) + "\" (see orbovarn --help)\n"},
@@ -54,12 +55,14 @@ TEST(CommandLine, HelpPrintsTheUsageAndStartsNothing) {
     const Read r = read({"--record", "a.rec", help, "--bogus"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--mute] [--reduced-motion]\n"
+              "usage: orbovarn [--record FILE | --replay FILE] [--lang CODE] [--mute] [--reduced-motion] [--continue | --new]\n"
               "  --record FILE     write the game as it is played to FILE, as simulator commands that replay it\n"
               "  --replay FILE     play a record in the window, then leave the game to the player\n"
               "  --lang CODE       show the texts in that language (ru, en), whatever the locale says\n"
               "  --mute            start with the sound off (M turns it on and off)\n"
-              "  --reduced-motion  show what happens without motion: no walking, rising numbers or flashing\n");
+              "  --reduced-motion  show what happens without motion: no walking, rising numbers or flashing\n"
+              "  --continue        go on with the saved game without asking\n"
+              "  --new             start a new game; the saved one is kept until this one is first saved\n");
     EXPECT_EQ(r.err, "");
   }
 }
@@ -85,6 +88,10 @@ TEST(CommandLine, AGoodOneGivesItsOptions) {
   r = read({"--reduced-motion", "--record", "a.rec"});
   EXPECT_FALSE(r.status);
   EXPECT_TRUE(r.options.preferences.reduced_motion);
+  using Start = session::Preferences::Start;
+  EXPECT_EQ(read({}).options.preferences.start, Start::Ask);
+  EXPECT_EQ(read({"--continue"}).options.preferences.start, Start::Continue);
+  EXPECT_EQ(read({"--record", "a.rec", "--new"}).options.preferences.start, Start::New);
   r = read({"--lang", "en", "--record", "a.rec"});
   EXPECT_FALSE(r.status);
   EXPECT_EQ(r.options.preferences.language, "en");

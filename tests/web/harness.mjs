@@ -66,12 +66,24 @@ export async function cardRead(page) {
   });
 }
 
+// Every document the tab loads starts with no saved game, so one left by another tab of the browser is not
+// offered (tests/web/saves.mjs keeps them).
+export async function withoutSaves(page) {
+  await page.evaluateOnNewDocument(() => {
+    try {
+      for (const key of Object.keys(localStorage)) if (key.startsWith('orbovarn-save')) localStorage.removeItem(key);
+    } catch { /* no storage: nothing saved */ }
+  });
+}
+
 // A tab of `width` x `height` CSS pixels, with the tests' hooks; every console error and page error
-// lands in `errors`. With `firstStart`, the game starts as for a new player, its card shown.
-export async function open(browser, url, width, height, scale = 1, {firstStart = false} = {}) {
+// lands in `errors`. With `firstStart`, the game starts as for a new player, its card shown; with
+// `keepSaves` it sees the saved games the browser holds.
+export async function open(browser, url, width, height, scale = 1, {firstStart = false, keepSaves = false} = {}) {
   const page = await browser.newPage();
   await addHooks(page);
   if (!firstStart) await cardRead(page);
+  if (!keepSaves) await withoutSaves(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));

@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {addHooks, cardRead, expectTitle, launch, open, serve} from './harness.mjs';
+import {addHooks, cardRead, expectTitle, launch, open, serve, withoutSaves} from './harness.mjs';
 import {check, finish} from './verdict.mjs';
 import {playBoth} from './frames.mjs';
 import {checkLanguages} from './languages.mjs';
@@ -17,6 +17,7 @@ import {checkGamepad} from './gamepad.mjs';
 import {checkSettingsMenu} from './settings_menu.mjs';
 import {checkSoundSwitch} from './sound_switch.mjs';
 import {checkRecord} from './record.mjs';
+import {checkSaves} from './saves.mjs';
 import {checkSharpPictures} from './sharp.mjs';
 import {checkFullScreenKey, checkTouch} from './touch.mjs';
 import {checkPageButtons} from './page_buttons.mjs';
@@ -95,6 +96,7 @@ async function checkWalkingByKeys(reduced) {
   const page = await browser.newPage();
   await addHooks(page);
   await cardRead(page);
+  await withoutSaves(page);  // Enter on the splash, not on the choice a game saved by another tab brings
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -189,6 +191,7 @@ try {
   await checkLanguages(server.url, check, shotsDir);
 
   await checkRecord(browser, server, sim, check, shotsDir);
+  await checkSaves(browser, server, sim, check, shotsDir);
 
   await checkSharpPictures(browser, server.url, check, shotsDir);
   await checkGamepad(browser, server.url, check, shotsDir);

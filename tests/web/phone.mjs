@@ -1,13 +1,14 @@
 // A phone in the test's browser: a touch screen, and taps at the game's logical points and on the arrow pad.
-import {addHooks, cardRead} from './harness.mjs';
+import {addHooks, cardRead, withoutSaves} from './harness.mjs';
 import {toPixel} from './tour.mjs';
 
 // A landscape phone of 915 x 412 CSS pixels at 2.625 device pixels each, which takes touches only, with the
 // tests' hooks.
-export async function openPhone(browser, url, {width = 915, height = 412} = {}) {
+export async function openPhone(browser, url, {width = 915, height = 412, keepSaves = false} = {}) {
   const page = await browser.newPage();
   await addHooks(page);
   await cardRead(page);
+  if (!keepSaves) await withoutSaves(page);
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));

@@ -5,7 +5,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {cardRead, expectTitle} from './harness.mjs';
+import {cardRead, expectTitle, withoutSaves} from './harness.mjs';
 
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -27,6 +27,7 @@ const named = (started) => {
 async function openListened(browser, url) {
   const page = await browser.newPage();
   await cardRead(page);
+  await withoutSaves(page);  // the splash's button, not the choice a game saved by another tab brings
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', (e) => errors.push(String(e)));

@@ -3,8 +3,8 @@
 // Checks the game's own texts and each catalogue's (its language is its file's name): each component's
 // caption in its box at the layout's font and size (never wider than the game's own text is, where that
 // runs past its box already), the menu bar, the hints and the message in their pop-ups, and every text the
-// frontend draws of its own (the notes, the card, the banner, the keys, the settings menu) inside its box. One line for each
-// text that does not fit; status 1 if any.
+// frontend draws of its own (the notes, the card, the banner, the keys, the settings menu, the start's choice) inside its
+// box. One line for each text that does not fit; status 1 if any.
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "frontend/message_box.h"
 #include "frontend/overlay.h"
 #include "frontend/settings_menu.h"
+#include "frontend/start_choice.h"
 #include "frontend/sdl/fonts.h"
 #include "frontend/sdl/text_cache.h"
 #include "headless/peer.h"
@@ -51,11 +52,13 @@ class FitCheck {
     std::vector<ui::Screen*> screens;
     for (const auto& s : ui.screens()) screens.push_back(s.get());
     ui::Screen* was = ui.active();
+    const frontend::StartChoice choice;
     for (ui::Screen* screen : screens) {
       for (ui::Screen* other : screens) other->visible = false;
       ui.show(*screen);
       frontend::Overlay over;
       over.paused = over.guide = true;
+      over.choice = &choice;
       // A player by touch sees other lines on the help screen and the banner.
       frontend::Overlay by_touch = over;
       by_touch.touch = true;
