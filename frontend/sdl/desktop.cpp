@@ -8,6 +8,7 @@
 #include "frontend/finger_reach.h"
 #include "frontend/sdl/end_signals.h"
 #include "frontend/sdl/replay.h"
+#include "frontend/sdl/session.h"
 
 namespace desktop {
 namespace {
@@ -91,6 +92,10 @@ void Desktop::sleep_until(std::int64_t until_ms) {
   // The thread that takes the ending signals starts at the game's first wait:
   // started sooner, it would slow SDL's start (see end_signals.h).
   end_signals::take_from_now();
+  if (!looked_for_controllers_) {
+    look_for_controllers();
+    looked_for_controllers_ = true;
+  }
   // The wait is the one pump of the display connection a wake; what it
   // brings stays queued for next_event().
   for (;;) {

@@ -66,6 +66,7 @@ class Desktop final : public frontend::Backend {
   bool software_ = false;          // drawn by SDL's software renderer into the window's pixels
   int refresh_ms_ = 17;            // a 60 Hz display, rounded up
   SDL_Cursor* hand_ = nullptr;
+  bool looked_for_controllers_ = false;  // at the first wait, not before the first frame
 };
 
 }  // namespace desktop

@@ -65,14 +65,6 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
   }
   s->sdl_started_ = true;
   end_signals::sdl_started();
-  // Game controllers, if SDL can look for them: the game plays without. Their
-  // state is read by the desktop's sleep, and only while one is open
-  // (Desktop::sleep_until): SDL would otherwise poll every millisecond while
-  // any joystick is plugged in.
-  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-    std::fprintf(stderr, "orbovarn: no game controller can be used: %s\n", SDL_GetError());
-  }
   if (TTF_Init() != 0) {
     error = std::string("the font renderer cannot start: ") + TTF_GetError();
     return nullptr;
@@ -88,6 +80,17 @@ std::unique_ptr<Session> Session::open(std::span<const ui::ImageAsset> pictures,
     std::fprintf(stderr, "orbovarn: %s\n", line.c_str());
   });
   return s;
+}
+
+void look_for_controllers() {
+  // Their state is read by the desktop's sleep, and only while one is open
+  // (Desktop::sleep_until): SDL would otherwise poll every millisecond while
+  // any joystick is plugged in.
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+  // The game plays without them.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "orbovarn: no game controller can be used: %s\n", SDL_GetError());
+  }
 }
 
 Session::~Session() {

@@ -39,4 +39,9 @@ class Session {
   FontShelf fonts_;
 };
 
+// Game controllers, looked for once SDL runs: at the game's first wait, as
+// opening them before the first frame would delay it by a few milliseconds.
+// Pads already plugged in are then told as plugged in, like later ones.
+void look_for_controllers();
+
 }  // namespace desktop

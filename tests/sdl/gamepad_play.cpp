@@ -157,7 +157,8 @@ int main(int argc, char** argv) {
   std::ofstream record_file(argv[1]);
   session::Recorder recorder(record_file, game);
 
-  auto pad = std::make_unique<VirtualPad>();
+  // Plugged in once the game runs: the game looks for controllers at its first wait.
+  std::unique_ptr<VirtualPad> pad;
   frontend::GameLoop* loop = nullptr;
   const auto showing = [&](const ui::Screen& s) { return platform.active() == &s; };
   // The stick pushed toward `target` the harder the farther it is, let go once the cursor is there.
@@ -203,6 +204,10 @@ int main(int argc, char** argv) {
   std::int32_t hero_left = 0;
   const std::vector<Step> steps = {
       {"the splash shows", until([&] { return showing(*game.Form1.screen); })},
+      {"the pad plugged in", [&](std::int64_t) {
+         pad = std::make_unique<VirtualPad>();
+         return true;
+       }},
       {"the cursor on \"продолжить\"", point(game.Form1.screen->at("Button1"))},
       {"A", press(SDL_CONTROLLER_BUTTON_A)},
       {"the selection", until([&] { return showing(*game.Form2.screen); })},
