@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,16 @@
 
 namespace desktop {
 namespace {
+
+// SDL's description of a device's rate, format, channels and buffer: the type
+// SDL_OpenAudioDevice asks for, read off its own declaration.
+template <typename F>
+struct FormatOf;
+template <typename R, typename Name, typename Capture, typename Want, typename... Rest>
+struct FormatOf<R (*)(Name, Capture, Want, Rest...)> {
+  using type = std::remove_const_t<std::remove_pointer_t<Want>>;
+};
+using SoundFormat = FormatOf<decltype(&SDL_OpenAudioDevice)>::type;
 
 int frames_of(int ms) { return ms <= 0 ? 0 : static_cast<int>(std::int64_t{ms} * SoundDevice::kRate / 1000); }
 
@@ -75,14 +86,14 @@ bool SoundDevice::open() {
     return false;
   }
   audio_started_ = true;
-  SDL_AudioSpec want{};
+  SoundFormat want{};
   want.freq = kRate;
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = kBufferFrames;
   want.callback = &SoundDevice::fill;
   want.userdata = this;
-  SDL_AudioSpec have{};
+  SoundFormat have{};
   // Whatever the device takes, SDL converts to: the mixer always makes this.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
